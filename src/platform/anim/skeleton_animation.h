@@ -1,0 +1,68 @@
+#pragma once
+// A 2D skeleton view: named slots with attachments (pictures), and an animation state that
+// plays named animations of known durations on track 0 and reports completions.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/event.h"
+#include "platform/gfx/sprite.h"
+#include "platform/math.h"
+#include "platform/object/component.h"
+
+namespace zedu {
+
+struct SkeletonAnimationData {
+    std::string name;
+    float duration = 1;
+};
+
+struct SkeletonSlot {
+    std::string name;
+    std::string attachmentName;
+    SpritePtr attachment;  // region attachment made from a picture; none hides the slot
+    Vec2 offset{};         // slot position relative to the skeleton root, canvas units
+    Vec2 size{100, 100};
+    float rotation = 0;
+    int drawOrder = 0;
+};
+
+class AnimationState {
+public:
+    struct TrackEntry {
+        std::string animation;
+        bool loop = false;
+        float time = 0;
+        float duration = 0;
+    };
+
+    // Called with the completed entry each time an animation reaches its end (every loop).
+    Event<void(const TrackEntry&)> Complete;
+
+    void AddAnimation(std::string name, float duration) { animations_[std::move(name)] = duration; }
+    bool HasAnimation(const std::string& name) const { return animations_.count(name) != 0; }
+    // Returns false (and keeps the current animation) when the name is unknown.
+    bool SetAnimation(int track, const std::string& name, bool loop);
+    const TrackEntry* GetCurrent(int track) const;
+    void Update(float dt);
+    float timeScale = 1;
+
+private:
+    std::map<std::string, float> animations_;
+    TrackEntry track0_;
+    bool hasTrack0_ = false;
+};
+
+class SkeletonAnimation : public Component {
+public:
+    AnimationState state;
+    std::vector<SkeletonSlot> slots;
+    // Scaled time by default; the skeleton stands still while the time scale is 0.
+    bool unscaledTime = false;
+
+    SkeletonSlot* FindSlot(const std::string& name);
+    unsigned Ticks() const override { return kTickAnimation; }
+    void AnimationUpdate() override;
+};
+
+}  // namespace zedu

@@ -1,0 +1,37 @@
+#include "platform/app/input.h"
+
+#include <algorithm>
+
+namespace zedu {
+
+bool Input::GetKeyDown(KeyCode k) { return std::find(keys_.begin(), keys_.end(), k) != keys_.end(); }
+
+void Input::QueueKeyDown(KeyCode k) { queuedKeys_.push_back(k); }
+void Input::QueuePointer(PointerPhase phase, Vec2 p) { queuedPointer_.push_back({phase, p}); }
+void Input::QueueTap(Vec2 p) {
+    QueuePointer(PointerPhase::Down, p);
+    QueuePointer(PointerPhase::Up, p);
+}
+
+const std::vector<PointerEvent>& Input::BeginFrame() {
+    keys_.clear();
+    keys_.swap(queuedKeys_);
+    pointer_events_.clear();
+    pointer_events_.swap(queuedPointer_);
+    for (const auto& e : pointer_events_) {
+        pointer_ = e.position;
+        if (e.phase == PointerPhase::Down) pointerDown_ = true;
+        if (e.phase == PointerPhase::Up) pointerDown_ = false;
+    }
+    return pointer_events_;
+}
+
+void Input::Reset() {
+    queuedKeys_.clear();
+    keys_.clear();
+    queuedPointer_.clear();
+    pointer_events_.clear();
+    pointerDown_ = false;
+}
+
+}  // namespace zedu

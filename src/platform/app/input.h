@@ -1,0 +1,44 @@
+#pragma once
+// Input of one frame: keys that went down and pointer events in canvas coordinates.
+// Backends (window, script) queue events; the engine applies them at the input step.
+#include <vector>
+
+#include "platform/math.h"
+
+namespace zedu {
+
+enum class KeyCode { Back, Space, Enter };
+
+enum class PointerPhase { Down, Move, Up };
+
+struct PointerEvent {
+    PointerPhase phase;
+    Vec2 position;  // canvas units, origin bottom-left
+};
+
+class Input {
+public:
+    static bool GetKeyDown(KeyCode k);
+    static bool GetMouseButton() { return pointerDown_; }
+    static Vec2 pointerPosition() { return pointer_; }
+
+    // Backends: queue for the next input step.
+    static void QueueKeyDown(KeyCode k);
+    static void QueuePointer(PointerPhase phase, Vec2 canvasPos);
+    // A tap: down and up at one point in the same frame.
+    static void QueueTap(Vec2 canvasPos);
+
+    // Engine: makes the queued events this frame's input; returns this frame's pointer events.
+    static const std::vector<PointerEvent>& BeginFrame();
+    static void Reset();
+
+private:
+    static inline std::vector<KeyCode> queuedKeys_;
+    static inline std::vector<KeyCode> keys_;
+    static inline std::vector<PointerEvent> queuedPointer_;
+    static inline std::vector<PointerEvent> pointer_events_;
+    static inline bool pointerDown_ = false;
+    static inline Vec2 pointer_{};
+};
+
+}  // namespace zedu

@@ -1,0 +1,46 @@
+#pragma once
+// Materials name a shader and carry a few properties; the renderer interprets the shaders
+// it knows ("UI/Default", "UI/Grayscale", ...).
+#include <map>
+#include <memory>
+#include <string>
+
+namespace zedu {
+
+class Material;
+using MaterialPtr = std::shared_ptr<Material>;
+
+class Shader {
+public:
+    // Known shader names; Find returns an empty name for unknown ones.
+    static std::string Find(const std::string& name);
+};
+
+class Material {
+public:
+    explicit Material(std::string shader = "UI/Default") : shader_(std::move(shader)) {}
+    static MaterialPtr Create(std::string shader) { return std::make_shared<Material>(std::move(shader)); }
+    MaterialPtr Copy() const { return std::make_shared<Material>(*this); }
+
+    const std::string& shader() const { return shader_; }
+    void SetInt(const std::string& name, int v) { ints_[name] = v; }
+    int GetInt(const std::string& name, int fallback = 0) const {
+        auto it = ints_.find(name);
+        return it == ints_.end() ? fallback : it->second;
+    }
+    bool HasInt(const std::string& name) const { return ints_.count(name) != 0; }
+    void SetFloat(const std::string& name, float v) { floats_[name] = v; }
+    float GetFloat(const std::string& name, float fallback = 0) const {
+        auto it = floats_.find(name);
+        return it == floats_.end() ? fallback : it->second;
+    }
+
+    static MaterialPtr Default();  // the shared UI material
+
+private:
+    std::string shader_;
+    std::map<std::string, int> ints_;
+    std::map<std::string, float> floats_;
+};
+
+}  // namespace zedu

@@ -1,0 +1,50 @@
+#include "platform/gfx/texture.h"
+
+#include <algorithm>
+
+namespace zedu {
+
+Texture::Texture(int width, int height, Color32 fill)
+    : width_(std::max(0, width)), height_(std::max(0, height)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (empty()) return {};
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+    ++version_;
+}
+
+std::vector<Color32> Texture::GetPixels(int x, int y, int w, int h) const {
+    std::vector<Color32> out(static_cast<std::size_t>(std::max(0, w)) * static_cast<std::size_t>(std::max(0, h)));
+    for (int row = 0; row < h; ++row) {
+        int sy = y + row;
+        if (sy < 0 || sy >= height_) continue;
+        int x0 = std::max(0, x), x1 = std::min(width_, x + w);
+        if (x1 <= x0) continue;
+        std::copy_n(&pixels_[static_cast<std::size_t>(sy) * width_ + x0], x1 - x0,
+                    &out[static_cast<std::size_t>(row) * w + (x0 - x)]);
+    }
+    return out;
+}
+
+void Texture::SetPixels(int x, int y, int w, int h, const std::vector<Color32>& px) {
+    if (w <= 0 || h <= 0 || px.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) return;
+    for (int row = 0; row < h; ++row) {
+        int dy = y + row;
+        if (dy < 0 || dy >= height_) continue;
+        int x0 = std::max(0, x), x1 = std::min(width_, x + w);
+        if (x1 <= x0) continue;
+        std::copy_n(&px[static_cast<std::size_t>(row) * w + (x0 - x)], x1 - x0,
+                    &pixels_[static_cast<std::size_t>(dy) * width_ + x0]);
+    }
+    ++version_;
+}
+
+}  // namespace zedu

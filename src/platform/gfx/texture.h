@@ -1,0 +1,47 @@
+#pragma once
+// CPU texture: RGBA8 pixels, row 0 at the bottom (y grows upwards, like the canvas).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/color.h"
+
+namespace zedu {
+
+class Texture {
+public:
+    Texture() = default;
+    Texture(int width, int height, Color32 fill = {});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ <= 0 || height_ <= 0; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+
+    Color32 GetPixel(int x, int y) const;   // clamped to the edges
+    void SetPixel(int x, int y, Color32 c); // ignored outside
+    // Block of w x h pixels starting at (x, y), row by row from the bottom. Out-of-range
+    // requests are clipped to the texture (pixels outside read as transparent).
+    std::vector<Color32> GetPixels(int x, int y, int w, int h) const;
+    void SetPixels(int x, int y, int w, int h, const std::vector<Color32>& pixels);
+    const std::vector<Color32>& pixels() const { return pixels_; }
+    std::vector<Color32>& mutablePixels() { ++version_; return pixels_; }
+
+    // Grows with every change, so a renderer knows when to upload again.
+    std::uint64_t version() const { return version_; }
+    void Apply() { ++version_; }
+    // True for a stand-in made because the file could not be read.
+    bool placeholder = false;
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<Color32> pixels_;
+    std::string name_;
+    std::uint64_t version_ = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace zedu

@@ -1,0 +1,324 @@
+#include "platform/object/scene.h"
+
+#include <algorithm>
+
+#include "platform/ui/rect_transform.h"
+
+namespace zedu {
+namespace {
+Scene* g_current = nullptr;
+}
+
+Scene::Scene() {}
+Scene::~Scene() {
+    Clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Scene* Scene::Current() { return g_current; }
+void Scene::SetCurrent(Scene* s) { g_current = s; }
+
+GameObject* Scene::Create(std::string name, Transform* parent, bool ui) {
+    objects_.push_back(std::make_unique<GameObject>(this, std::move(name), ui));
+    GameObject* go = objects_.back().get();
+    Transform* t = go->transform();
+    if (parent) {
+        t->parent_ = parent;
+        parent->children_.push_back(t);
+    } else {
+        roots_.push_back(t);
+    }
+    return go;
+}
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) { return Create(std::move(name), parent, false); }
+GameObject* Scene::CreateUIObject(std::string name, Transform* parent) { return Create(std::move(name), parent, true); }
+
+void Scene::OnAttach(Component* c) {
+    unsigned ticks = c->Ticks();
+    if (ticks & kTickUpdate) updaters_.push_back(c);
+    if (ticks & kTickLateUpdate) lateUpdaters_.push_back(c);
+    if (ticks & kTickFixedUpdate) fixedUpdaters_.push_back(c);
+    if (ticks & kTickAnimation) animators_.push_back(c);
+    if (ticks & kTickTimeline) timelines_.push_back(c);
+    if (loading_ > 0) {
+        pendingAwake_.push_back(c);
+        return;
+    }
+    if (c->gameObject()->activeInHierarchy()) ActivateComponent(c);
+}
+
+void Scene::ActivateComponent(Component* c) {
+    if (!c->IsAlive() || c->gameObject()->destroyPending()) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        if (!c->IsAlive() || c->gameObject()->destroyPending()) return;
+        if (!c->gameObject()->activeInHierarchy()) return;  // Awake deactivated its own object
+    }
+    if (c->enabled_ && !c->enableCalled_) {
+        c->enableCalled_ = true;
+        c->OnEnable();
+    }
+    if (c->enabled_ && !c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        pendingStart_.push_back(c);
+    }
+}
+
+void Scene::EndLoad() {
+    if (loading_ == 0 || --loading_ > 0) return;
+    std::vector<Component*> pending;
+    pending.swap(pendingAwake_);
+    std::vector<std::shared_ptr<bool>> alive;
+    alive.reserve(pending.size());
+    for (Component* c : pending) alive.push_back(c->AliveFlag());
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (!*alive[i]) continue;
+        Component* c = pending[i];
+        if (c->gameObject()->activeInHierarchy()) ActivateComponent(c);
+    }
+}
+
+void Scene::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* ch : go->transform()->children()) CollectSubtree(ch->gameObject(), out);
+}
+
+void Scene::OnActiveChanged(GameObject* go, bool wasActive) {
+    bool now = go->activeInHierarchy();
+    if (now == wasActive) return;
+    if (now) Activate(go);
+    else Deactivate(go);
+}
+
+void Scene::Activate(GameObject* go) {
+    if (loading_ > 0) return;  // EndLoad will wake whatever is active then
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    for (GameObject* o : subtree) {
+        if (!o->activeInHierarchy() || o->destroyPending_) continue;
+        std::vector<Component*> comps;
+        for (auto& c : o->components_) comps.push_back(c.get());
+        for (Component* c : comps) ActivateComponent(c);
+    }
+}
+
+void Scene::Deactivate(GameObject* go) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    for (GameObject* o : subtree) {
+        std::vector<Component*> comps;
+        for (auto& c : o->components_) comps.push_back(c.get());
+        for (Component* c : comps) {
+            tasks_.StopAll(c);
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+        }
+    }
+}
+
+void Scene::OnEnabledChanged(Component* c) {
+    if (!c->gameObject()->activeInHierarchy()) return;
+    if (c->enabled_) ActivateComponent(c);
+    else if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+void Scene::Destroy(GameObject* go) {
+    if (!go || go->destroyPending_) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    for (GameObject* o : subtree) o->destroyPending_ = true;
+    destroyQueue_.push_back(go);
+}
+
+void Scene::Destroy(Component* c) {
+    if (!c) return;
+    if (dynamic_cast<Transform*>(c) && c == c->transform()) {
+        Destroy(c->gameObject());
+        return;
+    }
+    componentDestroyQueue_.push_back(c);
+}
+
+void Scene::RunPendingStarts() {
+    if (pendingStart_.empty()) return;
+    startScratch_.clear();
+    startScratch_.swap(pendingStart_);
+    std::vector<std::shared_ptr<bool>> alive;
+    alive.reserve(startScratch_.size());
+    for (Component* c : startScratch_) alive.push_back(c->AliveFlag());
+    for (std::size_t i = 0; i < startScratch_.size(); ++i) {
+        if (!*alive[i]) continue;
+        Component* c = startScratch_[i];
+        if (c->started_) continue;
+        if (!c->isActiveAndEnabled()) {  // not active yet: start before its first frame later on
+            pendingStart_.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        c->startQueued_ = false;
+        c->Start();
+    }
+}
+
+template <class F>
+void Scene::ForEachTicked(std::vector<Component*>& list, unsigned, F&& f) {
+    std::size_t n = list.size();  // components added during the step tick from next frame
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        f(c);
+    }
+}
+
+void Scene::TickUpdate() { ForEachTicked(updaters_, kTickUpdate, [](Component* c) { c->Update(); }); }
+void Scene::TickLateUpdate() { ForEachTicked(lateUpdaters_, kTickLateUpdate, [](Component* c) { c->LateUpdate(); }); }
+void Scene::TickFixedUpdate() { ForEachTicked(fixedUpdaters_, kTickFixedUpdate, [](Component* c) { c->FixedUpdate(); }); }
+void Scene::TickTimeline() { ForEachTicked(timelines_, kTickTimeline, [](Component* c) { c->TimelineUpdate(); }); }
+void Scene::TickAnimation() { ForEachTicked(animators_, kTickAnimation, [](Component* c) { c->AnimationUpdate(); }); }
+
+void Scene::Compact(std::vector<Component*>& list) {
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+    tasks_.StopAll(c);
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_, &animators_, &timelines_, &pendingStart_, &pendingAwake_})
+        std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
+    dirtyTicks_ = true;
+}
+
+void Scene::DestroyNow(GameObject* go) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    // Children first, like a tree being taken down from its leaves.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* o = *it;
+        for (auto cit = o->components_.rbegin(); cit != o->components_.rend(); ++cit) DestroyComponentNow(cit->get());
+    }
+    Transform* t = go->transform();
+    auto& list = t->parent_ ? t->parent_->children_ : roots_;
+    list.erase(std::remove(list.begin(), list.end(), t), list.end());
+    for (GameObject* o : subtree) {
+        o->MarkDead();
+        for (auto& c : o->components_) c->MarkDead();
+    }
+    std::vector<const GameObject*> dead(subtree.begin(), subtree.end());
+    std::sort(dead.begin(), dead.end());
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [&](const std::unique_ptr<GameObject>& o) {
+                                      return std::binary_search(dead.begin(), dead.end(), o.get());
+                                  }),
+                   objects_.end());
+}
+
+void Scene::FlushDestroyed() {
+    while (!componentDestroyQueue_.empty()) {
+        std::vector<Component*> q;
+        q.swap(componentDestroyQueue_);
+        for (Component* c : q) {
+            GameObject* go = c->gameObject();
+            auto it = std::find_if(go->components_.begin(), go->components_.end(),
+                                   [&](auto& p) { return p.get() == c; });
+            if (it == go->components_.end()) continue;
+            DestroyComponentNow(c);
+            c->MarkDead();
+            go->components_.erase(it);
+        }
+    }
+    while (!destroyQueue_.empty()) {
+        std::vector<GameObject*> q;
+        q.swap(destroyQueue_);
+        std::vector<std::shared_ptr<bool>> alive;
+        for (GameObject* go : q) alive.push_back(go->AliveFlag());
+        for (std::size_t i = 0; i < q.size(); ++i)
+            if (*alive[i]) DestroyNow(q[i]);
+    }
+    if (dirtyTicks_) {
+        for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_, &animators_, &timelines_, &pendingStart_, &pendingAwake_}) Compact(*list);
+        dirtyTicks_ = false;
+    }
+}
+
+void Scene::Clear() {
+    tasks_.Clear();
+    while (!roots_.empty()) {
+        Transform* r = roots_.back();
+        r->gameObject()->destroyPending_ = true;
+        DestroyNow(r->gameObject());
+    }
+    objects_.clear();
+    pendingAwake_.clear();
+    pendingStart_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
+    fixedUpdaters_.clear();
+    animators_.clear();
+    timelines_.clear();
+    destroyQueue_.clear();
+    componentDestroyQueue_.clear();
+}
+
+void Scene::BroadcastPause(bool pause) {
+    for (Component* c : FindObjectsOfType<Component>(false))
+        if (c->IsAlive() && c->awoken_) c->OnApplicationPause(pause);
+}
+
+void Scene::BroadcastQuit() {
+    std::vector<Component*> all = FindObjectsOfType<Component>(false);
+    std::vector<std::shared_ptr<bool>> alive;
+    for (Component* c : all) alive.push_back(c->AliveFlag());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (*alive[i] && all[i]->awoken_) all[i]->OnApplicationQuit();
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    std::vector<GameObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back((*it)->gameObject());
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (!go->activeSelf() || go->destroyPending()) continue;
+        if (go->tag() == tag) return go;
+        auto& ch = go->transform()->children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    return nullptr;
+}
+
+GameObject* Scene::FindPath(std::string_view path) const {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (path.empty()) return nullptr;
+    auto slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (Transform* r : roots_) {
+        if (r->gameObject()->name() != rootName || r->gameObject()->destroyPending()) continue;
+        if (slash == std::string_view::npos) return r->gameObject();
+        if (Transform* t = r->Find(path.substr(slash + 1))) return t->gameObject();
+    }
+    return nullptr;
+}
+
+std::string Scene::PathOf(const GameObject* go) {
+    std::vector<const std::string*> names;
+    for (const Transform* t = go->transform(); t; t = t->parent()) names.push_back(&t->gameObject()->name());
+    std::string out;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!out.empty()) out += '/';
+        out += **it;
+    }
+    return out;
+}
+
+}  // namespace zedu

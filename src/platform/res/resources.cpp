@@ -1,0 +1,130 @@
+#include "platform/res/resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/app/application.h"
+#include "platform/app/log.h"
+#include "platform/gfx/image_codec.h"
+#include "platform/object/scene.h"
+
+namespace zedu {
+namespace {
+std::unordered_map<std::string, TexturePtr>& TextureCache() {
+    static std::unordered_map<std::string, TexturePtr> cache;
+    return cache;
+}
+std::map<std::string, TemplateBuilder>& Registry() {
+    static std::map<std::string, TemplateBuilder> reg;
+    return reg;
+}
+
+TexturePtr Placeholder(const std::string& name) {
+    // Magenta and black checks: impossible to mistake for real art.
+    auto tex = std::make_shared<Texture>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            tex->SetPixel(x, y, ((x / 16 + y / 16) % 2) ? Color32{255, 0, 255, 255} : Color32{0, 0, 0, 255});
+    tex->SetName(name);
+    tex->placeholder = true;
+    return tex;
+}
+
+bool SafeResourcePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+    std::filesystem::path p(path);
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+}  // namespace
+
+std::string Resources::FilePath(const std::string& path, const std::string& ext) {
+    return (std::filesystem::path(Application::contentPath()) / (path + ext)).string();
+}
+
+bool Resources::Exists(const std::string& path, const std::string& ext) {
+    std::error_code ec;
+    return SafeResourcePath(path) && std::filesystem::is_regular_file(FilePath(path, ext), ec);
+}
+
+TexturePtr Resources::LoadTexture(const std::string& path) {
+    auto& cache = TextureCache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    TexturePtr tex;
+    std::string file = FilePath(path, ".png");
+    std::string error;
+    if (!SafeResourcePath(path)) {
+        error = "not a resource path";
+    } else if (ImageCodec* codec = ImageCodec::Get()) {
+        if (auto t = codec->Load(file, error)) tex = std::make_shared<Texture>(std::move(*t));
+    } else {
+        error = "no picture decoder installed";
+    }
+    if (!tex) {
+        Log::Error("picture " + file + ": " + error);
+        tex = Placeholder(path);
+    }
+    tex->SetName(path);
+    cache[path] = tex;
+    return tex;
+}
+
+SpritePtr Resources::LoadSprite(const std::string& path) { return Sprite::FromTexture(LoadTexture(path), path); }
+
+std::optional<std::string> Resources::LoadText(const std::string& path, const std::string& ext) {
+    std::string file = FilePath(path, ext);
+    if (!SafeResourcePath(path)) {
+        Log::Error("content " + file + ": not a resource path");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("content " + file + ": cannot be read");
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string& path) {
+    auto text = LoadText(path, ".json");
+    if (!text) return std::nullopt;
+    auto doc = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (doc.is_discarded()) {
+        Log::Error("content " + FilePath(path, ".json") + ": not valid JSON");
+        return std::nullopt;
+    }
+    return doc;
+}
+
+void Resources::ClearCache() { TextureCache().clear(); }
+
+void Templates::Register(const std::string& path, TemplateBuilder builder) { Registry()[path] = std::move(builder); }
+bool Templates::Has(const std::string& path) { return Registry().count(path) != 0; }
+
+GameObject* Templates::Instantiate(const std::string& path, Transform* parent) {
+    auto it = Registry().find(path);
+    Scene* scene = Scene::Current();
+    if (it == Registry().end() || !scene) {
+        Log::Error("template \"" + path + "\": no such template");
+        return nullptr;
+    }
+    scene->BeginLoad();
+    GameObject* root = nullptr;
+    try {
+        root = it->second(*scene, parent);
+    } catch (const std::exception& e) {
+        Log::Error("template \"" + path + "\": " + e.what());
+    }
+    scene->EndLoad();
+    return root;
+}
+
+GameObject* Instantiate(const std::string& path, Transform* parent) { return Templates::Instantiate(path, parent); }
+
+}  // namespace zedu

@@ -1,0 +1,88 @@
+#include "platform/ui/event_system.h"
+
+#include "platform/object/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+
+namespace zedu {
+namespace {
+
+bool TakesTaps(const GameObject* go) {
+    for (const auto& c : go->components()) {
+        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget && g->enabled()) return true;
+        if (dynamic_cast<const Button*>(c.get()) && c->enabled()) return true;
+    }
+    return false;
+}
+
+// Front-most first: children after their parent and later siblings in front.
+GameObject* HitTest(Transform* t, Vec2 p) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf() || go->destroyPending()) return nullptr;
+    auto& ch = t->children();
+    for (auto it = ch.rbegin(); it != ch.rend(); ++it)
+        if (GameObject* hit = HitTest(*it, p)) return hit;
+    if (auto* rt = go->rectTransform(); rt && TakesTaps(go) && rt->WorldRect().Contains(p)) return go;
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* EventSystem::Raycast(const Scene& scene, Vec2 p) {
+    auto& roots = scene.roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if (GameObject* hit = HitTest(*it, p)) return hit;
+    return nullptr;
+}
+
+Button* EventSystem::ButtonAt(const Scene& scene, Vec2 p) {
+    GameObject* hit = Raycast(scene, p);
+    return hit ? hit->GetComponentInParent<Button>() : nullptr;
+}
+
+void EventSystem::Process(Scene& scene, const std::vector<PointerEvent>& events) {
+    for (const PointerEvent& e : events) {
+        switch (e.phase) {
+            case PointerPhase::Down: {
+                pressed_ = Raycast(scene, e.position);
+                pressPos_ = lastPos_ = e.position;
+                moved_ = false;
+                dragging_ = nullptr;
+                dragOwner_ = nullptr;
+                break;
+            }
+            case PointerPhase::Move: {
+                if (!pressed_) break;
+                if (!moved_ && (e.position - pressPos_).Magnitude() > kDragThreshold) {
+                    moved_ = true;
+                    dragging_ = pressed_->GetComponentInParent<IDragHandler>();
+                    if (dragging_) {
+                        dragOwner_ = Ref<Object>(dynamic_cast<Object*>(dragging_));
+                        dragging_->OnBeginDrag(pressPos_);
+                    }
+                }
+                if (Dragging()) Dragging()->OnDrag(e.position, e.position - lastPos_);
+                lastPos_ = e.position;
+                break;
+            }
+            case PointerPhase::Up: {
+                GameObject* target = pressed_.Get();
+                pressed_ = nullptr;
+                if (dragging_) {
+                    if (Dragging()) Dragging()->OnEndDrag(e.position);
+                    dragging_ = nullptr;
+                    dragOwner_ = nullptr;
+                    break;
+                }
+                if (!target || moved_) break;
+                GameObject* hit = Raycast(scene, e.position);
+                if (hit != target) break;
+                if (Button* b = hit->GetComponentInParent<Button>()) b->Click();
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace zedu

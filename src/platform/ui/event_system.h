@@ -1,0 +1,46 @@
+#pragma once
+// Routes pointer events to the UI: a tap goes to the front-most active graphic that takes
+// taps under the pointer; if it belongs to an interactable button, the button is clicked.
+// Draggable components (scroll views) get the drag.
+#include <vector>
+
+#include "platform/app/input.h"
+#include "platform/math.h"
+#include "platform/object/object.h"
+
+namespace zedu {
+
+class Scene;
+class GameObject;
+class Button;
+
+// Components that follow a drag (scroll views) implement this.
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnBeginDrag(Vec2 pos) = 0;
+    virtual void OnDrag(Vec2 pos, Vec2 delta) = 0;
+    virtual void OnEndDrag(Vec2 pos) = 0;
+};
+
+class EventSystem {
+public:
+    // The object that would take a tap at this canvas point, or none.
+    static GameObject* Raycast(const Scene& scene, Vec2 canvasPos);
+    static Button* ButtonAt(const Scene& scene, Vec2 canvasPos);
+    void Process(Scene& scene, const std::vector<PointerEvent>& events);
+    void Reset() { pressed_ = nullptr; dragging_ = nullptr; dragOwner_ = nullptr; }
+
+    // Movement beyond this (canvas units) turns a press into a drag, and cancels the click.
+    static constexpr float kDragThreshold = 24;
+
+private:
+    IDragHandler* Dragging() const { return dragOwner_ ? dragging_ : nullptr; }
+    Ref<GameObject> pressed_;
+    IDragHandler* dragging_ = nullptr;
+    Ref<Object> dragOwner_;  // the component behind dragging_, so a destroyed one is not called
+    Vec2 pressPos_{}, lastPos_{};
+    bool moved_ = false;
+};
+
+}  // namespace zedu

@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/gfx/sprite.h"
+#include "platform/ui/graphic.h"
+
+namespace zedu {
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Filled, Sliced };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    float fillAmount = 1;       // 0..1 for Filled images
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+    // Rounded corners in canvas units, drawn by the renderer (0 = square).
+    float cornerRadius = 0;
+
+    const SpritePtr& sprite() const { return sprite_; }
+    void SetSprite(SpritePtr s) { sprite_ = std::move(s); SetDirty(); }
+    // Sizes the rectangle to the sprite's pixel size.
+    void SetNativeSize();
+    // Fades the colour's alpha to `alpha` over `duration` seconds of real time when
+    // ignoreTimeScale is set, otherwise of scaled time.
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    float crossFadeTarget() const { return fadeTo_; }
+
+    unsigned Ticks() const override { return kTickUpdate; }
+    void Update() override;
+
+private:
+    SpritePtr sprite_;
+    float fadeFrom_ = 1, fadeTo_ = 1, fadeDuration_ = 0, fadeElapsed_ = 0;
+    bool fading_ = false, fadeUnscaled_ = false;
+};
+
+}  // namespace zedu

@@ -1,0 +1,71 @@
+#include "platform/ui/rect_transform.h"
+
+#include <algorithm>
+
+#include "platform/object/game_object.h"
+
+namespace zedu {
+
+Rect RectTransform::parentRect() const {
+    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    return {-kCanvasWidth * 0.5f, -kCanvasHeight * 0.5f, kCanvasWidth, kCanvasHeight};
+}
+
+Rect RectTransform::rect() const {
+    Rect pr = parentRect();
+    float w = (anchorMax.x - anchorMin.x) * pr.width + sizeDelta.x;
+    float h = (anchorMax.y - anchorMin.y) * pr.height + sizeDelta.y;
+    return {-pivot.x * w, -pivot.y * h, w, h};
+}
+
+void RectTransform::SetSize(Vec2 s) {
+    Rect pr = parentRect();
+    sizeDelta = {s.x - (anchorMax.x - anchorMin.x) * pr.width, s.y - (anchorMax.y - anchorMin.y) * pr.height};
+}
+
+void RectTransform::Stretch(Vec2 offsetMin, Vec2 offsetMax) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    pivot = {0.5f, 0.5f};
+    sizeDelta = {offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y};
+    anchoredPosition = {(offsetMin.x + offsetMax.x) * 0.5f, (offsetMin.y + offsetMax.y) * 0.5f};
+}
+
+void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotAt) {
+    anchorMin = anchorMax = anchor;
+    pivot = pivotAt;
+    anchoredPosition = position;
+    sizeDelta = size;
+}
+
+Vec2 RectTransform::AnchorReference(const Rect& pr) const {
+    Vec2 amin{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
+    Vec2 amax{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
+    return {amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y};
+}
+
+Vec3 RectTransform::localPosition() const {
+    Vec2 ref = AnchorReference(parentRect());
+    return {ref.x + anchoredPosition.x, ref.y + anchoredPosition.y, localPosition_.z};
+}
+
+void RectTransform::SetLocalPosition(Vec3 p) {
+    Vec2 ref = AnchorReference(parentRect());
+    anchoredPosition = {p.x - ref.x, p.y - ref.y};
+    localPosition_.z = p.z;
+}
+
+Rect RectTransform::WorldRect() const {
+    Affine m = WorldMatrix();
+    Rect r = rect();
+    Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}), m.Apply({r.x, r.y + r.height}),
+                       m.Apply({r.x + r.width, r.y + r.height})};
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (auto& c : corners) {
+        x0 = std::min(x0, c.x); x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace zedu

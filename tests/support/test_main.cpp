@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/log.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    zedu::Log::SetQuiet(true);
+    return RUN_ALL_TESTS();
+}
