@@ -1,0 +1,24 @@
+#pragma once
+// The entry component: runs the start-up sequence in its fixed order and fans the
+// application's pause and quit out to the rest of the game.
+#include "platform/callback.h"
+#include "platform/event.h"
+#include "platform/object/component.h"
+
+namespace zedu {
+
+class GameLauncher : public Component {
+public:
+    static inline Event<void()> onApplicationQuit;
+    static inline Event<void(bool)> onApplicationPause;
+
+    void Awake() override;  // start-up, step 1
+    void Start() override;  // start-up, step 2
+    void OnApplicationPause(bool pause) override;
+    void OnApplicationQuit() override;
+
+    // Where the start-up callback goes once loading ends (music, then the first level).
+    static void OnLoaded();
+};
+
+}  // namespace zedu

@@ -1,0 +1,30 @@
+#pragma once
+// The loading screen, shown once at start-up: a bar that fills over `estimate` seconds and
+// an animated logo ("Start" once, then "Idle" looping).
+#include "platform/anim/skeleton_animation.h"
+#include "platform/callback.h"
+#include "platform/ui/progress_bar.h"
+#include "ui/ui_behaviour.h"
+
+namespace zedu {
+
+class UILoading : public UIBehaviour {
+public:
+    Action onLoaded;
+    float elapsed = 0;
+    Ref<ProgressBar> slider;
+    float estimate = 2.5f;
+    Ref<SkeletonAnimation> logo;
+
+    bool blockOnEnable() const override { return false; }
+    bool internalClose() const override { return true; }
+
+    void Init(Action onLoaded);
+
+private:
+    void OnUpdate(float delta);
+    void OnLogoComplete(const AnimationState::TrackEntry& entry);
+    void Finish();
+};
+
+}  // namespace zedu

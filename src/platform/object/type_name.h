@@ -1,0 +1,27 @@
+#pragma once
+// Plain (unqualified) type names, e.g. "GameUpdate" for zedu::GameUpdate.
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+
+namespace zedu {
+
+inline std::string PlainTypeName(const std::type_info& info) {
+    int status = 0;
+    char* raw = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
+    std::string name = (status == 0 && raw) ? raw : info.name();
+    std::free(raw);
+    if (auto lt = name.find('<'); lt != std::string::npos) name.resize(lt);
+    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+    return name;
+}
+
+template <class T>
+const std::string& TypeName() {
+    static const std::string name = PlainTypeName(typeid(T));
+    return name;
+}
+
+}  // namespace zedu
