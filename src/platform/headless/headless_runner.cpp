@@ -1,0 +1,109 @@
+#include "platform/headless/headless_runner.h"
+
+#include <cmath>
+
+#include "platform/app/input.h"
+#include "platform/ui/rect_transform.h"
+
+namespace zedu {
+
+HeadlessRunner::HeadlessRunner(Engine& engine, HeadlessOptions options) : engine_(engine), opts_(std::move(options)) {
+    if (!(opts_.dt > 0) || !std::isfinite(opts_.dt)) opts_.dt = 1.0f / 60.0f;
+}
+
+HeadlessRunner::~HeadlessRunner() {
+    if (ownRenderer_ && engine_.renderer() == ownRenderer_.get()) engine_.SetRenderer(nullptr);
+}
+
+void HeadlessRunner::Frame() {
+    engine_.Frame(opts_.dt);
+    ++result_->frames;
+    result_->simulated += opts_.dt;
+}
+
+bool HeadlessRunner::RunAction(const ScriptAction& a, HeadlessResult& r) {
+    auto where = [&] { return "script line " + std::to_string(a.line) + ": " + a.source + ": "; };
+    switch (a.kind) {
+        case ScriptAction::Kind::Wait: {
+            long n = std::lround(a.number / opts_.dt);
+            for (long i = 0; i < n && !engine_.quitting(); ++i) Frame();
+            return true;
+        }
+        case ScriptAction::Kind::Frames:
+            for (long i = 0; i < static_cast<long>(a.number) && !engine_.quitting(); ++i) Frame();
+            return true;
+        case ScriptAction::Kind::Tap: {
+            GameObject* go = engine_.scene().FindPath(a.text);
+            if (!go) {
+                r.error = where() + "no object at that path";
+                return false;
+            }
+            if (!go->activeInHierarchy()) {
+                r.error = where() + "the object is not active";
+                return false;
+            }
+            RectTransform* rt = go->rectTransform();
+            if (!rt) {
+                r.error = where() + "the object is not on the UI";
+                return false;
+            }
+            Input::QueueTap(rt->WorldRect().Center());
+            Frame();
+            return true;
+        }
+        case ScriptAction::Kind::KeyBack:
+            Input::QueueKeyDown(KeyCode::Back);
+            Frame();
+            return true;
+        case ScriptAction::Kind::Pause:
+            engine_.Pause(true);
+            return true;
+        case ScriptAction::Kind::Resume:
+            engine_.Pause(false);
+            return true;
+        case ScriptAction::Kind::Screenshot: {
+            if (!engine_.renderer() && opts_.makeRenderer) {
+                ownRenderer_ = opts_.makeRenderer();
+                engine_.SetRenderer(ownRenderer_.get());
+            }
+            if (!engine_.renderer()) {
+                r.error = where() + "no renderer is available for screenshots";
+                return false;
+            }
+            Frame();  // draw the current state
+            std::string err;
+            if (!engine_.renderer()->Screenshot(a.text, err)) {
+                r.error = where() + err;
+                return false;
+            }
+            r.screenshots.push_back(a.text);
+            return true;
+        }
+        case ScriptAction::Kind::Quit:
+            engine_.Quit();
+            return true;
+    }
+    return true;
+}
+
+HeadlessResult HeadlessRunner::Run() {
+    HeadlessResult r;
+    result_ = &r;
+    for (const ScriptAction& a : opts_.script) {
+        if (engine_.quitting()) break;
+        if (!RunAction(a, r)) {
+            r.exitCode = 2;
+            result_ = nullptr;
+            return r;
+        }
+    }
+    if (opts_.seconds >= 0) {
+        long target = std::lround(opts_.seconds / opts_.dt);
+        while (!engine_.quitting() && static_cast<long>(r.frames) < target) Frame();
+    }
+    engine_.Quit();
+    result_ = nullptr;
+    return r;
+}
+
+}  // namespace zedu

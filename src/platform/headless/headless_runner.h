@@ -1,0 +1,46 @@
+#pragma once
+// Fixed-step runner: plays a script or a number of simulated seconds, then quits as the
+// platform would (quit broadcast; no pause).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/engine.h"
+#include "platform/headless/script.h"
+
+namespace zedu {
+
+struct HeadlessOptions {
+    float dt = 1.0f / 60.0f;
+    double seconds = -1;  // < 0: not given
+    std::vector<ScriptAction> script;
+    // Makes a renderer for screenshots when the engine has none.
+    std::function<std::unique_ptr<IRenderer>()> makeRenderer;
+};
+
+struct HeadlessResult {
+    int exitCode = 0;
+    std::string error;  // one line, when exitCode != 0
+    std::uint64_t frames = 0;
+    double simulated = 0;
+    std::vector<std::string> screenshots;
+};
+
+class HeadlessRunner {
+public:
+    HeadlessRunner(Engine& engine, HeadlessOptions options);
+    ~HeadlessRunner();
+    HeadlessResult Run();
+
+private:
+    void Frame();
+    bool RunAction(const ScriptAction& a, HeadlessResult& r);
+
+    Engine& engine_;
+    HeadlessOptions opts_;
+    std::unique_ptr<IRenderer> ownRenderer_;
+    HeadlessResult* result_ = nullptr;
+};
+
+}  // namespace zedu

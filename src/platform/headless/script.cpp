@@ -1,0 +1,104 @@
+#include "platform/headless/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace zedu {
+namespace {
+
+std::string Trim(const std::string& s) {
+    auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+}  // namespace
+
+ScriptParseResult ParseScript(const std::string& text, const std::string& fileName) {
+    ScriptParseResult result;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& line, const std::string& why) {
+        result.error = fileName + ":" + std::to_string(lineNo) + ": " + line + ": " + why;
+        result.actions.clear();
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        auto space = line.find_first_of(" \t");
+        std::string verb = line.substr(0, space);
+        std::string arg = space == std::string::npos ? std::string() : Trim(line.substr(space + 1));
+        ScriptAction a{ScriptAction::Kind::Quit, 0, {}, lineNo, line};
+        if (verb == "wait") {
+            a.kind = ScriptAction::Kind::Wait;
+            if (!ParseNumber(arg, a.number) || a.number < 0 || a.number > 86400) {
+                fail(line, "expected seconds between 0 and 86400");
+                return result;
+            }
+        } else if (verb == "frames") {
+            a.kind = ScriptAction::Kind::Frames;
+            if (!ParseNumber(arg, a.number) || a.number < 0 || a.number > 10000000 || a.number != std::floor(a.number)) {
+                fail(line, "expected a whole number of frames");
+                return result;
+            }
+        } else if (verb == "tap") {
+            a.kind = ScriptAction::Kind::Tap;
+            if (arg.empty()) {
+                fail(line, "expected an object path");
+                return result;
+            }
+            a.text = arg;
+        } else if (verb == "key") {
+            if (arg != "back") {
+                fail(line, "the only key is \"back\"");
+                return result;
+            }
+            a.kind = ScriptAction::Kind::KeyBack;
+        } else if (verb == "pause" || verb == "resume" || verb == "quit") {
+            if (!arg.empty()) {
+                fail(line, verb + " takes no argument");
+                return result;
+            }
+            a.kind = verb == "pause" ? ScriptAction::Kind::Pause
+                     : verb == "resume" ? ScriptAction::Kind::Resume : ScriptAction::Kind::Quit;
+        } else if (verb == "screenshot") {
+            a.kind = ScriptAction::Kind::Screenshot;
+            if (arg.empty()) {
+                fail(line, "expected a file name");
+                return result;
+            }
+            a.text = arg;
+        } else {
+            fail(line, "unknown action \"" + verb + "\"");
+            return result;
+        }
+        result.actions.push_back(std::move(a));
+    }
+    return result;
+}
+
+ScriptParseResult LoadScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ScriptParseResult r;
+        r.error = path + ": cannot read the script";
+        return r;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ParseScript(ss.str(), path);
+}
+
+}  // namespace zedu
