@@ -7,7 +7,7 @@ namespace zedu {
 
 void UILoading::Init(Action loaded) {
     onLoaded = std::move(loaded);
-    GameUpdate::AddUpdate(Bind(this, &UILoading::OnUpdate));
+    GameUpdate::AddUpdate(Bind<&UILoading::OnUpdate>(this));
     Open();
     if (SkeletonAnimation* view = logo.Get()) {
         view->state.Complete.Add(Bind(this, &UILoading::OnLogoComplete));
@@ -27,7 +27,7 @@ void UILoading::OnUpdate(float delta) {
 }
 
 void UILoading::Finish() {
-    GameUpdate::RemoveUpdate(Bind(this, &UILoading::OnUpdate));
+    GameUpdate::RemoveUpdate(Bind<&UILoading::OnUpdate>(this));
     if (onLoaded) onLoaded();
     onLoaded = nullptr;
     Close();

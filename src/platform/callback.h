@@ -25,7 +25,7 @@ public:
         std::memcpy(fn_, &fn, sizeof fn);
     }
 
-    // Member function bound to an object.
+    // Member function bound to an object, chosen at run time.
     template <class T>
     Callback(T* obj, R (T::*method)(A...)) {
         static_assert(sizeof method <= kFnBytes);
@@ -33,6 +33,19 @@ public:
         invoke_ = &InvokeMember<T>;
         obj_ = obj;
         std::memcpy(fn_, &method, sizeof method);
+    }
+
+    // Member function bound to an object, chosen at compile time: one indirect call per
+    // invocation. Equal to the run-time binding of the same method and object.
+    template <auto Method, class T>
+    static Callback Bound(T* obj) {
+        Callback c;
+        if (!obj) return c;
+        R (T::*method)(A...) = Method;
+        c.invoke_ = &InvokeFixed<T, Method>;
+        c.obj_ = obj;
+        std::memcpy(c.fn_, &method, sizeof method);
+        return c;
     }
 
     // Any other callable: equal only to its own copies.
@@ -55,8 +68,10 @@ public:
     R operator()(A... args) const { return invoke_(*this, std::forward<A>(args)...); }
     explicit operator bool() const { return invoke_ != nullptr; }
 
+    // Identity is the bound object (or the lambda's own storage) plus the function: a member
+    // function pointer or a plain function pointer is never all zero, a lambda's is.
     friend bool operator==(const Callback& a, const Callback& b) {
-        return a.invoke_ == b.invoke_ && a.obj_ == b.obj_ &&
+        return (a.invoke_ == nullptr) == (b.invoke_ == nullptr) && a.obj_ == b.obj_ &&
                std::memcmp(a.fn_, b.fn_, kFnBytes) == 0;
     }
     friend bool operator==(const Callback& a, std::nullptr_t) { return !a.invoke_; }
@@ -66,21 +81,25 @@ public:
 
 private:
     static constexpr std::size_t kFnBytes = 2 * sizeof(void*);
-    using Invoker = R (*)(const Callback&, A&&...);
+    using Invoker = R (*)(const Callback&, A...);
 
-    static R InvokeFree(const Callback& c, A&&... args) {
+    static R InvokeFree(const Callback& c, A... args) {
         R (*fn)(A...);
         std::memcpy(&fn, c.fn_, sizeof fn);
         return fn(std::forward<A>(args)...);
     }
     template <class T>
-    static R InvokeMember(const Callback& c, A&&... args) {
+    static R InvokeMember(const Callback& c, A... args) {
         R (T::*method)(A...);
         std::memcpy(&method, c.fn_, sizeof method);
         return (static_cast<T*>(c.obj_)->*method)(std::forward<A>(args)...);
     }
+    template <class T, auto Method>
+    static R InvokeFixed(const Callback& c, A... args) {
+        return (static_cast<T*>(c.obj_)->*Method)(std::forward<A>(args)...);
+    }
     template <class Fn>
-    static R InvokeLambda(const Callback& c, A&&... args) {
+    static R InvokeLambda(const Callback& c, A... args) {
         return (*static_cast<Fn*>(c.obj_))(std::forward<A>(args)...);
     }
 
@@ -94,6 +113,14 @@ private:
 template <class T, class R, class... A>
 Callback<R(A...)> Bind(T* obj, R (T::*method)(A...)) {
     return Callback<R(A...)>(obj, method);
+}
+
+// Compile-time binding, the fastest to call: Bind<&UILoading::OnUpdate>(this).
+template <auto Method, class T>
+auto Bind(T* obj) {
+    return [&]<class C, class R, class... A>(R (C::*)(A...)) {
+        return Callback<R(A...)>::template Bound<Method>(obj);
+    }(Method);
 }
 
 using Action = Callback<void()>;

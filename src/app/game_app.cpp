@@ -1,0 +1,144 @@
+#include "app/game_app.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/scene_parts.h"
+#include "platform/app/application.h"
+#include "platform/app/engine.h"
+#include "platform/app/log.h"
+#include "platform/app/random.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/headless/script.h"
+#include "platform/sdl/sdl_image_codec.h"
+#include "platform/sdl/sdl_paths.h"
+#include "platform/store/buffered_pref_store.h"
+#include "platform/store/pref_store.h"
+#include "ui/ui_manager.h"
+
+namespace zedu {
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "zedu: %s\n", message.c_str());
+    return 2;
+}
+
+std::string ResolveDataDir(const std::string& requested) {
+    if (!requested.empty()) return requested;
+    std::string dir = UserDataDir();
+    return dir.empty() ? std::string("zedu-data") : dir;
+}
+
+// The headless demo a player gets where there is no display: the start-up with screenshots.
+std::vector<ScriptAction> DemoScript(const std::string& dataDir) {
+    auto shot = [&](const std::string& name) {
+        return (std::filesystem::path(dataDir) / name).string();
+    };
+    std::string text = "wait 1.0\nscreenshot " + shot("demo-loading.png") + "\nwait 2.0\nscreenshot " +
+                       shot("demo-after-loading.png") + "\n";
+    return ParseScript(text, "demo").actions;
+}
+
+void PrintSummary(const HeadlessResult& r, const std::string& dataDir) {
+    std::printf("zedu: ran %llu frames (%.2f simulated seconds), data folder %s\n",
+                static_cast<unsigned long long>(r.frames), r.simulated, dataDir.c_str());
+    std::printf("zedu: open panels at the end: %d\n", UIManager::Count());
+    for (const auto& s : r.screenshots) std::printf("zedu: screenshot %s\n", s.c_str());
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+    AppOptions opts;
+    CLI::App app{"Zedu Tales: a story game about Zedu and Duzozi.", "zedu"};
+    app.add_flag("--headless", opts.headless, "Run without a window (fixed time step)");
+    app.add_option("--data-dir", opts.dataDir, "Folder for the preference store, logs and screenshots");
+    app.add_option("--dt", opts.dt, "Headless frame time in seconds (default 1/60)")->check(CLI::Range(0.0001, 1.0));
+    app.add_option("--seconds", opts.seconds, "Headless: simulated seconds to run, then quit")->check(CLI::Range(0.0, 86400.0));
+    app.add_option("--script", opts.script, "Headless: scenario file, one action a line")->check(CLI::ExistingFile);
+    std::uint32_t seed = 0;
+    auto* seedOpt = app.add_option("--seed", seed, "Seed of the shared random generator");
+    app.add_flag("--dump-prefs", opts.dumpPrefs, "Print every preference entry at exit");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        return Fail(e.what());
+    }
+    if (*seedOpt) opts.seed = seed;
+
+    ScriptParseResult script;
+    if (!opts.script.empty()) {
+        script = LoadScript(opts.script);
+        if (!script.ok()) return Fail(script.error);
+        opts.headless = true;
+    }
+
+    std::string dataDir = ResolveDataDir(opts.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    Application::SetPersistentDataPath(dataDir);
+
+    if (!opts.headless) {
+        std::printf("zedu: no window yet in this build; running the headless demo\n");
+        opts.headless = true;
+        opts.demo = true;
+    }
+
+    SdlImageCodec codec;
+    ImageCodec::Install(&codec);
+    MemoryPrefStore base;
+    // Scripted runs keep their writes aside and commit them only when the script succeeds.
+    std::unique_ptr<BufferedPrefStore> buffered;
+    PrefStore* store = &base;
+    if (!opts.script.empty()) {
+        buffered = std::make_unique<BufferedPrefStore>(*store);
+        store = buffered.get();
+    }
+    Prefs::SetStore(store);
+    Application::SetHeadless(true);
+    if (opts.seed) Random::InitState(*opts.seed);
+    else Random::Randomize();
+
+    int code = 0;
+    {
+        Engine engine;
+        BuildGameScene(engine.scene());
+        HeadlessOptions ho;
+        ho.dt = opts.dt;
+        ho.seconds = opts.seconds;
+        ho.script = script.actions;
+        if (opts.demo) {
+            ho.script = DemoScript(dataDir);
+            if (ho.seconds < 0) ho.seconds = 4;
+        } else if (ho.script.empty() && ho.seconds < 0) {
+            ho.seconds = 10;
+        }
+        HeadlessRunner runner(engine, std::move(ho));
+        HeadlessResult r = runner.Run();
+        if (r.exitCode != 0) {
+            code = Fail(r.error);
+        } else {
+            PrintSummary(r, dataDir);
+        }
+        engine.Shutdown();
+    }
+    if (buffered) {
+        if (code == 0) buffered->Commit();
+        else buffered->Discard();
+    }
+    if (opts.dumpPrefs && code == 0)
+        for (const auto& [k, v] : Prefs::store()->List()) std::printf("%s\t%s\n", k.c_str(), v.c_str());
+    Prefs::SetStore(nullptr);
+    ImageCodec::Install(nullptr);
+    return code;
+}
+
+}  // namespace zedu

@@ -1,0 +1,23 @@
+#pragma once
+// The executable: options, the prefs sub-command, headless and windowed runs.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zedu {
+
+struct AppOptions {
+    bool headless = false;
+    std::string dataDir;
+    float dt = 1.0f / 60.0f;
+    double seconds = -1;
+    std::string script;
+    std::optional<std::uint32_t> seed;
+    bool dumpPrefs = false;
+    bool demo = false;  // headless demo with screenshots (no display available)
+};
+
+int RunApp(int argc, char** argv);
+
+}  // namespace zedu

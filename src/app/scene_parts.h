@@ -1,0 +1,26 @@
+#pragma once
+// Scene construction, one builder per subsystem. BuildGameScene calls them in order; the
+// order of the panels under the canvas is their draw order (later ones in front).
+#include <string>
+
+#include "platform/object/scene.h"
+
+namespace zedu {
+
+struct SceneContext {
+    Scene& scene;
+    Transform* canvas = nullptr;  // the UI root, 1080 x 1920
+    // Makes a UI object under `parent` that fills it.
+    GameObject* Stretched(const std::string& name, Transform* parent) const;
+    // Makes a panel object under the canvas with a hidden "Content" child that fills it.
+    GameObject* PanelRoot(const std::string& name, GameObject** contentOut) const;
+};
+
+// Builds the whole game scene (between BeginLoad and EndLoad, so every Awake sees its fields).
+void BuildGameScene(Scene& scene);
+
+// Subsystem builders.
+void BuildCoreObjects(SceneContext& ctx);   // launcher, cameras, canvas, panel manager + backdrop
+void BuildLoadingPanel(SceneContext& ctx);  // the loading screen
+
+}  // namespace zedu

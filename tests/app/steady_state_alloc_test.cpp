@@ -1,0 +1,66 @@
+// Counts heap allocations over steady-state frames of the running start-up scene.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "app/scene_parts.h"
+#include "core/game_update.h"
+#include "support/test_engine.h"
+#include "ui/ui_manager.h"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace zedu {
+namespace {
+
+struct Ticker {
+    long frames = 0, late = 0, fixed = 0, fired = 0;
+    void OnUpdate(float) { ++frames; }
+    void OnLate() { ++late; }
+    void OnFixed() { ++fixed; }
+    void OnTimer(float) { ++fired; }
+};
+
+TEST(SteadyState, FramesOfTheRunningSceneAllocateNothing) {
+    test::TestEngine t;
+    BuildGameScene(t.scene());
+    t.RunFor(4.0f);  // past the loading screen
+    std::vector<Ticker> tickers(200);
+    for (std::size_t i = 0; i < tickers.size(); ++i) {
+        Ticker* k = &tickers[i];
+        GameUpdate::AddUpdate(Bind(k, &Ticker::OnUpdate));
+        GameUpdate::AddLateUpdate(Bind(k, &Ticker::OnLate));
+        GameUpdate::AddFixedUpdate(Bind(k, &Ticker::OnFixed));
+        if (i % 4 == 0) GameUpdate::Subscribe(Bind(k, &Ticker::OnTimer), 0.05f + 0.01f * (i % 7), i % 8 == 0);
+    }
+    t.Steps(5);  // let every list settle
+
+    g_allocations = 0;
+    g_counting = true;
+    t.Steps(600);
+    g_counting = false;
+
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(tickers[0].frames, 605);
+    EXPECT_GT(tickers[0].fired, 50);
+    EXPECT_GT(tickers[0].fixed, 400);
+}
+
+}  // namespace
+}  // namespace zedu
