@@ -58,6 +58,9 @@ public:
     static bool SetString(const std::string& key, const std::string& value) { return store_ && store_->SetString(key, value); }
     static bool SetInt(const std::string& key, std::int64_t value) { return store_ && store_->SetInt(key, value); }
     static bool DeleteKey(const std::string& key) { return store_ && store_->DeleteKey(key); }
+    static bool SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) {
+        return store_ && store_->SetStrings(entries);
+    }
 
 private:
     static inline PrefStore* store_ = nullptr;

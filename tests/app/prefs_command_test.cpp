@@ -1,0 +1,70 @@
+#include "app/prefs_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/store/sqlite_pref_store.h"
+#include "support/temp_dir.h"
+
+namespace zedu {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome RunPrefs(const std::string& dir, std::vector<std::string> args) {
+    std::ostringstream out, err;
+    int status = RunPrefsCommand(args, dir, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(PrefsCommand, SetsGetsListsAndDeletes) {
+    test::TempDir dir;
+    EXPECT_EQ(RunPrefs(dir.str(), {"set", "b", "two words"}).status, 0);
+    EXPECT_EQ(RunPrefs(dir.str(), {"set", "a", R"({"x":"y"})"}).status, 0);
+    SqlitePrefStore::Open(dir.str())->SetInt("c", 45);
+
+    EXPECT_EQ(RunPrefs(dir.str(), {"get", "b"}).out, "two words\n");
+    Outcome list = RunPrefs(dir.str(), {"list"});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out, "a\t{\"x\":\"y\"}\nb\ttwo words\nc\t45\n");
+
+    EXPECT_EQ(RunPrefs(dir.str(), {"delete", "b"}).status, 0);
+    Outcome missing = RunPrefs(dir.str(), {"get", "b"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
+    EXPECT_EQ(RunPrefs(dir.str(), {"delete", "b"}).status, 1);
+    EXPECT_EQ(RunPrefs(dir.str(), {"list"}).out, "a\t{\"x\":\"y\"}\nc\t45\n");
+}
+
+TEST(PrefsCommand, WrongUseSaysSoAndTouchesNothing) {
+    test::TempDir dir;
+    const std::string data = dir / "data";
+    const std::vector<std::vector<std::string>> uses = {
+        {}, {"frobnicate"}, {"get"}, {"get", "a", "b"}, {"set", "k"}, {"list", "x"}, {"delete"}, {"LIST"}};
+    for (const auto& args : uses) {
+        Outcome r = RunPrefs(data, args);
+        EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+    }
+    EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+TEST(PrefsCommand, FailsWhenNoDatabaseCanBeOpened) {
+    test::TempDir dir;
+    std::ofstream(dir / "file") << "x";
+    Outcome r = RunPrefs((dir.path() / "file" / "data").string(), {"set", "k", "v"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot open"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zedu
