@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/prefs_command.h"
 #include "app/scene_parts.h"
 #include "platform/app/application.h"
 #include "platform/app/engine.h"
@@ -18,6 +19,7 @@
 #include "platform/sdl/sdl_paths.h"
 #include "platform/store/buffered_pref_store.h"
 #include "platform/store/pref_store.h"
+#include "platform/store/sqlite_pref_store.h"
 #include "ui/ui_manager.h"
 
 namespace zedu {
@@ -53,7 +55,26 @@ void PrintSummary(const HeadlessResult& r, const std::string& dataDir) {
 
 }  // namespace
 
+// `zedu prefs ...`: the words after "prefs", with --data-dir DIR taken out wherever it stands.
+int RunPrefs(int argc, char** argv) {
+    std::vector<std::string> words;
+    std::string dataDir;
+    for (int i = 2; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--data-dir") {
+            if (i + 1 >= argc) return Fail("--data-dir needs a folder");
+            dataDir = argv[++i];
+        } else if (a.rfind("--data-dir=", 0) == 0) {
+            dataDir = a.substr(11);
+        } else {
+            words.push_back(std::move(a));
+        }
+    }
+    return RunPrefsCommand(words, ResolveDataDir(dataDir), std::cout, std::cerr);
+}
+
 int RunApp(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "prefs") return RunPrefs(argc, argv);
     AppOptions opts;
     CLI::App app{"Zedu Tales: a story game about Zedu and Duzozi.", "zedu"};
     app.add_flag("--headless", opts.headless, "Run without a window (fixed time step)");
@@ -94,10 +115,10 @@ int RunApp(int argc, char** argv) {
 
     SdlImageCodec codec;
     ImageCodec::Install(&codec);
-    MemoryPrefStore base;
+    std::unique_ptr<PrefStore> base = OpenPrefStore(dataDir);
     // Scripted runs keep their writes aside and commit them only when the script succeeds.
     std::unique_ptr<BufferedPrefStore> buffered;
-    PrefStore* store = &base;
+    PrefStore* store = base.get();
     if (!opts.script.empty()) {
         buffered = std::make_unique<BufferedPrefStore>(*store);
         store = buffered.get();

@@ -1,0 +1,72 @@
+// The executable's options and scripted runs, driven in-process.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "platform/store/sqlite_pref_store.h"
+#include "support/temp_dir.h"
+
+namespace zedu {
+namespace {
+
+int RunZedu(std::vector<std::string> args) {
+    args.insert(args.begin(), "zedu");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return RunApp(static_cast<int>(args.size()), argv.data());
+}
+
+std::string WriteScript(const test::TempDir& dir, const std::string& text) {
+    std::string path = dir / "scenario.txt";
+    std::ofstream(path) << text;
+    return path;
+}
+
+std::vector<std::pair<std::string, std::string>> Entries(const std::string& dataDir) {
+    auto store = SqlitePrefStore::Open(dataDir);
+    return store ? store->List() : std::vector<std::pair<std::string, std::string>>{};
+}
+
+TEST(ZeduCli, BadOptionsAndScriptsEndWithStatusTwoAndWriteNothing) {
+    test::TempDir dir;
+    std::string data = dir / "data";
+    EXPECT_EQ(RunZedu({"--no-such-option", "--data-dir", data}), 2);
+    EXPECT_EQ(RunZedu({"--headless", "--dt", "-1", "--data-dir", data}), 2);
+    EXPECT_EQ(RunZedu({"--headless", "--script", WriteScript(dir, "wait 1\njump 3\n"), "--data-dir", data}), 2);
+    EXPECT_EQ(RunZedu({"--headless", "--script", WriteScript(dir, "wait x\n"), "--data-dir", data}), 2);
+    EXPECT_TRUE(Entries(data).empty());
+}
+
+TEST(ZeduCli, TapOnAMissingPathFailsAndTheRunLeavesNoTrace) {
+    test::TempDir dir;
+    std::string data = dir / "data";
+    EXPECT_EQ(RunZedu({"--script", WriteScript(dir, "wait 0.5\ntap Canvas/NoSuchPanel/Button\n"), "--data-dir", data}), 2);
+    EXPECT_TRUE(Entries(data).empty());
+}
+
+TEST(ZeduCli, SecondsRunQuitsAndSavesEveryRecord) {
+    test::TempDir dir;
+    std::string data = dir / "data";
+    EXPECT_EQ(RunZedu({"--headless", "--seconds", "1", "--seed", "3", "--data-dir", data}), 0);
+    bool hasGame = false;
+    for (auto& [k, v] : Entries(data)) hasGame |= k == "DataGame";
+    EXPECT_TRUE(hasGame);
+}
+
+TEST(ZeduCli, ScriptWithPauseAndResumeCommitsAtTheEnd) {
+    test::TempDir dir;
+    std::string data = dir / "data";
+    EXPECT_EQ(RunZedu({"--script", WriteScript(dir, "# start-up, then leave and come back\nwait 3\npause\nresume\nframes 2\nquit\n"),
+                   "--data-dir", data}),
+              0);
+    bool hasGame = false;
+    for (auto& [k, v] : Entries(data)) hasGame |= k == "DataGame";
+    EXPECT_TRUE(hasGame);
+}
+
+}  // namespace
+}  // namespace zedu
