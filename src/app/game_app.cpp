@@ -137,7 +137,7 @@ int RunApp(int argc, char** argv) {
         ho.seconds = opts.seconds;
         ho.script = script.actions;
         if (opts.demo) {
-            ho.script = DemoScript(dataDir);
+            if (ho.makeRenderer) ho.script = DemoScript(dataDir);
             if (ho.seconds < 0) ho.seconds = 4;
         } else if (ho.script.empty() && ho.seconds < 0) {
             ho.seconds = 10;
