@@ -88,12 +88,17 @@ private:
         std::memcpy(&fn, c.fn_, sizeof fn);
         return fn(std::forward<A>(args)...);
     }
+    // A run-time member pointer call may go through a virtual table, so the compiler looks at
+    // the object's first word; for a small class without one it wrongly flags that read.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
     template <class T>
     static R InvokeMember(const Callback& c, A... args) {
         R (T::*method)(A...);
         std::memcpy(&method, c.fn_, sizeof method);
         return (static_cast<T*>(c.obj_)->*method)(std::forward<A>(args)...);
     }
+#pragma GCC diagnostic pop
     template <class T, auto Method>
     static R InvokeFixed(const Callback& c, A... args) {
         return (static_cast<T*>(c.obj_)->*Method)(std::forward<A>(args)...);
