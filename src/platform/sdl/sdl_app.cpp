@@ -104,8 +104,9 @@ private:
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
+                    // Minimised is what a phone calls the background. Hidden alone is not:
+                    // windows are hidden and shown again while they are being set up.
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
                         SetBackground(true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:

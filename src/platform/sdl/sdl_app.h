@@ -22,7 +22,7 @@ struct WindowOptions {
 
 // Opens the window and runs frames until the window is closed or the game quits; then
 // calls engine.Quit() and returns 0 (1 when no window could be made, with the reason logged).
-// Minimising or hiding the window sends the game to the background (engine.Pause(true)) and
+// Minimising the window sends the game to the background (engine.Pause(true)) and
 // stops its frames; bringing it back resumes (engine.Pause(false)).
 int RunWindowed(Engine& engine, const WindowOptions& opts = {});
 
