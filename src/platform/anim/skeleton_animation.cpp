@@ -1,5 +1,8 @@
 #include "platform/anim/skeleton_animation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/time/time.h"
 
 namespace zedu {
@@ -38,6 +41,36 @@ SkeletonSlot* SkeletonAnimation::FindSlot(const std::string& name) {
     for (auto& s : slots)
         if (s.name == name) return &s;
     return nullptr;
+}
+
+void SkeletonAnimation::AddKey(const std::string& animation, const std::string& slot, SkeletonKey key) {
+    auto& keys = keys_[animation][slot];
+    auto at = std::upper_bound(keys.begin(), keys.end(), key.time,
+                               [](float t, const SkeletonKey& k) { return t < k.time; });
+    keys.insert(at, key);
+}
+
+SlotPose SkeletonAnimation::PoseOf(const SkeletonSlot& slot) const {
+    const AnimationState::TrackEntry* e = state.GetCurrent(0);
+    if (!e) return {};
+    auto anim = keys_.find(e->animation);
+    if (anim == keys_.end()) return {};
+    auto it = anim->second.find(slot.name);
+    if (it == anim->second.end() || it->second.empty()) return {};
+    const auto& keys = it->second;
+    float t = e->time;
+    if (e->duration > 0) t = e->loop ? std::fmod(t, e->duration) : std::min(t, e->duration);
+    auto pose = [](const SkeletonKey& k) { return SlotPose{k.offset, k.rotation, k.scale, k.alpha}; };
+    if (t <= keys.front().time) return pose(keys.front());
+    if (t >= keys.back().time) return pose(keys.back());
+    auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const SkeletonKey& k) { return v < k.time; });
+    const SkeletonKey& b = *next;
+    const SkeletonKey& a = *(next - 1);
+    float span = b.time - a.time;
+    float u = span > 0 ? (t - a.time) / span : 1;
+    u = u * u * (3 - 2 * u);
+    return {Vec2::Lerp(a.offset, b.offset, u), a.rotation + (b.rotation - a.rotation) * u,
+            Vec2::Lerp(a.scale, b.scale, u), a.alpha + (b.alpha - a.alpha) * u};
 }
 
 void SkeletonAnimation::AnimationUpdate() { state.Update(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }

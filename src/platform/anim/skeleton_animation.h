@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/event.h"
+#include "platform/gfx/color.h"
 #include "platform/gfx/sprite.h"
 #include "platform/math.h"
 #include "platform/object/component.h"
@@ -53,16 +54,41 @@ private:
     bool hasTrack0_ = false;
 };
 
+// One key of a slot's motion within an animation: where the slot is, relative to its rest
+// place, at `time` seconds into the animation. Between keys the pose eases in and out.
+struct SkeletonKey {
+    float time = 0;
+    Vec2 offset{};
+    float rotation = 0;  // degrees
+    Vec2 scale{1, 1};
+    float alpha = 1;
+};
+
+// A slot's pose at the current time of track 0.
+struct SlotPose {
+    Vec2 offset{};
+    float rotation = 0;
+    Vec2 scale{1, 1};
+    float alpha = 1;
+};
+
 class SkeletonAnimation : public Component {
 public:
     AnimationState state;
     std::vector<SkeletonSlot> slots;
+    Color color{1, 1, 1, 1};
     // Scaled time by default; the skeleton stands still while the time scale is 0.
     bool unscaledTime = false;
 
     SkeletonSlot* FindSlot(const std::string& name);
+    // Keys are kept sorted by time; a slot without keys in the playing animation rests.
+    void AddKey(const std::string& animation, const std::string& slot, SkeletonKey key);
+    SlotPose PoseOf(const SkeletonSlot& slot) const;
     unsigned Ticks() const override { return kTickAnimation; }
     void AnimationUpdate() override;
+
+private:
+    std::map<std::string, std::map<std::string, std::vector<SkeletonKey>>> keys_;  // animation -> slot -> keys
 };
 
 }  // namespace zedu

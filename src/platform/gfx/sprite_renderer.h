@@ -1,0 +1,32 @@
+#pragma once
+// A picture in the world, drawn through the main camera. Its size in world units is the
+// sprite's pixel size divided by its pixels per unit, times the transform's scale; the
+// sprite's pivot sits on the transform's position.
+#include "platform/gfx/color.h"
+#include "platform/gfx/material.h"
+#include "platform/gfx/sprite.h"
+#include "platform/math.h"
+#include "platform/object/component.h"
+
+namespace zedu {
+
+class SpriteRenderer : public Component {
+public:
+    Color color{1, 1, 1, 1};
+    bool flipX = false;
+    bool flipY = false;
+
+    const SpritePtr& sprite() const { return sprite_; }
+    void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
+    MaterialPtr material() const { return material_ ? material_ : Material::Default(); }
+    void SetMaterial(MaterialPtr m) { material_ = std::move(m); }
+
+    // The picture's rectangle in the object's local space (world units before the transform).
+    Rect localBounds() const;
+
+private:
+    SpritePtr sprite_;
+    MaterialPtr material_;
+};
+
+}  // namespace zedu

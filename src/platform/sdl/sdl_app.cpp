@@ -1,0 +1,282 @@
+#include "platform/sdl/sdl_app.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/app/application.h"
+#include "platform/app/input.h"
+#include "platform/app/log.h"
+#include "platform/gfx/letterbox.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace zedu {
+namespace {
+
+class WindowLoop {
+public:
+    WindowLoop(Engine& engine, SDL_Window* window, SdlRenderer& renderer)
+        : engine_(engine), window_(window), renderer_(renderer) {}
+
+    void Run(const WindowOptions& opts) {
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 start = SDL_GetPerformanceCounter(), last = start;
+        long frames = 0;
+        while (running_ && !engine_.quitting()) {
+            SDL_Event e;
+            // In the background nothing runs: wait for the window to come back.
+            if (background_ && SDL_WaitEventTimeout(&e, 200)) Handle(e);
+            while (running_ && SDL_PollEvent(&e)) Handle(e);
+            Uint64 now = SDL_GetPerformanceCounter();
+            if (opts.seconds >= 0 && (now - start) / freq >= opts.seconds) break;
+            if (opts.frames >= 0 && frames >= opts.frames) break;
+            if (!running_ || engine_.quitting()) break;
+            if (background_) {
+                last = now;  // time away does not count as one long frame
+                continue;
+            }
+            UpdateScreenSize();
+            float dt = static_cast<float>((now - last) / freq);
+            last = now;
+            engine_.Frame(dt);
+            ++frames;
+            // Vsync usually paces the loop; without it (or on a faster display) wait out
+            // the rest of the frame the game asked for.
+            int fps = Application::targetFrameRate();
+            if (fps > 0) {
+                double budget = 1.0 / fps;
+                double spent = (SDL_GetPerformanceCounter() - now) / freq;
+                if (spent + 0.001 < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+            }
+        }
+        if (!opts.screenshotAtExit.empty()) SaveScreenshot(opts.screenshotAtExit);
+        if (background_) SetBackground(false);
+    }
+
+private:
+    void UpdateScreenSize() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &w, &h);
+        if (w > 0 && h > 0) Screen::SetSize(w, h);
+    }
+
+    Vec2 ToCanvas(float wx, float wy) {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &pw, &ph);
+        return WindowPointToCanvas({wx, wy}, {float(ww), float(wh)}, std::max(1, pw), std::max(1, ph));
+    }
+
+    void SetBackground(bool value) {
+        if (background_ == value) return;
+        background_ = value;
+        if (value) ReleasePointer();
+        engine_.Pause(value);
+    }
+
+    // A press whose release will never come (focus lost, window hidden) ends far from
+    // anything, so it neither clicks nor leaves a drag hanging.
+    void ReleasePointer() {
+        if (!mouseDown_ && !finger_) return;
+        Input::QueuePointer(PointerPhase::Up, {-1e6f, -1e6f});
+        mouseDown_ = false;
+        finger_ = 0;
+    }
+
+    void SaveScreenshot(const std::string& path) {
+        std::string err;
+        if (renderer_.Screenshot(path, err)) Log::Info("screenshot " + path);
+        else Log::Error(err);
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                running_ = false;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetBackground(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetBackground(false);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    // Minimised is what a phone calls the background. Hidden alone is not:
+                    // windows are hidden and shown again while they are being set up.
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        SetBackground(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        SetBackground(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        ReleasePointer();
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        running_ = false;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                switch (e.key.keysym.scancode) {
+                    case SDL_SCANCODE_ESCAPE:
+                    case SDL_SCANCODE_AC_BACK:
+                        Input::QueueKeyDown(KeyCode::Back);
+                        break;
+                    case SDL_SCANCODE_SPACE:
+                        Input::QueueKeyDown(KeyCode::Space);
+                        break;
+                    case SDL_SCANCODE_RETURN:
+                    case SDL_SCANCODE_KP_ENTER:
+                        Input::QueueKeyDown(KeyCode::Enter);
+                        break;
+                    case SDL_SCANCODE_F12: {
+                        std::string dir = Application::persistentDataPath();
+                        std::string name = "screenshot-" + std::to_string(++shots_) + ".png";
+                        SaveScreenshot(dir.empty() ? name : (std::filesystem::path(dir) / name).string());
+                        break;
+                    }
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
+                mouseDown_ = true;
+                Input::QueuePointer(PointerPhase::Down, ToCanvas(float(e.button.x), float(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                Input::QueuePointer(PointerPhase::Move, ToCanvas(float(e.motion.x), float(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+                mouseDown_ = false;
+                Input::QueuePointer(PointerPhase::Up, ToCanvas(float(e.button.x), float(e.button.y)));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // One finger is the pointer; the others are ignored until it lifts.
+                SDL_FingerID id = e.tfinger.fingerId + 1;  // never 0, which means "none"
+                if (e.type == SDL_FINGERDOWN) {
+                    if (finger_ || mouseDown_) break;
+                    finger_ = id;
+                } else if (id != finger_) {
+                    break;
+                }
+                int ww = 0, wh = 0;
+                SDL_GetWindowSize(window_, &ww, &wh);
+                Vec2 p = ToCanvas(e.tfinger.x * ww, e.tfinger.y * wh);
+                PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                     : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                              : PointerPhase::Move;
+                if (phase == PointerPhase::Up) finger_ = 0;
+                Input::QueuePointer(phase, p);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    Engine& engine_;
+    SDL_Window* window_;
+    SdlRenderer& renderer_;
+    bool running_ = true;
+    bool background_ = false;
+    bool mouseDown_ = false;
+    SDL_FingerID finger_ = 0;
+    int shots_ = 0;
+};
+
+}  // namespace
+
+int RunWindowed(Engine& engine, const WindowOptions& opts) {
+    // Mouse and touch each report once: no mouse events made up from touches, nor the reverse.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("window: no video: ") + SDL_GetError());
+        return 1;
+    }
+    int w = std::clamp(opts.width, 1, 16384), h = std::clamp(opts.height, 1, 16384);
+    SDL_Window* window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Log::Error(std::string("window: cannot be opened: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
+    std::string err;
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::CreateForWindow(window, opts.vsync, err);
+    if (!renderer) {
+        Log::Error("window: " + err);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
+    Screen::SetSize(renderer->outputWidth(), renderer->outputHeight());
+    IRenderer* previous = engine.renderer();
+    engine.SetRenderer(renderer.get());
+    // Web and store links go to the desktop's handler directly, never through a shell.
+    Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    Application::SetHeadless(false);
+
+    {
+        WindowLoop loop(engine, window, *renderer);
+        loop.Run(opts);
+    }
+    engine.Quit();
+
+    Application::SetUrlOpener(nullptr);
+    Application::SetHeadless(true);
+    engine.SetRenderer(previous);
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return 0;
+}
+
+bool DisplayAvailable(std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    bool ok = true;
+    // SDL falls back to drivers that draw nowhere; a player would see nothing.
+    if (name == "offscreen" || name == "dummy") {
+        why = "no display to show a window on (video driver \"" + name + "\")";
+        ok = false;
+    } else if (SDL_GetNumVideoDisplays() < 1) {
+        why = "no display is connected";
+        ok = false;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok;
+}
+
+std::unique_ptr<IRenderer> CreateOffscreenRenderer(int w, int h) {
+    std::string err;
+    auto r = SdlRenderer::CreateOffscreen(w, h, err);
+    if (!r) {
+        Log::Error("offscreen renderer: " + err);
+        return nullptr;
+    }
+    return r;
+}
+
+}  // namespace zedu

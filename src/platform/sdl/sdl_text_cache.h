@@ -1,0 +1,73 @@
+#pragma once
+// Label text through SDL_ttf. Each label keeps its last rasterised text; a label whose text,
+// size, weight, wrap width and alignment are unchanged is drawn from it without touching
+// the font again. Text is rasterised in white and tinted when drawn, so a colour change
+// costs nothing either.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/label.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace zedu {
+
+class SdlTextCache {
+public:
+    struct Image {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;  // pixels
+    };
+    struct Key {
+        std::string text;
+        int pixelSize = 0;
+        bool bold = false;
+        int wrapWidth = 0;  // pixels; 0 breaks only at line ends
+        TextAlign align = TextAlign::Center;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+
+    // Fonts are read from `fontDir` (DejaVuSans.ttf, DejaVuSans-Bold.ttf).
+    SdlTextCache(SDL_Renderer* renderer, std::string fontDir);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    // The text of label `id`; none when the text is empty or cannot be drawn.
+    const Image* Get(std::uint64_t id, const Key& key);
+    // False when no font could be loaded for this weight (the failure is logged once).
+    bool FontAvailable(bool bold);
+    void SetFrame(std::uint64_t frame) { frame_ = frame; }
+    void Sweep(std::uint64_t frame, std::uint64_t keepFrames);
+
+    std::uint64_t rasterizations() const { return rasterizations_; }
+
+private:
+    struct Entry {
+        Key key;
+        Image image;
+        std::uint64_t lastUsed = 0;
+    };
+    struct FontFile {
+        bool tried = false;
+        std::vector<unsigned char> bytes;
+    };
+    TTF_Font* Font(bool bold, int pixelSize);
+    FontFile& File(bool bold);
+
+    SDL_Renderer* renderer_;
+    std::string fontDir_;
+    bool ttfReady_ = false;
+    FontFile regular_, boldFile_;
+    std::unordered_map<int, TTF_Font*> fonts_;  // key: size * 2 + bold
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t rasterizations_ = 0;
+};
+
+}  // namespace zedu

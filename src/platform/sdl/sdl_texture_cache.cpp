@@ -1,0 +1,146 @@
+#include "platform/sdl/sdl_texture_cache.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/app/log.h"
+
+namespace zedu {
+namespace {
+
+std::uint32_t Argb(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    return (std::uint32_t(a) << 24) | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
+}
+
+SDL_Texture* MakeStatic(SDL_Renderer* r, int w, int h, const std::uint32_t* pixels) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, pixels, w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+}  // namespace
+
+SdlTextureCache::~SdlTextureCache() {
+    for (auto& [k, e] : entries_) Free(e);
+    for (auto& [k, t] : discs_) SDL_DestroyTexture(t);
+    if (placeholder_) SDL_DestroyTexture(placeholder_);
+}
+
+void SdlTextureCache::Free(Entry& e) {
+    if (e.normal) SDL_DestroyTexture(e.normal);
+    if (e.grey) SDL_DestroyTexture(e.grey);
+    e.normal = e.grey = nullptr;
+}
+
+SDL_Texture* SdlTextureCache::Upload(const Texture& tex, bool grey, SDL_Texture* reuse) {
+    int w = tex.width(), h = tex.height();
+    scratch_.resize(static_cast<std::size_t>(w) * h);
+    const auto& px = tex.pixels();
+    for (int y = 0; y < h; ++y) {
+        // CPU textures run bottom-up, SDL textures top-down.
+        const Color32* src = &px[static_cast<std::size_t>(h - 1 - y) * w];
+        std::uint32_t* dst = &scratch_[static_cast<std::size_t>(y) * w];
+        for (int x = 0; x < w; ++x) {
+            Color32 c = src[x];
+            if (grey) {
+                auto l = static_cast<std::uint8_t>(std::lround(0.299f * c.r + 0.587f * c.g + 0.114f * c.b));
+                c.r = c.g = c.b = l;
+            }
+            dst[x] = Argb(c.r, c.g, c.b, c.a);
+        }
+    }
+    ++uploads_;
+    if (reuse) {
+        int rw = 0, rh = 0;
+        if (SDL_QueryTexture(reuse, nullptr, nullptr, &rw, &rh) == 0 && rw == w && rh == h) {
+            SDL_UpdateTexture(reuse, nullptr, scratch_.data(), w * 4);
+            return reuse;
+        }
+        SDL_DestroyTexture(reuse);
+    }
+    SDL_Texture* t = MakeStatic(renderer_, w, h, scratch_.data());
+    if (!t) Log::Error("picture " + tex.name() + ": cannot be uploaded (" + std::to_string(w) + " x " +
+                       std::to_string(h) + "): " + SDL_GetError());
+    return t;
+}
+
+SDL_Texture* SdlTextureCache::Get(const TexturePtr& tex, bool grey) {
+    if (!tex || tex->empty() || tex->pixels().size() != static_cast<std::size_t>(tex->width()) * tex->height())
+        return nullptr;
+    Entry& e = entries_[tex.get()];
+    if (e.owner.lock() != tex) {  // first sight, or the address now belongs to another texture
+        Free(e);
+        e = Entry{};
+        e.owner = tex;
+    }
+    e.lastUsed = frame_;
+    if (grey) {
+        if (e.greyVersion != tex->version()) {  // a failed upload is not retried until the picture changes
+            e.grey = Upload(*tex, true, e.grey);
+            e.greyVersion = tex->version();
+        }
+        return e.grey;
+    }
+    if (e.version != tex->version()) {
+        e.normal = Upload(*tex, false, e.normal);
+        e.version = tex->version();
+    }
+    return e.normal;
+}
+
+SDL_Texture* SdlTextureCache::Placeholder() {
+    if (placeholder_) return placeholder_;
+    constexpr int n = 32;
+    std::vector<std::uint32_t> px(n * n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            px[y * n + x] = ((x / 8 + y / 8) % 2) ? Argb(255, 0, 255, 255) : Argb(0, 0, 0, 255);
+    placeholder_ = MakeStatic(renderer_, n, n, px.data());
+    if (placeholder_) SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
+    return placeholder_;
+}
+
+SDL_Texture* SdlTextureCache::Disc(int radius) {
+    radius = std::clamp(radius, 1, 2048);
+    if (auto it = discs_.find(radius); it != discs_.end()) return it->second;
+    int n = radius * 2;
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(n) * n);
+    // 4 x 4 samples per pixel give a smooth edge at any size.
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    float fx = x + (sx + 0.5f) / 4 - radius, fy = y + (sy + 0.5f) / 4 - radius;
+                    if (fx * fx + fy * fy <= float(radius) * radius) ++inside;
+                }
+            px[static_cast<std::size_t>(y) * n + x] = Argb(255, 255, 255, static_cast<std::uint8_t>(inside * 255 / 16));
+        }
+    SDL_Texture* t = MakeStatic(renderer_, n, n, px.data());
+    if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    discs_[radius] = t;
+    return t;
+}
+
+void SdlTextureCache::Sweep(std::uint64_t frame, std::uint64_t keepFrames) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = it->second;
+        if (e.owner.expired() || e.lastUsed + keepFrames < frame) {
+            Free(e);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (discs_.size() > 64) {  // a window dragged through many sizes
+        for (auto& [k, t] : discs_) SDL_DestroyTexture(t);
+        discs_.clear();
+    }
+}
+
+}  // namespace zedu

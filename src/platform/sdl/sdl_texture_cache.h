@@ -1,0 +1,57 @@
+#pragma once
+// GPU (or software) copies of CPU textures, uploaded once per texture version and dropped
+// when the texture is gone or unused for a while. Also the renderer's own small pictures:
+// the placeholder checks and the anti-aliased disc that rounded corners are cut from.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gfx/texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace zedu {
+
+class SdlTextureCache {
+public:
+    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    // The uploaded texture (grey when `grey`), or none for an empty texture or a failed upload.
+    SDL_Texture* Get(const TexturePtr& tex, bool grey);
+    // Magenta and black checks, for a picture that is missing.
+    SDL_Texture* Placeholder();
+    // White disc of the given radius in pixels, its edge anti-aliased (alpha coverage).
+    SDL_Texture* Disc(int radius);
+    // Forgets textures that died or were not drawn since `frame - keepFrames`.
+    void Sweep(std::uint64_t frame, std::uint64_t keepFrames);
+    void SetFrame(std::uint64_t frame) { frame_ = frame; }
+
+    std::uint64_t uploads() const { return uploads_; }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<Texture> owner;
+        std::uint64_t version = 0, greyVersion = 0;
+        SDL_Texture* normal = nullptr;
+        SDL_Texture* grey = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    SDL_Texture* Upload(const Texture& tex, bool grey, SDL_Texture* reuse);
+    static void Free(Entry& e);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<const Texture*, Entry> entries_;
+    std::unordered_map<int, SDL_Texture*> discs_;
+    SDL_Texture* placeholder_ = nullptr;
+    std::vector<std::uint32_t> scratch_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t uploads_ = 0;
+};
+
+}  // namespace zedu

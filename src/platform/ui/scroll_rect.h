@@ -1,0 +1,61 @@
+#pragma once
+// A scroll view: `content` moves inside the viewport (this object's rectangle unless
+// `viewport` is set) as the player drags it, keeps gliding after a fling, and springs back
+// when pulled past its ends. Clipping comes from a Mask on the viewport. Scrolling runs on
+// real time, so it keeps working while the game's time scale is 0.
+#include "platform/event.h"
+#include "platform/math.h"
+#include "platform/object/component.h"
+#include "platform/object/object.h"
+#include "platform/ui/event_system.h"
+
+namespace zedu {
+
+class RectTransform;
+
+class ScrollRect : public Component, public IDragHandler {
+public:
+    enum class MovementType { Unrestricted, Elastic, Clamped };
+
+    Ref<RectTransform> content;
+    Ref<RectTransform> viewport;
+    bool horizontal = false;
+    bool vertical = true;
+    MovementType movementType = MovementType::Elastic;
+    float elasticity = 0.1f;          // seconds to spring back inside the bounds
+    bool inertia = true;
+    float decelerationRate = 0.135f;  // share of the speed left after one second of gliding
+    // Called with the normalized position whenever the content moves.
+    Event<void(Vec2)> onValueChanged;
+
+    Vec2 velocity() const { return velocity_; }
+    bool dragging() const { return dragging_; }
+    void StopMovement() { velocity_ = {}; }
+    // 0..1 on each axis: (0, 0) shows the content's lower-left end, (0, 1) its top.
+    Vec2 normalizedPosition() const;
+    void SetNormalizedPosition(Vec2 value);
+
+    void OnBeginDrag(Vec2 pos) override;
+    void OnDrag(Vec2 pos, Vec2 delta) override;
+    void OnEndDrag(Vec2 pos) override;
+
+    unsigned Ticks() const override { return kTickLateUpdate; }
+    void LateUpdate() override;
+    void OnDisable() override;
+
+private:
+    RectTransform* View() const;
+    Rect ViewBounds() const;     // canvas units
+    Rect ContentBounds() const;  // canvas units, widened to the view where the content is smaller
+    // What moving the content by `delta` (canvas units) leaves outside the bounds, as the
+    // correction that would bring it back.
+    Vec2 CalculateOffset(Vec2 delta) const;
+    float UnitsPerCanvas() const;  // content-parent units per canvas unit
+    void SetContentPosition(Vec2 anchored);
+
+    bool dragging_ = false;
+    Vec2 pointerStart_{}, contentStart_{}, velocity_{}, prevPosition_{};
+    bool hasPrev_ = false;
+};
+
+}  // namespace zedu

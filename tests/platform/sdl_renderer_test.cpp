@@ -1,0 +1,410 @@
+// The offscreen renderer, checked pixel by pixel. Output 216 x 384: 0.2 pixels per canvas unit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/anim/skeleton_animation.h"
+#include "platform/app/application.h"
+#include "platform/app/log.h"
+#include "platform/gfx/camera.h"
+#include "platform/gfx/letterbox.h"
+#include "platform/gfx/sprite_renderer.h"
+#include "platform/res/resources.h"
+#include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_image_codec.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/rect_transform.h"
+#include "support/temp_dir.h"
+#include "support/test_engine.h"
+
+namespace zedu {
+namespace {
+
+constexpr int kW = 216, kH = 384;
+constexpr float kScale = 0.2f;
+const Color32 kBackground{0x2B, 0x23, 0x50, 255};  // the canvas colour without a main camera
+
+bool Near(Color32 a, Color32 b, int tol = 3) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+std::string Str(Color32 c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a) + ")";
+}
+
+::testing::AssertionResult Same(Color32 got, Color32 want) {
+    if (Near(got, want)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << Str(got) << ", want " << Str(want);
+}
+
+TexturePtr Solid(int w, int h, Color32 c) { return std::make_shared<Texture>(w, h, c); }
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string err;
+        renderer_ = SdlRenderer::CreateOffscreen(kW, kH, err);
+        ASSERT_TRUE(renderer_) << err;
+        t_.engine().SetRenderer(renderer_.get());
+        canvas_ = t_.scene().CreateUIObject("Canvas");
+        canvas_->rectTransform()->Stretch();
+    }
+    void TearDown() override { t_.engine().SetRenderer(nullptr); }
+
+    // A box centred at (cx, cy) of its parent's lower-left corner.
+    Image* Box(const std::string& name, Transform* parent, Vec2 centre, Vec2 size, Color c) {
+        GameObject* go = t_.scene().CreateUIObject(name, parent ? parent : canvas_->transform());
+        go->rectTransform()->Place({0, 0}, centre, size);
+        auto* img = go->AddComponent<Image>();
+        img->color = c;
+        return img;
+    }
+    Color32 At(float cx, float cy) {
+        Texture tex;
+        std::string err;
+        EXPECT_TRUE(renderer_->Capture(tex, err)) << err;
+        return tex.GetPixel(static_cast<int>(cx * kScale), static_cast<int>(cy * kScale));
+    }
+    void Frame() { t_.Step(); }
+
+    test::TestEngine t_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    GameObject* canvas_ = nullptr;
+};
+
+TEST_F(RenderTest, ColouredImageShowsItsColourAtItsCentre) {
+    Box("Red", nullptr, {540, 960}, {400, 400}, Color{1, 0, 0, 1});
+    Frame();
+    EXPECT_TRUE(Same(At(540, 960), (Color32{255, 0, 0, 255})));
+    EXPECT_TRUE(Same(At(100, 100), kBackground));
+}
+
+TEST_F(RenderTest, LaterSiblingsAndChildrenAreDrawnInFront) {
+    Image* a = Box("A", nullptr, {540, 960}, {400, 400}, Color{1, 0, 0, 1});
+    Box("B", nullptr, {640, 960}, {400, 400}, Color{0, 0, 1, 1});
+    Box("Child", a->transform(), {100, 200}, {100, 100}, Color{0, 1, 0, 1});
+    Frame();
+    EXPECT_TRUE(Same(At(360, 960), (Color32{255, 0, 0, 255})));   // only A
+    EXPECT_TRUE(Same(At(600, 960), (Color32{0, 0, 255, 255})));   // B over A
+    EXPECT_TRUE(Same(At(410, 960), (Color32{0, 255, 0, 255})));   // A's child over A
+    EXPECT_TRUE(Same(At(460, 960), (Color32{0, 0, 255, 255})));   // B over A's child too
+}
+
+TEST_F(RenderTest, RadialFillCoversItsSectorFromTheTop) {
+    struct Case {
+        float amount;
+        bool clockwise;
+        bool tr, br, bl, tl;  // which quadrants are filled
+    };
+    const Case cases[] = {
+        {0.25f, true, true, false, false, false},
+        {0.25f, false, false, false, false, true},
+        {0.75f, true, true, true, true, false},
+        {0.0f, true, false, false, false, false},
+    };
+    Image* img = Box("Radial", nullptr, {540, 960}, {600, 600}, Color{1, 0, 0, 1});
+    img->type = Image::Type::Filled;
+    img->fillMethod = Image::FillMethod::Radial360;
+    for (const Case& c : cases) {
+        img->fillAmount = c.amount;
+        img->fillClockwise = c.clockwise;
+        Frame();
+        const Color32 red{255, 0, 0, 255};
+        SCOPED_TRACE(testing::Message() << "amount " << c.amount << (c.clockwise ? " clockwise" : " counter-clockwise"));
+        EXPECT_EQ(Near(At(690, 1110), red), c.tr);
+        EXPECT_EQ(Near(At(690, 810), red), c.br);
+        EXPECT_EQ(Near(At(390, 810), red), c.bl);
+        EXPECT_EQ(Near(At(390, 1110), red), c.tl);
+    }
+}
+
+TEST_F(RenderTest, HorizontalFillShowsTheLeftPart) {
+    for (float radius : {0.0f, 40.0f}) {
+        Image* img = Box("Bar", nullptr, {540, 960}, {800, 100}, Color{1, 1, 0, 1});
+        img->cornerRadius = radius;
+        img->type = Image::Type::Filled;
+        img->fillMethod = Image::FillMethod::Horizontal;
+        img->fillAmount = 0.5f;
+        Frame();
+        SCOPED_TRACE(radius);
+        EXPECT_TRUE(Same(At(300, 960), (Color32{255, 255, 0, 255})));
+        EXPECT_TRUE(Same(At(800, 960), kBackground));
+        Destroy(img->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(RenderTest, RoundedPanelLeavesItsCornersOpen) {
+    Image* img = Box("Panel", nullptr, {540, 960}, {600, 400}, Color{1, 1, 1, 1});
+    img->cornerRadius = 100;
+    Frame();
+    EXPECT_TRUE(Same(At(540, 960), (Color32{255, 255, 255, 255})));
+    EXPECT_TRUE(Same(At(245, 1155), kBackground));            // the very corner
+    EXPECT_TRUE(Same(At(540, 1150), (Color32{255, 255, 255, 255})));  // the top edge's middle
+}
+
+TEST_F(RenderTest, CutoutOverlayCoversEverythingButTheHole) {
+    Box("Behind", nullptr, {540, 960}, {1080, 1920}, Color{0, 1, 0, 1});
+    GameObject* hole = t_.scene().CreateUIObject("Hole", canvas_->transform());
+    hole->rectTransform()->Place({0, 0}, {540, 960}, {400, 400});
+    hole->AddComponent<Mask>();
+    GameObject* overlayGo = t_.scene().CreateUIObject("Overlay", hole->transform());
+    overlayGo->rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    auto* overlay = overlayGo->AddComponent<Image>();
+    overlay->color = Color{0, 0, 0, 1};
+    MaterialPtr outside = Material::Default()->Copy();
+    outside->SetInt("_StencilComp", 6);
+    overlay->SetMaterial(outside);
+
+    const Color32 green{0, 255, 0, 255}, black{0, 0, 0, 255};
+    Frame();
+    EXPECT_TRUE(Same(At(540, 960), green));         // the hole shows what is behind
+    EXPECT_TRUE(Same(At(690, 1110), green));
+    EXPECT_TRUE(Same(At(540, 1220), black));        // above, below and beside it: covered
+    EXPECT_TRUE(Same(At(540, 700), black));
+    EXPECT_TRUE(Same(At(200, 960), black));
+    EXPECT_TRUE(Same(At(900, 960), black));
+    EXPECT_TRUE(Same(At(20, 20), black));
+
+    hole->rectTransform()->SetSize({0, 0});
+    Frame();
+    EXPECT_TRUE(Same(At(540, 960), black));         // a hole of size 0 covers it all
+    EXPECT_TRUE(Same(At(20, 1900), black));
+}
+
+TEST_F(RenderTest, MaskClipsItsChildren) {
+    GameObject* mask = t_.scene().CreateUIObject("Mask", canvas_->transform());
+    mask->rectTransform()->Place({0, 0}, {540, 960}, {200, 200});
+    mask->AddComponent<Mask>();
+    auto* maskImage = mask->AddComponent<Image>();  // hidden: showMaskGraphic is off
+    maskImage->color = Color{0, 0, 1, 1};
+    Box("Inside", mask->transform(), {100, 100}, {800, 800}, Color{1, 0, 0, 1});
+    Frame();
+    EXPECT_TRUE(Same(At(540, 960), (Color32{255, 0, 0, 255})));
+    EXPECT_TRUE(Same(At(760, 960), kBackground));
+    EXPECT_TRUE(Same(At(540, 700), kBackground));
+}
+
+TEST_F(RenderTest, GreyMaterialDrawsColourAndPictureGrey) {
+    Image* plain = Box("Plain", nullptr, {300, 960}, {200, 200}, Color{1, 0, 0, 1});
+    plain->SetMaterial(Material::Create("UI/Grayscale"));
+    Image* pic = Box("Picture", nullptr, {780, 960}, {200, 200}, Color{1, 1, 1, 1});
+    pic->SetSprite(Sprite::FromTexture(Solid(4, 4, {0, 0, 255, 255})));
+    pic->SetMaterial(Material::Create("UI/Grayscale"));
+    Frame();
+    EXPECT_TRUE(Same(At(300, 960), (Color32{76, 76, 76, 255})));
+    EXPECT_TRUE(Same(At(780, 960), (Color32{29, 29, 29, 255})));
+    pic->SetMaterial(nullptr);  // back to normal
+    Frame();
+    EXPECT_TRUE(Same(At(780, 960), (Color32{0, 0, 255, 255})));
+}
+
+TEST_F(RenderTest, SpriteRectTintAndAlpha) {
+    auto tex = std::make_shared<Texture>(2, 1);
+    tex->SetPixel(0, 0, {255, 0, 0, 255});
+    tex->SetPixel(1, 0, {0, 0, 255, 255});
+    Image* part = Box("Part", nullptr, {200, 960}, {200, 200}, Color{1, 1, 1, 1});
+    part->SetSprite(Sprite::Create(tex, {1, 0, 1, 1}));
+    Image* tinted = Box("Tinted", nullptr, {540, 960}, {200, 200}, Color{0, 1, 0, 1});
+    tinted->SetSprite(Sprite::FromTexture(Solid(2, 2, {255, 255, 255, 255})));
+    Box("Black", nullptr, {880, 960}, {200, 200}, Color{0, 0, 0, 1});
+    Box("Half", nullptr, {880, 960}, {200, 200}, Color{1, 1, 1, 0.5f});
+    Frame();
+    EXPECT_TRUE(Same(At(200, 960), (Color32{0, 0, 255, 255})));
+    EXPECT_TRUE(Same(At(540, 960), (Color32{0, 255, 0, 255})));
+    EXPECT_TRUE(Same(At(880, 960), (Color32{128, 128, 128, 255})));
+}
+
+TEST_F(RenderTest, ChangedTextureIsUploadedAgain) {
+    auto tex = Solid(2, 2, {255, 0, 0, 255});
+    Image* img = Box("Pic", nullptr, {540, 960}, {200, 200}, Color{1, 1, 1, 1});
+    img->SetSprite(Sprite::FromTexture(tex));
+    Frame();
+    Frame();
+    std::uint64_t uploads = renderer_->stats().textureUploads;
+    EXPECT_TRUE(Same(At(540, 960), (Color32{255, 0, 0, 255})));
+    tex->SetPixels(0, 0, 2, 2, std::vector<Color32>(4, Color32{0, 255, 0, 255}));
+    Frame();
+    EXPECT_EQ(renderer_->stats().textureUploads, uploads + 1);
+    EXPECT_TRUE(Same(At(540, 960), (Color32{0, 255, 0, 255})));
+}
+
+TEST_F(RenderTest, MissingPictureIsAPlaceholderReportedOnce) {
+    Log::Clear();
+    Image* img = Box("Missing", nullptr, {540, 960}, {400, 400}, Color{1, 1, 1, 1});
+    img->SetSprite(Resources::LoadSprite("Nowhere/NoSuchPicture"));
+    Image* none = Box("NoTexture", nullptr, {200, 300}, {200, 200}, Color{1, 1, 1, 1});
+    none->SetSprite(Sprite::Create(nullptr, {0, 0, 10, 10}));
+    Frame();
+    Frame();
+    Frame();
+    auto lines = Log::Lines();
+    long reports = std::count_if(lines.begin(), lines.end(),
+                                 [](const std::string& l) { return l.find("Nowhere/NoSuchPicture.png") != std::string::npos; });
+    EXPECT_EQ(reports, 1);
+    const Color32 magenta{255, 0, 255, 255}, black{0, 0, 0, 255};
+    Color32 c = At(560, 980);
+    EXPECT_TRUE(Near(c, magenta) || Near(c, black)) << Str(c);
+    // Both colours of the checks show within the picture.
+    bool sawMagenta = false, sawBlack = false;
+    for (float x = 360; x < 720; x += 20) {
+        Color32 p = At(x, 1010);  // mid-row of the checks
+        sawMagenta |= Near(p, magenta);
+        sawBlack |= Near(p, black);
+    }
+    EXPECT_TRUE(sawMagenta && sawBlack);
+    Color32 n = At(200, 300);
+    EXPECT_TRUE(Near(n, magenta) || Near(n, black)) << Str(n);
+}
+
+TEST_F(RenderTest, UnchangedLabelIsRasterisedOnce) {
+    GameObject* go = t_.scene().CreateUIObject("Label", canvas_->transform());
+    go->rectTransform()->Place({0, 0}, {540, 960}, {1000, 300});
+    auto* label = go->AddComponent<Label>();
+    label->fontSize = 120;
+    label->color = Color{1, 1, 1, 1};
+    label->SetText("Hello");
+    t_.Steps(10);
+    EXPECT_EQ(renderer_->stats().textRasterizations, 1u);
+    bool drawn = false;
+    for (float x = 340; x < 740 && !drawn; x += 5) drawn = !Near(At(x, 960), kBackground, 40);
+    EXPECT_TRUE(drawn) << "no text pixels on the label's line";
+
+    label->color = Color{1, 0, 0, 1};  // a colour change is a tint, not new text
+    t_.Steps(3);
+    EXPECT_EQ(renderer_->stats().textRasterizations, 1u);
+    label->SetText("World");
+    t_.Steps(3);
+    EXPECT_EQ(renderer_->stats().textRasterizations, 2u);
+}
+
+TEST(RenderFont, MissingFontIsReportedOnceAndDrawnAsPlaceholder) {
+    test::TempDir dir;
+    Application::SetContentPath(dir.str());
+    Log::Clear();
+    {
+        test::TestEngine t;
+        std::string err;
+        auto r = SdlRenderer::CreateOffscreen(kW, kH, err);
+        ASSERT_TRUE(r) << err;
+        t.engine().SetRenderer(r.get());
+        GameObject* canvas = t.scene().CreateUIObject("Canvas");
+        canvas->rectTransform()->Stretch();
+        GameObject* go = t.scene().CreateUIObject("Label", canvas->transform());
+        go->rectTransform()->Place({0, 0}, {540, 960}, {600, 200});
+        go->AddComponent<Label>()->SetText("Hello");
+        t.Steps(3);
+        Texture tex;
+        ASSERT_TRUE(r->Capture(tex, err));
+        Color32 c = tex.GetPixel(static_cast<int>(540 * kScale), static_cast<int>(960 * kScale));
+        EXPECT_GT(c.r, 150);  // magenta-ish box where the text would be
+        EXPECT_LT(c.g, 100);
+        EXPECT_GT(c.b, 150);
+        t.engine().SetRenderer(nullptr);
+    }
+    Application::SetContentPath("");
+    std::string font = (dir.path() / "Fonts" / "DejaVuSans.ttf").string();
+    auto lines = Log::Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(font) != std::string::npos; }), 1);
+}
+
+TEST_F(RenderTest, WorldSpritesGoThroughTheMainCameraBehindTheUI) {
+    GameObject* cam = t_.scene().CreateGameObject("Main Camera");
+    cam->SetTag(Camera::kMainTag);
+    cam->AddComponent<Camera>()->backgroundColor = Color{0, 0, 0, 1};
+    GameObject* world = t_.scene().CreateGameObject("Thing");
+    world->transform()->SetPosition({2, 1, 0});
+    world->AddComponent<SpriteRenderer>()->SetSprite(Sprite::FromTexture(Solid(100, 100, {255, 255, 255, 255})));
+    GameObject* other = t_.scene().CreateGameObject("Covered");
+    other->transform()->SetPosition({-2, 0, 0});
+    other->AddComponent<SpriteRenderer>()->SetSprite(Sprite::FromTexture(Solid(100, 100, {255, 255, 255, 255})));
+    Box("UI", nullptr, {340, 960}, {150, 150}, Color{0, 0, 1, 1});
+    Frame();
+    EXPECT_TRUE(Same(At(740, 1060), (Color32{255, 255, 255, 255})));  // 100 canvas units per world unit
+    EXPECT_TRUE(Same(At(540, 960), (Color32{0, 0, 0, 255})));         // the camera's background
+    EXPECT_TRUE(Same(At(340, 960), (Color32{0, 0, 255, 255})));       // the UI is in front
+
+    cam->transform()->SetPosition({2, 1, -10});  // the camera follows the thing
+    Frame();
+    EXPECT_TRUE(Same(At(540, 960), (Color32{255, 255, 255, 255})));
+}
+
+TEST_F(RenderTest, SkeletonSlotsFollowTheirKeysAndDrawOrder) {
+    GameObject* go = t_.scene().CreateUIObject("Logo", canvas_->transform());
+    go->rectTransform()->Place({0, 0}, {540, 960}, {100, 100});
+    auto* sk = go->AddComponent<SkeletonAnimation>();
+    auto white = Sprite::FromTexture(Solid(4, 4, {255, 255, 255, 255}));
+    auto red = Sprite::FromTexture(Solid(4, 4, {255, 0, 0, 255}));
+    sk->slots.push_back({"Front", "front", red, {0, 0}, {100, 100}, 0, 1});
+    sk->slots.push_back({"Back", "back", white, {0, 0}, {200, 200}, 0, 0});
+    sk->slots.push_back({"Mover", "mover", white, {-300, 0}, {100, 100}, 0, 2});
+    sk->state.AddAnimation("Move", 1.0f);
+    sk->AddKey("Move", "Mover", {0.0f, {0, 0}});
+    sk->AddKey("Move", "Mover", {1.0f, {0, 400}});
+    sk->state.SetAnimation(0, "Move", false);
+    Frame();
+    EXPECT_TRUE(Same(At(540, 960), (Color32{255, 0, 0, 255})));   // "Front" over "Back" by draw order
+    EXPECT_TRUE(Same(At(620, 960), (Color32{255, 255, 255, 255})));
+    t_.RunFor(1.1f);
+    EXPECT_TRUE(Same(At(240, 1360), (Color32{255, 255, 255, 255})));  // moved up by its key
+    EXPECT_TRUE(Same(At(240, 960), kBackground));
+}
+
+TEST_F(RenderTest, AnyOutputSizeKeepsWorking) {
+    Box("Panel", nullptr, {540, 960}, {600, 400}, Color{1, 1, 1, 1})->cornerRadius = 80;
+    Image* radial = Box("Radial", nullptr, {540, 400}, {300, 300}, Color{1, 0, 0, 1});
+    radial->type = Image::Type::Filled;
+    radial->fillAmount = 0.4f;
+    GameObject* go = t_.scene().CreateUIObject("Label", canvas_->transform());
+    go->rectTransform()->Place({0, 0}, {540, 1500}, {800, 200});
+    go->AddComponent<Label>()->SetText("Tiny windows are fine");
+    test::TempDir dir;
+    for (auto [w, h] : {std::pair{1, 1}, {3, 2}, {2000, 10}, {10, 3000}}) {
+        std::string err;
+        auto r = SdlRenderer::CreateOffscreen(w, h, err);
+        ASSERT_TRUE(r) << err;
+        t_.engine().SetRenderer(r.get());
+        t_.Steps(2);
+        EXPECT_TRUE(r->Screenshot(dir / "tiny.png", err)) << err;
+    }
+    t_.engine().SetRenderer(renderer_.get());
+}
+
+TEST_F(RenderTest, ScreenshotWritesThePicture) {
+    Box("Red", nullptr, {540, 960}, {400, 400}, Color{1, 0, 0, 1});
+    Frame();
+    test::TempDir dir;
+    std::string err;
+    ASSERT_TRUE(renderer_->Screenshot(dir / "shot.png", err)) << err;
+    SdlImageCodec codec;
+    auto tex = codec.Load(dir / "shot.png", err);
+    ASSERT_TRUE(tex) << err;
+    EXPECT_EQ(tex->width(), kW);
+    EXPECT_EQ(tex->height(), kH);
+    EXPECT_TRUE(Same(tex->GetPixel(kW / 2, kH / 2), (Color32{255, 0, 0, 255})));
+    EXPECT_FALSE(renderer_->Screenshot((dir.path() / "no-such-folder" / "x.png").string(), err));
+    EXPECT_FALSE(err.empty());
+}
+
+TEST(OffscreenRenderer, NeedsNoVideo) {
+    // Made through the public entry point, as headless runs do; nothing has started SDL video.
+    auto r = CreateOffscreenRenderer(54, 96);
+    ASSERT_TRUE(r);
+    test::TestEngine t;
+    t.engine().SetRenderer(r.get());
+    t.Step();
+    test::TempDir dir;
+    std::string err;
+    EXPECT_TRUE(r->Screenshot(dir / "a.png", err)) << err;
+    t.engine().SetRenderer(nullptr);
+}
+
+}  // namespace
+}  // namespace zedu

@@ -1,0 +1,182 @@
+// The window's coordinate mapping, the cameras, and the window loop itself under the
+// offscreen video driver.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/app/application.h"
+#include "platform/app/input.h"
+#include "platform/gfx/camera.h"
+#include "platform/gfx/letterbox.h"
+#include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_image_codec.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "support/temp_dir.h"
+#include "support/test_engine.h"
+
+namespace zedu {
+namespace {
+
+::testing::AssertionResult Close(Vec2 got, Vec2 want, float tol = 0.01f) {
+    if (std::fabs(got.x - want.x) <= tol && std::fabs(got.y - want.y) <= tol) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << "), want (" << want.x << ", " << want.y << ")";
+}
+
+TEST(Letterbox, WindowPointsMapOntoTheCanvas) {
+    struct Case {
+        Vec2 window;  // units
+        int pw, ph;   // pixels
+        Vec2 point, canvas;
+    };
+    const Case cases[] = {
+        {{540, 960}, 540, 960, {270, 480}, {540, 960}},
+        {{540, 960}, 540, 960, {0, 0}, {0, 1920}},            // top-left corner: canvas top-left
+        {{540, 960}, 540, 960, {540, 960}, {1080, 0}},
+        {{1000, 1000}, 1000, 1000, {500, 500}, {540, 960}},   // square: bars left and right
+        {{1000, 1000}, 1000, 1000, {218.75f, 0}, {0, 1920}},
+        {{1000, 1000}, 1000, 1000, {781.25f, 1000}, {1080, 0}},
+        {{500, 500}, 1000, 1000, {250, 250}, {540, 960}},     // high density: 2 pixels a unit
+        {{500, 500}, 1000, 1000, {109.375f, 0}, {0, 1920}},
+        {{1920, 540}, 1920, 540, {960, 270}, {540, 960}},     // landscape
+        {{1920, 540}, 1920, 540, {808.125f, 540}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y << " at " << c.point.x << "," << c.point.y);
+        EXPECT_TRUE(Close(WindowPointToCanvas(c.point, c.window, c.pw, c.ph), c.canvas));
+    }
+    // Degenerate windows still give finite points.
+    Vec2 p = WindowPointToCanvas({0, 0}, {0, 0}, 0, 0);
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+}
+
+TEST(Letterbox, TapAtAWindowPointReachesTheButtonUnderIt) {
+    test::TestEngine t;
+    GameObject* canvas = t.scene().CreateUIObject("Canvas");
+    canvas->rectTransform()->Stretch();
+    GameObject* go = t.scene().CreateUIObject("Button", canvas->transform());
+    go->rectTransform()->Place({0, 0}, {200, 1700}, {300, 150});
+    go->AddComponent<Image>()->raycastTarget = true;
+    int clicks = 0;
+    auto* button = go->AddComponent<Button>();
+    button->onClick.Add([&] { ++clicks; });
+
+    // A 1000 x 1000 window: the canvas is 562.5 pixels wide, starting 218.75 from the left.
+    auto tapWindow = [&](Vec2 point) {
+        Input::QueueTap(WindowPointToCanvas(point, {1000, 1000}, 1000, 1000));
+        t.Step();
+    };
+    float k = 1000.0f / 1920.0f;
+    tapWindow({218.75f + 200 * k, 1000 - 1700 * k});
+    EXPECT_EQ(clicks, 1);
+    tapWindow({100, 1000 - 1700 * k});  // in the bar beside the canvas
+    EXPECT_EQ(clicks, 1);
+    tapWindow({218.75f + 500 * k, 1000 - 1700 * k});  // beside the button
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Camera, WorldScreenAndCanvasPointsAgree) {
+    test::TestEngine t;
+    Screen::SetSize(1000, 1000);
+    GameObject* main = t.scene().CreateGameObject("Main Camera");
+    main->SetTag(Camera::kMainTag);
+    auto* cam = main->AddComponent<Camera>();
+    GameObject* ui = t.scene().CreateGameObject("UICamera");
+    ui->SetTag(Camera::kUITag);
+    auto* uiCam = ui->AddComponent<Camera>();
+    uiCam->LookAtCanvas();
+    ASSERT_EQ(Camera::main(), cam);
+    ASSERT_EQ(Camera::FindByTag(Camera::kUITag), uiCam);
+
+    float k = 1000.0f / 1920.0f;
+    EXPECT_TRUE(Close(cam->WorldToScreenPoint({0, 0, 0}).xy(), {500, 500}));
+    EXPECT_TRUE(Close(cam->WorldToScreenPoint({1, 2, 0}).xy(), {500 + 100 * k, 500 + 200 * k}));
+    Vec3 back = cam->ScreenToWorldPoint(cam->WorldToScreenPoint({3.5f, -1.25f, 0}));
+    EXPECT_TRUE(Close(back.xy(), {3.5f, -1.25f}, 1e-4f));
+
+    // The main camera's world point, through the screen, onto a UI rectangle: canvas units.
+    GameObject* canvas = t.scene().CreateUIObject("Canvas");
+    canvas->rectTransform()->Stretch();
+    GameObject* hole = t.scene().CreateUIObject("Hole", canvas->transform());
+    Vec3 p;
+    ASSERT_TRUE(ScreenPointToWorldPointInRectangle(hole->rectTransform(), cam->WorldToScreenPoint({1, 0, 0}).xy(), uiCam, p));
+    EXPECT_TRUE(Close(p.xy(), {640, 960}, 1e-3f));
+    EXPECT_FALSE(ScreenPointToWorldPointInRectangle(hole->rectTransform(), {0, 0}, nullptr, p));
+
+    main->transform()->SetPosition({2, 0, -10});  // the view follows the camera
+    EXPECT_TRUE(Close(cam->WorldToScreenPoint({2, 0, 0}).xy(), {500, 500}));
+    main->SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    Screen::Reset();
+}
+
+struct Recorder : Component {
+    std::vector<std::string>* log = nullptr;
+    unsigned Ticks() const override { return kTickUpdate; }
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::Back)) log->push_back("back");
+    }
+    void OnApplicationPause(bool p) override { log->push_back(p ? "pause" : "resume"); }
+    void OnApplicationQuit() override { log->push_back("quit"); }
+};
+
+TEST(Window, RunsFramesPausesInTheBackgroundAndQuits) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string why;
+    EXPECT_FALSE(DisplayAvailable(why));  // the offscreen driver shows nothing to a player
+    EXPECT_NE(why.find("offscreen"), std::string::npos) << why;
+
+    test::TestEngine t;
+    std::vector<std::string> log;
+    t.scene().CreateGameObject("Recorder")->AddComponent<Recorder>()->log = &log;
+    GameObject* canvas = t.scene().CreateUIObject("Canvas");
+    canvas->rectTransform()->Stretch();
+    GameObject* box = t.scene().CreateUIObject("Box", canvas->transform());
+    box->rectTransform()->Place({0, 0}, {540, 960}, {400, 400});
+    box->AddComponent<Image>()->color = Color{1, 0, 0, 1};
+    Application::SetTargetFrameRate(0);  // no pacing: the test never waits
+
+    // What the desktop would send: minimised and back, then the back key.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&e);
+    e.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&e);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&key);
+
+    test::TempDir dir;
+    WindowOptions opts;
+    opts.vsync = false;
+    opts.frames = 5;
+    opts.screenshotAtExit = dir / "exit.png";
+    ASSERT_EQ(RunWindowed(t.engine(), opts), 0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+
+    EXPECT_EQ(log, (std::vector<std::string>{"pause", "resume", "back", "quit"}));
+    EXPECT_TRUE(t.engine().quitting());
+    EXPECT_EQ(t.engine().renderer(), nullptr);
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Screen::height(), 960);
+    SdlImageCodec codec;
+    std::string err;
+    auto shot = codec.Load(dir / "exit.png", err);
+    ASSERT_TRUE(shot) << err;
+    Color32 c = shot->GetPixel(270, 480);
+    EXPECT_GT(c.r, 250);
+    EXPECT_LT(c.g, 5);
+    Screen::Reset();
+}
+
+}  // namespace
+}  // namespace zedu
