@@ -15,6 +15,7 @@
 #include "platform/app/random.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/script.h"
+#include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_image_codec.h"
 #include "platform/sdl/sdl_paths.h"
 #include "platform/store/buffered_pref_store.h"
@@ -108,9 +109,12 @@ int RunApp(int argc, char** argv) {
     Application::SetPersistentDataPath(dataDir);
 
     if (!opts.headless) {
-        std::printf("zedu: no window yet in this build; running the headless demo\n");
-        opts.headless = true;
-        opts.demo = true;
+        std::string why;
+        if (!DisplayAvailable(why)) {
+            std::printf("zedu: %s; running the headless demo instead\n", why.c_str());
+            opts.headless = true;
+            opts.demo = true;
+        }
     }
 
     SdlImageCodec codec;
@@ -124,15 +128,21 @@ int RunApp(int argc, char** argv) {
         store = buffered.get();
     }
     Prefs::SetStore(store);
-    Application::SetHeadless(true);
+    Application::SetHeadless(opts.headless);
     if (opts.seed) Random::InitState(*opts.seed);
     else Random::Randomize();
 
     int code = 0;
-    {
+    if (!opts.headless) {
+        Engine engine;
+        BuildGameScene(engine.scene());
+        code = RunWindowed(engine);
+        engine.Shutdown();
+    } else {
         Engine engine;
         BuildGameScene(engine.scene());
         HeadlessOptions ho;
+        ho.makeRenderer = [] { return CreateOffscreenRenderer(540, 960); };
         ho.dt = opts.dt;
         ho.seconds = opts.seconds;
         ho.script = script.actions;
