@@ -53,8 +53,9 @@ SpritePtr UIPuzzleCore::GetSprite(const SpritePtr& sprite, int x, int y) const {
     // the top are not shown.
     const int w = static_cast<int>(sprite->rect.width) / 3;
     const int h = static_cast<int>(sprite->rect.height) / 3;
-    auto piece = std::make_shared<Texture>(w, h);
-    piece->SetPixels(0, 0, w, h, sprite->texture->GetPixels(x * w, y * h, w, h));
+    // The new texture is made straight from the block read, which is the same as writing
+    // the block into a fresh w x h texture, without clearing it first.
+    auto piece = std::make_shared<Texture>(w, h, sprite->texture->GetPixels(x * w, y * h, w, h));
     piece->Apply();
     piece->SetName(sprite->texture->name() + "#" + std::to_string(x) + "," + std::to_string(y));
     return Sprite::Create(std::move(piece), Rect{0, 0, static_cast<float>(w), static_cast<float>(h)},
