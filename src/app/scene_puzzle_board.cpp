@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/puzzle_board_demo.h"
+#include "app/scene_parts.h"
 #include "platform/object/scene.h"
 #include "platform/res/resources.h"
 #include "platform/ui/button.h"
@@ -111,10 +112,9 @@ GameObject* BuildPuzzleBoardTest(Transform* parent) {
     return root;
 }
 
-namespace {
-TemplateRegistrar g_boardTest(kPuzzleBoardTestTemplate, [](Scene&, Transform* parent) {
-    return BuildPuzzleBoardTest(parent);
-});
-}  // namespace
+void BuildPuzzleTemplates(SceneContext&) {
+    // Until the puzzle screen exists, the board is shown by instantiating this template.
+    Templates::Register(kPuzzleBoardTestTemplate, [](Scene&, Transform* parent) { return BuildPuzzleBoardTest(parent); });
+}
 
 }  // namespace zedu

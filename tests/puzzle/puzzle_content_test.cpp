@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/puzzle_board_demo.h"
+#include "app/scene_parts.h"
 #include "app/scene_puzzle_board.h"
 #include "platform/app/input.h"
 #include "platform/res/resources.h"
@@ -44,11 +45,9 @@ TEST_F(PuzzleContent, TenRealPicturesOneOfThemNotInThirds) {
 
 TEST_F(PuzzleContent, TestSceneDealsARealPictureAndTakesTapsOnScreen) {
     TestEngine engine(nullptr, 5);
-    // Built by hand, which also links the file that registers the template.
-    EXPECT_TRUE(Templates::Has(kPuzzleBoardTestTemplate));
-    engine.scene().BeginLoad();
-    GameObject* root = BuildPuzzleBoardTest(nullptr);
-    engine.scene().EndLoad();
+    SceneContext ctx{engine.scene()};
+    BuildPuzzleTemplates(ctx);
+    GameObject* root = Instantiate(kPuzzleBoardTestTemplate, nullptr);
     ASSERT_TRUE(root);
     engine.Step();  // Start deals
     auto* board = root->transform()->Find("Board")->gameObject()->GetComponent<UIPuzzleCore>();
