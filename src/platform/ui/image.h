@@ -26,7 +26,6 @@ public:
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     // Sets the alpha at once; a cross-fade still running is dropped so it cannot undo this.
     void SetAlpha(float alpha);
-    bool crossFading() const { return fading_; }
     float crossFadeTarget() const { return fadeTo_; }
 
     unsigned Ticks() const override { return kTickUpdate; }
