@@ -42,13 +42,13 @@ Label* AddLabel(Scene& scene, const std::string& name, Transform* parent, Vec2 a
 Button* AddButton(Scene& scene, const std::string& name, Transform* parent, Vec2 pos, Color color,
                   const std::string& text) {
     GameObject* go = Ui(scene, name, parent);
-    go->rectTransform()->Place({0.5f, 0}, pos, {380, 130});
+    go->rectTransform()->Place({0.5f, 0}, pos, {440, 130});
     auto* image = go->AddComponent<Image>();
     image->color = color;
     image->cornerRadius = 40;
     image->raycastTarget = true;
     auto* button = go->AddComponent<Button>();
-    Label* label = AddLabel(scene, "Label", go->transform(), {0.5f, 0.5f}, {0, 0}, {360, 110}, 52, text);
+    Label* label = AddLabel(scene, "Label", go->transform(), {0.5f, 0.5f}, {0, 0}, {420, 110}, 50, text);
     label->color = Color::Hex(0xFFFFFF);
     label->bold = true;
     return button;
@@ -85,29 +85,31 @@ GameObject* BuildPuzzleBoardTest(Transform* parent) {
     auto* demo = root->AddComponent<PuzzleBoardDemo>();
     Transform* t = root->transform();
 
-    demo->labelTitle = AddLabel(scene, "Title", t, {0.5f, 1}, {0, -130}, {1000, 110}, 72, "Picture Puzzle");
+    demo->labelTitle = AddLabel(scene, "Title", t, {0.5f, 1}, {0, -110}, {1000, 110}, 72, "Picture Puzzle");
 
     GameObject* sampleFrame = Ui(scene, "SampleFrame", t);
-    sampleFrame->rectTransform()->Place({0.5f, 1}, {0, -420}, {316, 316});
+    sampleFrame->rectTransform()->Place({0.5f, 1}, {0, -330}, {260, 260});
     auto* sampleBack = sampleFrame->AddComponent<Image>();
     sampleBack->color = kFrame;
     sampleBack->cornerRadius = 22;
     GameObject* sample = Ui(scene, "Sample", sampleFrame->transform());
-    sample->rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {292, 292});
+    sample->rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {236, 236});
     demo->sampleImage = sample->AddComponent<Image>();
     demo->sampleImage->cornerRadius = 14;
 
     GameObject* board = BuildPuzzleBoard(t);
-    board->rectTransform()->anchoredPosition = {0, -40};
+    // Scaled up to fill the width; the board keeps its own 196-unit cells inside.
+    board->rectTransform()->anchoredPosition = {0, 20};
+    board->transform()->SetLocalScale({1.4f, 1.4f, 1});
     demo->board = board->GetComponent<UIPuzzleCore>();
 
-    demo->labelMoves = AddLabel(scene, "Moves", t, {0.5f, 0.5f}, {0, -420}, {900, 90}, 60, "Moves: 0");
-    demo->labelStatus = AddLabel(scene, "Status", t, {0.5f, 0.5f}, {0, -510}, {900, 80}, 44,
+    demo->labelMoves = AddLabel(scene, "Moves", t, {0.5f, 0.5f}, {0, -480}, {900, 90}, 60, "Moves: 0");
+    demo->labelStatus = AddLabel(scene, "Status", t, {0.5f, 0.5f}, {0, -565}, {900, 80}, 44,
                                  "Tap a tile next to the gap");
 
-    Button* reset = AddButton(scene, "ButtonReset", t, {-210, 230}, kButtonAlt, "New deal");
+    Button* reset = AddButton(scene, "ButtonReset", t, {-245, 200}, kButtonAlt, "New deal");
     reset->onClick.Add(Bind(demo, &PuzzleBoardDemo::Deal));
-    Button* next = AddButton(scene, "ButtonNext", t, {210, 230}, kButton, "Next picture");
+    Button* next = AddButton(scene, "ButtonNext", t, {245, 200}, kButton, "Next picture");
     next->onClick.Add(Bind(demo, &PuzzleBoardDemo::NextPicture));
     return root;
 }
