@@ -1,6 +1,7 @@
 #include "platform/gfx/texture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zedu {
 
