@@ -43,6 +43,7 @@ BENCHMARK(BM_PuzzleDeal)
     ->Args({10, 1024})
     ->Args({1, 1024})
     ->Args({10, 960})
+    ->Args({10, 30})  // the set-up and walk with next to no pixels to copy
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
