@@ -24,6 +24,7 @@ void BuildGameScene(Scene& scene) {
     BuildCoreObjects(ctx);
     // Panels, back to front.
     BuildLoadingPanel(ctx);
+    BuildPuzzleTemplates(ctx);
     scene.EndLoad();
 }
 

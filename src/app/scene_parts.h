@@ -22,5 +22,6 @@ void BuildGameScene(Scene& scene);
 // Subsystem builders.
 void BuildCoreObjects(SceneContext& ctx);   // launcher, cameras, canvas, panel manager + backdrop
 void BuildLoadingPanel(SceneContext& ctx);  // the loading screen
+void BuildPuzzleTemplates(SceneContext& ctx);  // registers the puzzle board test scene "Puzzle/BoardTest"
 
 }  // namespace zedu

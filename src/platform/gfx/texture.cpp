@@ -1,12 +1,18 @@
 #include "platform/gfx/texture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zedu {
 
 Texture::Texture(int width, int height, Color32 fill)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+
+Texture::Texture(int width, int height, std::vector<Color32> pixels)
+    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(std::move(pixels)) {
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+}
 
 Color32 Texture::GetPixel(int x, int y) const {
     if (empty()) return {};
@@ -22,6 +28,16 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 }
 
 std::vector<Color32> Texture::GetPixels(int x, int y, int w, int h) const {
+    if (w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= width_ && y + h <= height_) {
+        // Wholly inside: copy row by row without clearing the buffer first.
+        std::vector<Color32> out;
+        out.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (int row = 0; row < h; ++row) {
+            const Color32* src = &pixels_[static_cast<std::size_t>(y + row) * width_ + x];
+            out.insert(out.end(), src, src + w);
+        }
+        return out;
+    }
     std::vector<Color32> out(static_cast<std::size_t>(std::max(0, w)) * static_cast<std::size_t>(std::max(0, h)));
     for (int row = 0; row < h; ++row) {
         int sy = y + row;

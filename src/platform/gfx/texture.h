@@ -13,6 +13,9 @@ class Texture {
 public:
     Texture() = default;
     Texture(int width, int height, Color32 fill = {});
+    // Takes `pixels` (row by row from the bottom) as they are; a short or long list is
+    // padded with transparent pixels or cut to width x height.
+    Texture(int width, int height, std::vector<Color32> pixels);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -26,6 +26,12 @@ void Image::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
     }
 }
 
+void Image::SetAlpha(float alpha) {
+    fading_ = false;
+    fadeTo_ = alpha;
+    color.a = alpha;
+}
+
 void Image::Update() {
     if (!fading_) return;
     fadeElapsed_ += fadeUnscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime();

@@ -24,6 +24,8 @@ public:
     // Fades the colour's alpha to `alpha` over `duration` seconds of real time when
     // ignoreTimeScale is set, otherwise of scaled time.
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // Sets the alpha at once; a cross-fade still running is dropped so it cannot undo this.
+    void SetAlpha(float alpha);
     float crossFadeTarget() const { return fadeTo_; }
 
     unsigned Ticks() const override { return kTickUpdate; }

@@ -1,0 +1,51 @@
+// A full deal of the sliding puzzle: nine cuts of a 1024 x 1024 picture plus the gap's walk.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/scene_puzzle_board.h"
+#include "platform/app/random.h"
+#include "platform/gfx/sprite.h"
+#include "platform/object/scene.h"
+#include "puzzle/ui_puzzle_core.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using namespace zedu;
+
+SpritePtr Picture(int size) {
+    auto tex = std::make_shared<Texture>(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            tex->SetPixel(x, y, Color32{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                        static_cast<std::uint8_t>(x ^ y), 255});
+    return Sprite::FromTexture(tex, "bench");
+}
+
+void BM_PuzzleDeal(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    const int size = static_cast<int>(state.range(1));
+    test::TestEngine engine(nullptr, 11);
+    engine.scene().BeginLoad();
+    GameObject* board = BuildPuzzleBoard(nullptr);
+    engine.scene().EndLoad();
+    engine.Step();
+    auto* core = board->GetComponent<UIPuzzleCore>();
+    SpritePtr picture = Picture(size);
+    for (auto _ : state) {
+        core->Init(level, picture, nullptr, nullptr);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PuzzleDeal)
+    ->Args({10, 1024})
+    ->Args({1, 1024})
+    ->Args({10, 960})
+    ->Args({10, 30})  // the set-up and walk with next to no pixels to copy
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
