@@ -1,5 +1,6 @@
 #include "core/game_launcher.h"
 
+#include "audio/game_audio.h"
 #include "audio/game_notification.h"
 #include "core/game_data.h"
 #include "core/ui_loading.h"
@@ -38,7 +39,10 @@ void GameLauncher::Start() {
     loading->Init(StartupCallback());
 }
 
-void GameLauncher::OnLoaded() { Log::Info("start-up: loading finished"); }
+void GameLauncher::OnLoaded() {
+    Log::Info("start-up: loading finished");
+    GameAudio::PlayMusic("Music");
+}
 
 void GameLauncher::OnApplicationPause(bool pause) {
     if (!onApplicationPause.Empty()) onApplicationPause.Invoke(pause);

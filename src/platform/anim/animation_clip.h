@@ -1,0 +1,48 @@
+#pragma once
+// A named clip of a known length that moves properties of an object and its children:
+// each track drives one property of the object at a path below the player's object
+// ("" is the object itself, "Panel/Message" a grandchild).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/anim/animation_curve.h"
+
+namespace zedu {
+
+class GameObject;
+
+enum class ClipProperty {
+    Scale,              // local scale x and y together
+    ScaleX,
+    ScaleY,
+    Alpha,              // the alpha of the Graphic (image, label) on the object
+    AnchoredPositionX,  // of the RectTransform
+    AnchoredPositionY,
+    Rotation,           // degrees about z
+};
+
+struct ClipTrack {
+    std::string path;
+    ClipProperty property = ClipProperty::Scale;
+    AnimationCurve curve;
+};
+
+class AnimationClip {
+public:
+    std::string name;
+    float length = 1;  // seconds
+    bool loop = false;
+    std::vector<ClipTrack> tracks;
+
+    static std::shared_ptr<AnimationClip> Create(std::string name, float length, bool loop = false);
+    AnimationClip& Track(std::string path, ClipProperty property, AnimationCurve curve);
+
+    // Puts every track's value at `time` on the objects below `root`; tracks whose object
+    // or component is missing are skipped.
+    void Sample(GameObject* root, float time) const;
+};
+
+using AnimationClipPtr = std::shared_ptr<AnimationClip>;
+
+}  // namespace zedu

@@ -1,0 +1,68 @@
+#include "ui/ui_cutout.h"
+
+#include "core/game_helper.h"
+#include "core/game_update.h"
+#include "platform/gfx/camera.h"
+#include "platform/object/scene.h"
+#include "platform/ui/rect_transform_utility.h"
+
+namespace zedu {
+
+void UICutout::Awake() {
+    UIBehaviour::Awake();
+    if (content) cutout = content->rectTransform();
+}
+
+// The UI camera is the one on the object tagged "UICamera"; the campaign keeps it once it
+// has found it, and until then we look it up here.
+Camera* UICutout::FindUICamera() {
+    Scene* s = Scene::Current();
+    GameObject* go = s ? s->FindWithTag("UICamera") : nullptr;
+    return go ? go->GetComponent<Camera>() : nullptr;
+}
+
+void UICutout::Init(float x, float y, float beginSize, float endSize, Action ended) {
+    // The level's point as the player sees it, then where that lies on the UI.
+    Vec3 p{x, y, 0};
+    if (Camera* mainCamera = Camera::main()) {
+        Vec3 screen = mainCamera->WorldToScreenPoint({x, y, 0});
+        p = RectTransformUtility::ScreenPointToWorldPointInRectangle(gameObject()->rectTransform(), screen.xy(),
+                                                                     FindUICamera());
+    }
+    begin = {beginSize, beginSize};
+    end = {endSize, endSize};
+    onEnded = std::move(ended);
+    if (cutout) cutout->SetPosition({p.x, p.y, transform()->position().z});
+    if (panel) {
+        float parentY = transform()->parent() ? transform()->parent()->position().y : 0;
+        panel->SetPosition({0, parentY, panel->position().z});
+    }
+    if (cutout) cutout->SetSize(begin);
+    elapsed = 0;
+    GameUpdate::AddUpdate(Bind(this, &UICutout::OnUpdate));
+}
+
+void UICutout::OnUpdate(float dt) {
+    elapsed += dt;
+    float t = Clamp01(elapsed / kShrinkTime);
+    if (cutout) cutout->SetSize(begin + (end - begin) * t);
+    if (elapsed < kShrinkTime) return;
+    GameUpdate::RemoveUpdate(Bind(this, &UICutout::OnUpdate));
+    GameHelper::Schedule(this, dt, Bind(this, &UICutout::Ended));
+}
+
+void UICutout::Ended() {
+    // Taken out before the call: a callback that starts the next shrink keeps its own.
+    Action cb = std::move(onEnded);
+    onEnded = nullptr;
+    if (cb) cb();
+}
+
+void UICutout::InitExtension(float x, float y, Action ended) {
+    // Down to a 160-unit hole, a hold, then shut.
+    Init(x, y, 2000, 160, [this, x, y, ended] {
+        GameHelper::Schedule(this, kHoldTime, [this, x, y, ended] { Init(x, y, 160, 0, ended); });
+    });
+}
+
+}  // namespace zedu

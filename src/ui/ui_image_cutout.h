@@ -1,0 +1,14 @@
+#pragma once
+// An image drawn only outside the mask it lies in: the cutout's overlay, which covers the
+// screen around the hole.
+#include "platform/ui/image.h"
+
+namespace zedu {
+
+class UIImageCutout : public Image {
+public:
+    // A fresh copy of the normal material, its stencil test set to "not equal" (6).
+    MaterialPtr GetMaterialForRendering() const override;
+};
+
+}  // namespace zedu

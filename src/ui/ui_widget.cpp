@@ -1,0 +1,36 @@
+#include "ui/ui_widget.h"
+
+#include "core/game_update.h"
+#include "platform/time/time.h"
+
+namespace zedu {
+
+void UIWidget::Awake() {
+    UIBehaviour::Awake();
+    if (content) contentAnimation = content->GetComponent<ClipPlayer>();
+    if (contentAnimation) animationClip = contentAnimation->clip;
+}
+
+void UIWidget::Init(const std::string& message) {
+    if (message == cacheMessage) return;  // already showing: neither repeated nor prolonged
+    cacheMessage = message;
+    if (messageLabel) messageLabel->SetText(message);
+    Open();
+    if (contentAnimation && animationClip) {
+        contentAnimation->Stop();
+        contentAnimation->Play(animationClip->name);
+    }
+    GameUpdate::AddUpdate(Bind(this, &UIWidget::OnUpdate));
+    lastTimeAppear = Time::time();
+}
+
+void UIWidget::OnUpdate(float /*dt*/) {
+    float lifetime = animationClip ? animationClip->length : 0;
+    if (Time::time() - lastTimeAppear < lifetime) return;
+    GameUpdate::RemoveUpdate(Bind(this, &UIWidget::OnUpdate));
+    Close();
+    cacheMessage = "";
+    if (messageLabel) messageLabel->SetText("");
+}
+
+}  // namespace zedu
