@@ -33,9 +33,12 @@ void UICutout::Init(float x, float y, float beginSize, float endSize, Action end
     end = {endSize, endSize};
     onEnded = std::move(ended);
     if (cutout) cutout->SetPosition({p.x, p.y, transform()->position().z});
+    // The overlay goes back to the middle of the screen, which in the UI's world is the
+    // centre of the canvas (the panel's parent), wherever the hole went.
     if (panel) {
-        float parentY = transform()->parent() ? transform()->parent()->position().y : 0;
-        panel->SetPosition({0, parentY, panel->position().z});
+        Vec3 centre = transform()->parent() ? transform()->parent()->position()
+                                            : Vec3{kCanvasWidth * 0.5f, kCanvasHeight * 0.5f, 0};
+        panel->SetPosition({centre.x, centre.y, panel->position().z});
     }
     if (cutout) cutout->SetSize(begin);
     elapsed = 0;

@@ -7,6 +7,7 @@
 #include "platform/app/application.h"
 #include "platform/app/log.h"
 #include "platform/audio/wav_file.h"
+#include "support/temp_dir.h"
 #include "support/test_engine.h"
 
 namespace zedu {
@@ -70,7 +71,7 @@ TEST(AudioTable, ProblemsNameTheFileTheFieldAndWhatIsWrong) {
 class BrokenContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("zedu_audio_" + std::to_string(::getpid()));
+        dir_ = tmp_.path();
         std::filesystem::create_directories(dir_ / "Audio");
         std::string error;
         ASSERT_TRUE(WavFile::Write((dir_ / "Audio/Good.wav").string(), std::vector<std::int16_t>(2205, 100), 22050, 1, error));
@@ -81,10 +82,8 @@ protected:
         old_ = Application::contentPath();
         Application::SetContentPath(dir_.string());
     }
-    void TearDown() override {
-        Application::SetContentPath(old_);
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { Application::SetContentPath(old_); }
+    test::TempDir tmp_;
     std::filesystem::path dir_;
     std::string old_;
 };

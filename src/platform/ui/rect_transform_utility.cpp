@@ -20,12 +20,14 @@ Vec3 RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
         return {w.x, w.y, z};
     }
     float s = CanvasScale();
-    return {(screen.x - Screen::width() * 0.5f) / s, (screen.y - Screen::height() * 0.5f) / s, z};
+    return {(screen.x - Screen::width() * 0.5f) / s + kCanvasWidth * 0.5f,
+            (screen.y - Screen::height() * 0.5f) / s + kCanvasHeight * 0.5f, z};
 }
 
 Vec2 RectTransformUtility::CanvasToScreenPoint(Vec2 canvas) {
     float s = CanvasScale();
-    return {canvas.x * s + Screen::width() * 0.5f, canvas.y * s + Screen::height() * 0.5f};
+    return {(canvas.x - kCanvasWidth * 0.5f) * s + Screen::width() * 0.5f,
+            (canvas.y - kCanvasHeight * 0.5f) * s + Screen::height() * 0.5f};
 }
 
 }  // namespace zedu

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "app/scene_parts.h"
+#include "core/data_game.h"
+#include "core/game_data.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/recording_audio_backend.h"
+#include "support/test_engine.h"
+
+namespace zedu {
+namespace {
+
+RecordingAudioBackend& Recording() { return dynamic_cast<RecordingAudioBackend&>(AudioBackend::Get()); }
+
+// The whole game scene: the theme starts when the loading screen ends, at the global volume
+// that the stored sound setting gives.
+class StartupSound : public ::testing::Test {
+protected:
+    void Run(MemoryPrefStore& store) {
+        engine_ = std::make_unique<test::TestEngine>(&store);
+        BuildGameScene(engine_->scene());
+        // The campaign's start-up applies the stored sound setting (it is the one that reads it);
+        // until it is in the scene, this does what it does, once the store has loaded.
+        const DataGame* data = GameData::Load<DataGame>();
+        ASSERT_TRUE(data);
+        AudioListener::SetVolume(data->audioEnable ? 1.0f : 0.0f);
+        engine_->RunFor(4.0f);
+    }
+    std::unique_ptr<test::TestEngine> engine_;
+};
+
+TEST_F(StartupSound, TheThemeLoopsOnceLoadingEnds) {
+    MemoryPrefStore store;
+    Run(store);
+    auto plays = Recording().Plays("Audio/Music");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays[0].loop);
+    EXPECT_TRUE(plays[0].heard());
+    ASSERT_EQ(Recording().Audible().size(), 1u);
+}
+
+TEST_F(StartupSound, WithSoundStoredOffNothingIsHeardUntilItIsSwitchedOn) {
+    MemoryPrefStore store;
+    store.SetString("DataGame", R"({"audioEnable":false})");
+    Run(store);
+    auto plays = Recording().Plays("Audio/Music");
+    ASSERT_EQ(plays.size(), 1u);  // it plays, silently, so switching sound on brings it in
+    EXPECT_FALSE(plays[0].heard());
+    EXPECT_TRUE(Recording().Audible().empty());
+    AudioListener::SetVolume(1);
+    ASSERT_EQ(Recording().Audible().size(), 1u);
+    EXPECT_EQ(Recording().Audible()[0].clip, "Audio/Music");
+}
+
+}  // namespace
+}  // namespace zedu
