@@ -8,6 +8,8 @@ namespace zedu {
 
 // Runs are cut into engines; a long one keeps the last stretch of what it played.
 constexpr std::size_t kMaxRecords = 4096;
+// As many voices as the mixer has channels: past that the oldest one-shot gives way.
+constexpr std::size_t kMaxVoices = 32;
 
 double RecordingAudioBackend::Now() { return Time::realtimeAsDouble(); }
 
@@ -29,6 +31,12 @@ void RecordingAudioBackend::Record(AudioRecord::Kind kind, const VoiceState& v) 
 
 AudioBackend::Voice RecordingAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     Prune();
+    if (voices_.size() >= kMaxVoices) {
+        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const VoiceState& x) { return !x.loop; });
+        if (oldest == voices_.end()) oldest = voices_.begin();
+        Record(AudioRecord::Kind::Stop, *oldest);
+        voices_.erase(oldest);
+    }
     VoiceState v;
     v.voice = next_++;
     v.clip = clip.path;
