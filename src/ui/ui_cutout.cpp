@@ -1,10 +1,12 @@
 #include "ui/ui_cutout.h"
 
+#include <algorithm>
+
 #include "core/game_helper.h"
 #include "core/game_update.h"
+#include "platform/app/application.h"
 #include "platform/gfx/camera.h"
 #include "platform/object/scene.h"
-#include "platform/ui/rect_transform_utility.h"
 
 namespace zedu {
 
@@ -15,19 +17,26 @@ void UICutout::Awake() {
 
 // The UI camera is the one on the object tagged "UICamera"; the campaign keeps it once it
 // has found it, and until then we look it up here.
-Camera* UICutout::FindUICamera() {
-    Scene* s = Scene::Current();
-    GameObject* go = s ? s->FindWithTag("UICamera") : nullptr;
-    return go ? go->GetComponent<Camera>() : nullptr;
+Camera* UICutout::FindUICamera() { return Camera::FindByTag(Camera::kUITag); }
+
+namespace {
+// Without a UI camera the canvas is where the screen shows it: fitted into the middle.
+Vec3 ScreenToCanvas(Vec2 screen, float z) {
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    float s = std::min(w / kCanvasWidth, h / kCanvasHeight);
+    return {(screen.x - (w - kCanvasWidth * s) * 0.5f) / s, (screen.y - (h - kCanvasHeight * s) * 0.5f) / s, z};
 }
+}  // namespace
 
 void UICutout::Init(float x, float y, float beginSize, float endSize, Action ended) {
     // The level's point as the player sees it, then where that lies on the UI.
+    // Without a main camera the point is taken as a point of the UI.
     Vec3 p{x, y, 0};
     if (Camera* mainCamera = Camera::main()) {
         Vec3 screen = mainCamera->WorldToScreenPoint({x, y, 0});
-        p = RectTransformUtility::ScreenPointToWorldPointInRectangle(gameObject()->rectTransform(), screen.xy(),
-                                                                     FindUICamera());
+        RectTransform* own = gameObject()->rectTransform();
+        if (!ScreenPointToWorldPointInRectangle(own, screen.xy(), FindUICamera(), p))
+            p = ScreenToCanvas(screen.xy(), own->position().z);
     }
     begin = {beginSize, beginSize};
     end = {endSize, endSize};

@@ -90,19 +90,34 @@ TEST(UICutout, ACallbackThatStartsTheNextShrinkKeepsItsOwnCallback) {
 
 TEST(UICutout, TheHoleGoesWhereTheMainCameraShowsThePointAndTheOverlayStaysCentred) {
     test::WidgetScene w(kFrame);
-    Screen::SetSize(1080, 1920);
     GameObject* cam = w.t.scene().CreateGameObject("Main Camera");
     cam->SetTag("MainCamera");
-    cam->AddComponent<Camera>()->orthographicSize = 5;  // 192 pixels a unit
+    cam->AddComponent<Camera>()->orthographicSize = 5;  // 192 canvas units a world unit
     cam->transform()->SetPosition({1, 0, -10});
-    w.cutout->Init(2, 2, 2000, 160, nullptr);
-    // The UI's world has its origin at the canvas's lower-left corner.
-    Vec3 hole = w.cutout->cutout->position();
-    EXPECT_NEAR(hole.x, 540 + 192, 1e-3);
-    EXPECT_NEAR(hole.y, 960 + 384, 1e-3);
-    Vec3 overlay = w.cutout->panel->position();
-    EXPECT_NEAR(overlay.x, 540, 1e-3);
-    EXPECT_NEAR(overlay.y, 960, 1e-3);
+    struct Case {
+        int screenWidth, screenHeight;
+        bool uiCamera;
+    };
+    // The same spot of the canvas at any window shape, with or without a UI camera; the
+    // UI's world has its origin at the canvas's lower-left corner.
+    const Case cases[] = {{1080, 1920, false}, {2160, 1920, false}, {540, 1200, false}, {540, 1200, true}};
+    for (const Case& c : cases) {
+        Screen::SetSize(c.screenWidth, c.screenHeight);
+        if (c.uiCamera) {
+            GameObject* ui = w.t.scene().CreateGameObject("UICamera");
+            ui->SetTag("UICamera");
+            ui->AddComponent<Camera>()->orthographicSize = 960;
+            ui->transform()->SetPosition({540, 960, -100});
+        }
+        w.cutout->Init(2, 2, 2000, 160, nullptr);
+        Vec3 hole = w.cutout->cutout->position();
+        EXPECT_NEAR(hole.x, 540 + 192, 1e-2) << c.screenWidth << "x" << c.screenHeight;
+        EXPECT_NEAR(hole.y, 960 + 384, 1e-2) << c.screenWidth << "x" << c.screenHeight;
+        Vec3 overlay = w.cutout->panel->position();
+        EXPECT_NEAR(overlay.x, 540, 1e-3);
+        EXPECT_NEAR(overlay.y, 960, 1e-3);
+    }
+    Screen::Reset();
 }
 
 TEST(UIImageCutout, DrawsWithAFreshMaterialThatTestsNotEqual) {
