@@ -15,7 +15,9 @@
 #include "platform/app/random.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/script.h"
+#include "platform/audio/audio_backend.h"
 #include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_image_codec.h"
 #include "platform/sdl/sdl_paths.h"
 #include "platform/store/buffered_pref_store.h"
@@ -134,10 +136,12 @@ int RunApp(int argc, char** argv) {
 
     int code = 0;
     if (!opts.headless) {
+        InstallSdlAudio();
         Engine engine;
         BuildGameScene(engine.scene());
         code = RunWindowed(engine);
         engine.Shutdown();
+        AudioBackend::Uninstall();
     } else {
         Engine engine;
         BuildGameScene(engine.scene());
