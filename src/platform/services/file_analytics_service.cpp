@@ -1,0 +1,193 @@
+#include "platform/services/file_analytics_service.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/application.h"
+#include "platform/app/log.h"
+#include "platform/app/main_thread_queue.h"
+
+namespace zedu {
+
+const char* DependencyStatusName(DependencyStatus status) {
+    switch (status) {
+        case DependencyStatus::Available: return "Available";
+        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
+        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+        case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
+        case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
+        case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
+        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+    }
+    return "Unknown";
+}
+
+namespace {
+// The writer wakes this often by itself; callers do not signal it per entry, which keeps
+// logging cheap on the main thread.
+constexpr auto kWriterPeriod = std::chrono::milliseconds(50);
+constexpr std::size_t kWakeAt = 512;
+}  // namespace
+
+FileAnalyticsService::FileAnalyticsService(AnalyticsSettings settings) : settings_(std::move(settings)) {
+    if (!settings_.logFile.empty()) path_ = settings_.logFile;
+    else if (!Application::persistentDataPath().empty())
+        path_ = (std::filesystem::path(Application::persistentDataPath()) / "analytics.jsonl").string();
+    writer_ = std::thread(&FileAnalyticsService::WriterLoop, this);
+}
+
+FileAnalyticsService::~FileAnalyticsService() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    if (writer_.joinable()) writer_.join();
+    *alive_ = false;
+    if (file_) std::fclose(file_);
+}
+
+void FileAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+    {
+        std::lock_guard lock(mutex_);
+        probes_.push_back({std::move(done)});
+    }
+    wake_.notify_one();
+}
+
+void FileAnalyticsService::Push(Entry&& e) {
+    bool wake = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (queue_.size() >= settings_.maxPending) {
+            dropped_.fetch_add(1, std::memory_order_relaxed);
+            return;
+        }
+        queue_.push_back(std::move(e));
+        ++queued_;
+        wake = queue_.size() == kWakeAt;
+    }
+    if (wake) wake_.notify_one();
+}
+
+void FileAnalyticsService::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
+    Push({WallClock::Now(), false, std::string(name), parameters});
+}
+
+void FileAnalyticsService::LogEvent(std::string_view name) { Push({WallClock::Now(), false, std::string(name), {}}); }
+
+void FileAnalyticsService::SetUserProperty(std::string_view name, std::string_view value) {
+    Push({WallClock::Now(), true, std::string(name), {{"value", std::string(value)}}});
+}
+
+void FileAnalyticsService::Flush() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t target = queued_;
+    flushRequested_ = true;
+    wake_.notify_one();
+    written_.wait(lock, [&] { return done_ >= target || stop_; });
+}
+
+std::string FileAnalyticsService::FormatLine(WallTime time, bool userProperty, std::string_view name,
+                                             const std::vector<AnalyticsParameter>& parameters) {
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    for (const auto& p : parameters) params[p.name] = p.value;
+    nlohmann::ordered_json line = {{"time", WallClock::FormatIso8601(time)},
+                                   {"kind", userProperty ? "user_property" : "event"},
+                                   {"name", std::string(name)},
+                                   {"params", std::move(params)}};
+    // Text from the game is not guaranteed UTF-8; a bad byte must not cost the whole line.
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+bool FileAnalyticsService::OpenFile(std::string& error, DependencyStatus& status) {
+    if (file_) return true;
+    if (path_.empty()) {
+        error = "no data folder to write analytics.jsonl to";
+        status = DependencyStatus::UnavailableMissing;
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::path parent = std::filesystem::path(path_).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    errno = 0;
+    file_ = std::fopen(path_.c_str(), "ab");
+    if (!file_) {
+        int err = errno;
+        error = "cannot append to " + path_ + ": " + std::strerror(err);
+        status = (err == EACCES || err == EPERM || err == EROFS) ? DependencyStatus::UnavailablePermission
+                                                                 : DependencyStatus::UnavailableOther;
+        return false;
+    }
+    return true;
+}
+
+void FileAnalyticsService::WriteBatch(std::vector<Entry>& batch) {
+    if (batch.empty()) return;
+    std::string error;
+    DependencyStatus status = DependencyStatus::Available;
+    if (!OpenFile(error, status)) {
+        if (!failing_) Log::Warning("analytics: " + error + "; events are dropped");
+        failing_ = true;
+        dropped_.fetch_add(batch.size(), std::memory_order_relaxed);
+        return;
+    }
+    std::string out;
+    for (const Entry& e : batch) {
+        out += FormatLine(e.time, e.userProperty, e.name, e.parameters);
+        out += '\n';
+    }
+    bool ok = std::fwrite(out.data(), 1, out.size(), file_) == out.size() && std::fflush(file_) == 0;
+    if (!ok) {
+        if (!failing_) Log::Warning("analytics: writing " + path_ + " failed: " + std::strerror(errno));
+        failing_ = true;
+        dropped_.fetch_add(batch.size(), std::memory_order_relaxed);
+        std::fclose(file_);
+        file_ = nullptr;  // try to open it afresh next time
+        return;
+    }
+    if (failing_) Log::Info("analytics: writing " + path_ + " again");
+    failing_ = false;
+}
+
+void FileAnalyticsService::WriterLoop() {
+    std::vector<Entry> batch;
+    std::vector<Probe> probes;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait_for(lock, kWriterPeriod,
+                       [&] { return stop_ || flushRequested_ || !probes_.empty() || queue_.size() >= kWakeAt; });
+        batch.swap(queue_);
+        probes.swap(probes_);
+        const bool stopping = stop_;
+        flushRequested_ = false;
+        lock.unlock();
+
+        for (Probe& p : probes) {
+            std::string error;
+            DependencyStatus status = DependencyStatus::Available;
+            if (!OpenFile(error, status)) Log::Warning("analytics: dependency check: " + error);
+            std::weak_ptr<bool> alive = alive_;
+            MainThreadQueue::Post([alive, done = std::move(p.done), status] {
+                auto a = alive.lock();
+                if (a && *a && done) done(status);
+            });
+        }
+        probes.clear();
+        WriteBatch(batch);
+        const std::size_t n = batch.size();
+        batch.clear();
+
+        lock.lock();
+        done_ += n;
+        written_.notify_all();
+        if (stopping && queue_.empty()) return;
+    }
+}
+
+}  // namespace zedu

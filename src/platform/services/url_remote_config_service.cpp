@@ -1,0 +1,366 @@
+#include "platform/services/url_remote_config_service.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <limits>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include <curl/curl.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/app/application.h"
+#include "platform/app/log.h"
+#include "platform/app/main_thread_queue.h"
+
+namespace zedu {
+
+// What the main thread and the worker share: the cancel flag, and the continuations waiting
+// for the fetch in flight (touched on the main thread only).
+struct UrlRemoteConfigService::Shared {
+    std::atomic<bool> cancel{false};
+    bool inFlight = false;
+    std::vector<Continuation> waiting;
+    std::map<std::string, ConfigValue> defaults;
+    std::map<std::string, ConfigValue> fetched;  // awaiting activation
+    std::map<std::string, ConfigValue> active;
+    bool hasFetched = false;
+    ConfigInfo info;
+    std::size_t maxBytes = 0;
+    long connectTimeoutMs = 0;
+    long transferTimeoutMs = 0;
+};
+
+namespace {
+
+struct Download {
+    std::string body;
+    std::size_t limit = 0;
+    bool tooLarge = false;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+std::size_t OnData(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* d = static_cast<Download*>(user);
+    std::size_t n = size * count;
+    if (d->body.size() + n > d->limit) {
+        d->tooLarge = true;
+        return 0;  // aborts the transfer
+    }
+    d->body.append(data, n);
+    return n;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* d = static_cast<Download*>(user);
+    return d->cancel->load() ? 1 : 0;
+}
+
+bool AllowedScheme(const std::string& url) {
+    auto starts = [&](const char* p) {
+        std::size_t n = std::char_traits<char>::length(p);
+        if (url.size() < n) return false;
+        for (std::size_t i = 0; i < n; ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
+        return true;
+    };
+    return starts("file://") || starts("http://") || starts("https://");
+}
+
+// Runs on the worker: the document's text, or false with `error`.
+bool Fetch(const std::string& url, std::size_t limit, long connectMs,
+           long transferMs, const std::atomic<bool>& cancel, std::string& body, std::string& error) {
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        error = "could not start a transfer";
+        return false;
+    }
+    Download d;
+    d.limit = limit;
+    d.cancel = &cancel;
+    char curlError[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    // Only the schemes we mean; a redirect may never lead to a local file.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, transferMs);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnData);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &d);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &d);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "ZeduTales-RemoteConfig/1");
+    CURLcode rc = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+
+    if (d.tooLarge) {
+        error = "the document is larger than " + std::to_string(limit) + " bytes";
+        return false;
+    }
+    if (rc != CURLE_OK) {
+        error = curlError[0] ? curlError : curl_easy_strerror(rc);
+        return false;
+    }
+    bool http = url.rfind("http", 0) == 0 || url.rfind("HTTP", 0) == 0;
+    if (http && (status < 200 || status > 299)) {
+        error = "HTTP status " + std::to_string(status);
+        return false;
+    }
+    body = std::move(d.body);
+    return true;
+}
+
+// A key -> value document has no business nesting deeply; refusing it up front keeps the
+// recursive parts of the JSON library (writing a value back as text) away from hostile input.
+constexpr int kMaxDepth = 32;
+
+int NestingDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
+        else if (c == ']' || c == '}') --depth;
+    }
+    return deepest;
+}
+
+void GlobalInit() {
+    static const bool once = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        return true;
+    }();
+    (void)once;
+}
+
+std::string NumberText(double v) {
+    // The shortest text that reads back as the same number.
+    char buf[32];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    return buf;
+}
+
+}  // namespace
+
+ConfigValue ConfigValue::Number(double v, ConfigValueSource source) {
+    ConfigValue c;
+    c.text_ = NumberText(v);
+    c.number_ = v;
+    c.source_ = source;
+    return c;
+}
+
+ConfigValue ConfigValue::Text(std::string v, ConfigValueSource source) {
+    ConfigValue c;
+    c.text_ = std::move(v);
+    c.source_ = source;
+    return c;
+}
+
+double ConfigValue::DoubleValue() const {
+    if (number_) return *number_;
+    if (source_ == ConfigValueSource::Static) return 0;
+    std::size_t b = 0, e = text_.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(text_[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(text_[e - 1]))) --e;
+    std::string t = text_.substr(b, e - b);
+    if (t.empty()) return std::numeric_limits<double>::quiet_NaN();
+    // Decimal numbers only: no hexadecimal, no "inf" or "nan" spelled out.
+    for (char c : t)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'))
+            return std::numeric_limits<double>::quiet_NaN();
+    char* end = nullptr;
+    double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size()) return std::numeric_limits<double>::quiet_NaN();
+    return v;
+}
+
+UrlRemoteConfigService::UrlRemoteConfigService(RemoteConfigSettings settings)
+    : settings_(std::move(settings)), shared_(std::make_shared<Shared>()) {
+    GlobalInit();
+    url_ = settings_.url.empty() ? FileUrl(Application::contentPath() + "/remote_config.json")
+                                 : UrlFromSetting(settings_.url);
+    shared_->maxBytes = settings_.maxDocumentBytes;
+    auto ms = [](double s) { return s > 0 && s < 3600 ? static_cast<long>(s * 1000) : 3600000L; };
+    shared_->connectTimeoutMs = ms(settings_.connectTimeoutSeconds);
+    shared_->transferTimeoutMs = ms(settings_.transferTimeoutSeconds);
+}
+
+UrlRemoteConfigService::~UrlRemoteConfigService() {
+    shared_->cancel = true;
+    shared_->waiting.clear();
+    if (worker_.joinable()) worker_.join();
+}
+
+std::string UrlRemoteConfigService::FileUrl(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path abs = std::filesystem::absolute(path, ec);
+    std::string p = ec ? path : abs.lexically_normal().string();
+    std::string out = "file://";
+    static const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : p) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string UrlRemoteConfigService::UrlFromSetting(const std::string& setting) {
+    if (setting.find("://") != std::string::npos) return setting;
+    return FileUrl(setting);
+}
+
+bool UrlRemoteConfigService::ParseDocument(const std::string& text, std::map<std::string, ConfigValue>& out,
+                                           std::string& error) {
+    if (NestingDepth(text) > kMaxDepth) {
+        error = "the document nests deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        error = "the document is not JSON";
+        return false;
+    }
+    if (!doc.is_object()) {
+        error = "the document is not a JSON object of key -> value";
+        return false;
+    }
+    out.clear();
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const auto& v = it.value();
+        if (v.is_number()) out[it.key()] = ConfigValue::Number(v.get<double>(), ConfigValueSource::Remote);
+        else if (v.is_string()) out[it.key()] = ConfigValue::Text(v.get<std::string>(), ConfigValueSource::Remote);
+        else if (v.is_null()) continue;  // no value
+        else
+            out[it.key()] = ConfigValue::Text(v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                                              ConfigValueSource::Remote);
+    }
+    return true;
+}
+
+void UrlRemoteConfigService::SetDefaultsAsync(const std::map<std::string, ConfigValue>& defaults) {
+    shared_->defaults.clear();
+    for (const auto& [k, v] : defaults) shared_->defaults[k] = v.WithSource(ConfigValueSource::Default);
+}
+
+void UrlRemoteConfigService::FetchAsync(double cacheExpirationSeconds, Continuation done) {
+    Shared& s = *shared_;
+    if (s.inFlight) {
+        if (done) s.waiting.push_back(std::move(done));
+        return;
+    }
+    const WallTime now = WallClock::Now();
+    auto post = [this, done = std::move(done)](ServiceTask task) mutable {
+        std::weak_ptr<Shared> weak = shared_;
+        MainThreadQueue::Post([weak, done = std::move(done), task] {
+            if (weak.lock() && done) done(task);
+        });
+    };
+    if (cacheExpirationSeconds > 0 && s.info.lastFetchStatus == LastFetchStatus::Success &&
+        now - s.info.fetchTime < std::chrono::duration<double>(cacheExpirationSeconds)) {
+        post({ServiceTask::Status::Completed, {}});
+        return;
+    }
+    const auto interval = std::chrono::duration_cast<WallTime::duration>(
+        std::chrono::duration<double>(std::max(0.0, settings_.minimumFetchIntervalSeconds)));
+    if (attempted_ && now < lastAttempt_ + interval) {
+        s.info.lastFetchStatus = LastFetchStatus::Failure;
+        s.info.lastFetchFailureReason = FetchFailureReason::Throttled;
+        s.info.throttledEndTime = lastAttempt_ + interval;
+        s.info.lastError = "throttled";
+        post({ServiceTask::Status::Faulted, "fetch throttled"});
+        return;
+    }
+    attempted_ = true;
+    lastAttempt_ = now;
+    s.inFlight = true;
+    s.info.lastFetchStatus = LastFetchStatus::Pending;
+    if (done) s.waiting.push_back(std::move(done));
+    if (worker_.joinable()) worker_.join();  // the previous transfer has ended; its thread is done
+    worker_ = std::thread(&UrlRemoteConfigService::Run, this, shared_, url_);
+}
+
+// Worker thread: download and parse, then hand the result to the main thread.
+void UrlRemoteConfigService::Run(std::shared_ptr<Shared> shared, std::string url) {
+    std::string body, error;
+    std::map<std::string, ConfigValue> values;
+    bool ok = false;
+    if (!AllowedScheme(url)) {
+        error = "unsupported URL \"" + url + "\" (file://, http:// or https:// only)";
+    } else if (Fetch(url, shared->maxBytes, shared->connectTimeoutMs, shared->transferTimeoutMs, shared->cancel,
+                     body, error)) {
+        ok = ParseDocument(body, values, error);
+    }
+    if (shared->cancel) return;
+    std::weak_ptr<Shared> weak = shared;
+    shared.reset();
+    MainThreadQueue::Post([weak, ok, error = std::move(error), values = std::move(values)]() mutable {
+        auto s = weak.lock();
+        if (!s) return;
+        s->inFlight = false;
+        ServiceTask task;
+        if (ok) {
+            s->fetched = std::move(values);
+            s->hasFetched = true;
+            s->info.lastFetchStatus = LastFetchStatus::Success;
+            s->info.fetchTime = WallClock::Now();
+            s->info.lastError.clear();
+        } else {
+            s->info.lastFetchStatus = LastFetchStatus::Failure;
+            s->info.lastFetchFailureReason = FetchFailureReason::Error;
+            s->info.lastError = error;
+            task = {ServiceTask::Status::Faulted, error};
+            Log::Warning("remote config: fetch failed: " + error);
+        }
+        std::vector<Continuation> waiting = std::move(s->waiting);
+        s->waiting.clear();
+        for (auto& done : waiting)
+            if (done) done(task);
+    });
+}
+
+void UrlRemoteConfigService::ActivateAsync(Continuation done) {
+    Shared& s = *shared_;
+    if (s.hasFetched) {
+        s.active = s.fetched;
+        s.hasFetched = false;
+    }
+    std::weak_ptr<Shared> weak = shared_;
+    MainThreadQueue::Post([weak, done = std::move(done)] {
+        if (weak.lock() && done) done({ServiceTask::Status::Completed, {}});
+    });
+}
+
+ConfigInfo UrlRemoteConfigService::Info() const { return shared_->info; }
+
+ConfigValue UrlRemoteConfigService::GetValue(const std::string& key) const {
+    const Shared& s = *shared_;
+    if (auto it = s.active.find(key); it != s.active.end()) return it->second;
+    if (auto it = s.defaults.find(key); it != s.defaults.end()) return it->second;
+    return ConfigValue();
+}
+
+}  // namespace zedu

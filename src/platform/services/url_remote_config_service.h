@@ -1,0 +1,58 @@
+#pragma once
+// The embedded remote configuration client: fetches one JSON object of key -> value from a
+// URL (file://, http:// or https://) with libcurl on a worker thread. A document that is not
+// a JSON object, a transfer error, an HTTP status other than 2xx or a document larger than
+// the limit is a failed fetch; the values already held are kept.
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/services/remote_config_service.h"
+
+namespace zedu {
+
+struct RemoteConfigSettings {
+    // Empty: the remote_config.json of the content folder.
+    std::string url;
+    // A fetch this soon after the previous one is refused as throttled.
+    double minimumFetchIntervalSeconds = 60;
+    double connectTimeoutSeconds = 10;
+    double transferTimeoutSeconds = 30;
+    std::size_t maxDocumentBytes = 4u << 20;
+};
+
+class UrlRemoteConfigService : public IRemoteConfigService {
+public:
+    explicit UrlRemoteConfigService(RemoteConfigSettings settings = {});
+    // Cancels a transfer in flight and waits for its thread; its continuation never runs.
+    ~UrlRemoteConfigService() override;
+
+    void SetDefaultsAsync(const std::map<std::string, ConfigValue>& defaults) override;
+    void FetchAsync(double cacheExpirationSeconds, Continuation done) override;
+    void ActivateAsync(Continuation done) override;
+    ConfigInfo Info() const override;
+    ConfigValue GetValue(const std::string& key) const override;
+
+    const std::string& url() const { return url_; }
+    // "file://" URL of a local path (made absolute, special characters escaped).
+    static std::string FileUrl(const std::string& path);
+    // The URL a setting names: a URL as it stands, anything else as a file path.
+    static std::string UrlFromSetting(const std::string& setting);
+    // Reads a document as this service does: one JSON object, each member one value.
+    static bool ParseDocument(const std::string& text, std::map<std::string, ConfigValue>& out, std::string& error);
+
+private:
+    struct Shared;
+    void Run(std::shared_ptr<Shared> shared, std::string url);
+
+    RemoteConfigSettings settings_;
+    std::string url_;
+    std::shared_ptr<Shared> shared_;
+    std::thread worker_;
+    WallTime lastAttempt_{};
+    bool attempted_ = false;
+};
+
+}  // namespace zedu
