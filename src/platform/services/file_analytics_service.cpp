@@ -56,6 +56,7 @@ void FileAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Depen
     {
         std::lock_guard lock(mutex_);
         probes_.push_back({std::move(done)});
+        ++probesQueued_;
     }
     wake_.notify_one();
 }
@@ -87,10 +88,10 @@ void FileAnalyticsService::SetUserProperty(std::string_view name, std::string_vi
 
 void FileAnalyticsService::Flush() {
     std::unique_lock lock(mutex_);
-    const std::uint64_t target = queued_;
+    const std::uint64_t target = queued_, probes = probesQueued_;
     flushRequested_ = true;
     wake_.notify_one();
-    written_.wait(lock, [&] { return done_ >= target || stop_; });
+    written_.wait(lock, [&] { return (done_ >= target && probesDone_ >= probes) || stop_; });
 }
 
 std::string FileAnalyticsService::FormatLine(WallTime time, bool userProperty, std::string_view name,
@@ -178,6 +179,7 @@ void FileAnalyticsService::WriterLoop() {
                 if (a && *a && done) done(status);
             });
         }
+        const std::size_t probed = probes.size();
         probes.clear();
         WriteBatch(batch);
         const std::size_t n = batch.size();
@@ -185,6 +187,7 @@ void FileAnalyticsService::WriterLoop() {
 
         lock.lock();
         done_ += n;
+        probesDone_ += probed;
         written_.notify_all();
         if (stopping && queue_.empty()) return;
     }

@@ -74,6 +74,7 @@ private:
     std::vector<Probe> probes_;
     std::uint64_t queued_ = 0;   // entries handed to the writer so far
     std::uint64_t done_ = 0;     // entries it has finished with
+    std::uint64_t probesQueued_ = 0, probesDone_ = 0;
     bool flushRequested_ = false;
     bool stop_ = false;
     std::atomic<std::size_t> dropped_{0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <chrono>
@@ -150,12 +151,9 @@ void GlobalInit() {
 
 std::string NumberText(double v) {
     // The shortest text that reads back as the same number.
-    char buf[32];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, v);
-        if (std::strtod(buf, nullptr) == v) break;
-    }
-    return buf;
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, p) : std::string();
 }
 
 }  // namespace
@@ -273,7 +271,7 @@ void UrlRemoteConfigService::FetchAsync(double cacheExpirationSeconds, Continuat
         return;
     }
     const WallTime now = WallClock::Now();
-    auto post = [this, done = std::move(done)](ServiceTask task) mutable {
+    auto post = [this, &done](ServiceTask task) {
         std::weak_ptr<Shared> weak = shared_;
         MainThreadQueue::Post([weak, done = std::move(done), task] {
             if (weak.lock() && done) done(task);
@@ -352,6 +350,10 @@ void UrlRemoteConfigService::ActivateAsync(Continuation done) {
     MainThreadQueue::Post([weak, done = std::move(done)] {
         if (weak.lock() && done) done({ServiceTask::Status::Completed, {}});
     });
+}
+
+void UrlRemoteConfigService::WaitForTransfer() {
+    if (worker_.joinable()) worker_.join();
 }
 
 ConfigInfo UrlRemoteConfigService::Info() const { return shared_->info; }

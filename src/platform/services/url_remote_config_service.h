@@ -36,6 +36,9 @@ public:
     ConfigValue GetValue(const std::string& key) const override;
 
     const std::string& url() const { return url_; }
+    // Blocks until the transfer in flight (if any) has ended; its continuation then runs at
+    // the start of the next frame. For tests and tools that must not race the worker.
+    void WaitForTransfer();
     // "file://" URL of a local path (made absolute, special characters escaped).
     static std::string FileUrl(const std::string& path);
     // The URL a setting names: a URL as it stands, anything else as a file path.
