@@ -91,10 +91,15 @@ bool ParseAdSettings(const std::string& text, AdSettings& settings, std::string&
             } else {
                 return bad("USD from 0 to 1000, or none");
             }
+        } else if (key == "app_key_android" || key == "app_key_ios") {
+            bool hex = value.size() == 8;
+            for (char c : value) hex = hex && std::isxdigit(static_cast<unsigned char>(c));
+            if (!hex) return bad("8 hexadecimal characters");
+            (key == "app_key_android" ? s.androidAppKey : s.iosAppKey) = std::string(value);
         } else {
             error = "--ads: unknown key \"" + key +
                     "\" (known: fill, latency, show_failure, close_early, interstitial_seconds, rewarded_seconds, "
-                    "rewarded_retry, seed, revenue)";
+                    "rewarded_retry, seed, revenue, app_key_android, app_key_ios)";
             return false;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Settings of the local ad network, as given on the command line:
-//   --ads fill=0.5,latency=2,show_failure=silent,close_early=1
+//   --ads fill=0.5,latency=2,show_failure=silent,close_early=1,app_key_android=5f3a9c1e
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +26,10 @@ struct AdSettings {
     // unset: a typical figure per unit.
     std::optional<double> revenue;
     bool revenueKnown = true;
+    // app_key_android, app_key_ios: the app key of each store, 8 hexadecimal characters.
+    // Which one the game uses is a build setting (ZEDU_STORE).
+    std::string androidAppKey = "5f3a9c1e";
+    std::string iosAppKey = "8b2d6e4f";
 };
 
 // Applies "KEY=VALUE,..." to `settings`. Keys and values as listed above; booleans as

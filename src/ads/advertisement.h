@@ -1,0 +1,42 @@
+#pragma once
+// The ad placement policy between gameplay and the ad service. It decides whether an
+// interstitial may show now (at least remote_ad_spacing seconds of game time since the last
+// successful ad; never in a level the remote list exempts), grants the ad currency after a
+// successful ad, continues the caller's flow, counts the ad and reports how it went.
+#include <string>
+
+#include "analytics/extension.h"
+#include "platform/callback.h"
+
+namespace zedu {
+
+struct ResetRegistrar;
+
+class Extension::Advertisement {
+public:
+    // True while interstitials are off for the current campaign level (set by the campaign).
+    static inline bool ignoreInterstitial = false;
+
+    static constexpr int kInterstitialReward = 50;
+    static constexpr int kRewardedVideoReward = 150;
+
+    static bool HasInternetConnection();
+    static bool CanInterstitialDisplay();
+    static void ShowInterstitial(Action onDone, const std::string& placement);
+    static void ShowPuzzleFullAd(Action onDone, const std::string& placement);
+    // onDone runs only if the video earned its reward.
+    static void ShowRewardedVideo(Action onDone, const std::string& placement);
+
+    // Game time of the last successful ad (seconds since start, scaled).
+    static float lastInterstitialTime() { return lastInterstitial; }
+
+private:
+    static void Show(Action onDone, const std::string& placement);
+    static void Reward(int quantity);
+    static inline float lastInterstitial = 0;
+    static ResetRegistrar resetRegistrar;  // each run starts with 0 and false
+};
+
+using Advertisement = Extension::Advertisement;
+
+}  // namespace zedu
