@@ -25,6 +25,7 @@ void BuildGameScene(Scene& scene) {
     // Panels, back to front.
     BuildLoadingPanel(ctx);
     BuildPuzzleTemplates(ctx);
+    BuildAds(ctx);
     BuildWidgets(ctx);  // last: its panels lie in front
     scene.EndLoad();
 }

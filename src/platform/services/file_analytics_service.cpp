@@ -53,6 +53,16 @@ FileAnalyticsService::~FileAnalyticsService() {
 }
 
 void FileAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+    if (path_.empty()) {
+        // Nowhere to write: nothing for the writer to try; the answer comes next frame.
+        Log::Warning("analytics: dependency check: no data folder to write analytics.jsonl to");
+        std::weak_ptr<bool> alive = alive_;
+        MainThreadQueue::Post([alive, done = std::move(done)] {
+            auto a = alive.lock();
+            if (a && *a && done) done(DependencyStatus::UnavailableMissing);
+        });
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         probes_.push_back({std::move(done)});

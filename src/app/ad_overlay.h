@@ -1,0 +1,45 @@
+#pragma once
+// What the local ad network shows: a full-screen "Ad" with its countdown and close button,
+// and the banner strip at the bottom of the screen. The network keeps the time; this only
+// draws it and passes the player's close on.
+#include "platform/object/component.h"
+#include "platform/object/game_object.h"
+#include "platform/object/object.h"
+#include "platform/services/ad_presenter.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/progress_bar.h"
+
+namespace zedu {
+
+class LocalAdService;
+
+class AdOverlay : public Component, public IAdPresenter {
+public:
+    Ref<GameObject> screen;  // the full-screen ad
+    Ref<GameObject> banner;
+    Ref<Label> formatLabel;
+    Ref<Label> networkLabel;
+    Ref<Label> countdownLabel;
+    Ref<ProgressBar> progress;
+    Ref<Button> closeButton;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Present(const FullScreenAdView& ad) override;
+    void Countdown(float remaining) override;
+    void Dismiss() override;
+    void ShowBanner(bool visible) override;
+
+    // The close button.
+    void OnClose();
+
+private:
+    static LocalAdService* Network();
+    void BringToFront(GameObject* go);
+
+    FullScreenAdView ad_;
+};
+
+}  // namespace zedu
