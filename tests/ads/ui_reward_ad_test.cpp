@@ -1,0 +1,194 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "ads/ui_reward_ad.h"
+#include "ads/ui_reward_item.h"
+#include "core/data_game.h"
+#include "platform/app/random.h"
+#include "platform/res/resources.h"
+#include "platform/time/time.h"
+#include "support/ads_scene.h"
+
+namespace zedu {
+namespace {
+
+constexpr float kDt = 0.05f;
+
+class UIRewardAdTest : public ::testing::Test {
+protected:
+    UIRewardAdTest() { data->adCurrency = 20; }
+    ~UIRewardAdTest() override { Time::SetTimeScale(1); }
+
+    // Steps frame by frame, writing down every new counter value, until the panel closes.
+    std::vector<int> CounterUntilClosed(float limit = 6) {
+        std::vector<int> seen{std::stoi(label().text())};
+        for (float t = 0; t < limit && panel.isOpen(); t += kDt) {
+            world.engine.Step(kDt);
+            int v = std::stoi(label().text());
+            if (v != seen.back()) seen.push_back(v);
+        }
+        return seen;
+    }
+    Label& label() { return *panel.labelAdCurrency; }
+    std::size_t Icons() { return panel.tweenContent->childCount(); }
+    int Stored() {
+        std::string doc = Prefs::GetString("DataGame");
+        auto at = doc.find("\"adCurrency\":");
+        return std::stoi(doc.substr(at + 13));
+    }
+
+    test::AdsScene world;
+    UIRewardAd& panel = *world.rewardPanel();
+    DataGame* data = GameData::Load<DataGame>();
+};
+
+TEST_F(UIRewardAdTest, CreditsAtOnceThenCountsUpAsTheCoinsArrive) {
+    panel.Tween(150);
+    EXPECT_EQ(data->adCurrency, 170);
+    EXPECT_EQ(Stored(), 170);  // saved before any animation
+    EXPECT_EQ(label().text(), "20");
+    EXPECT_TRUE(panel.isOpen());
+    EXPECT_TRUE(panel.panelAnim->IsPlaying("UIPanelAdFadeIn"));
+    EXPECT_EQ(Icons(), 1u);
+    world.engine.Step(kDt);
+    world.engine.Step(kDt);  // 0.1 s later, the second
+    EXPECT_EQ(Icons(), 2u);
+
+    std::vector<int> expected{20};
+    for (int v = 35; v <= 170; v += 15) expected.push_back(v);
+    std::vector<int> seen = CounterUntilClosed();
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(panel.isOpen());
+    EXPECT_FALSE(panel.isTweening);
+    EXPECT_EQ(Icons(), 0u);
+}
+
+TEST_F(UIRewardAdTest, FadesOutWithTheLastCoinAndClosesASecondLater) {
+    panel.Tween(50);
+    float t = 0;
+    while (label().text() != "70" && t < 5) { world.engine.Step(kDt); t += kDt; }
+    ASSERT_EQ(label().text(), "70");
+    EXPECT_TRUE(panel.panelAnim->IsPlaying("UIPanelAdFadeOut"));
+    // Ten coins 0.1 s apart, each 1.25 s in flight: the last lands after about 2.15 s.
+    EXPECT_NEAR(t, 0.9f + 1.25f, 0.11f);
+    world.engine.RunFor(0.9f, kDt);
+    EXPECT_TRUE(panel.isOpen());
+    world.engine.RunFor(0.2f, kDt);
+    EXPECT_FALSE(panel.isOpen());
+}
+
+TEST_F(UIRewardAdTest, TheCoinsCarryTheWholeAmount) {
+    struct Case { int quantity; std::vector<int> steps; };
+    const Case cases[] = {
+        {150, std::vector<int>(10, 15)},
+        {155, [] { std::vector<int> v(9, 15); v.push_back(20); return v; }()},
+        {50, std::vector<int>(10, 5)},
+        {7, std::vector<int>(7, 1)},
+    };
+    for (const Case& c : cases) {
+        data->adCurrency = 1000;
+        panel.Tween(c.quantity);
+        std::vector<int> seen = CounterUntilClosed();
+        std::vector<int> steps;
+        for (std::size_t i = 1; i < seen.size(); ++i) steps.push_back(seen[i] - seen[i - 1]);
+        EXPECT_EQ(steps, c.steps) << c.quantity;
+        EXPECT_EQ(data->adCurrency, 1000 + c.quantity);
+    }
+}
+
+TEST_F(UIRewardAdTest, ZeroOpensFadesAndClosesWithoutCoins) {
+    panel.Tween(0);
+    EXPECT_EQ(data->adCurrency, 20);
+    EXPECT_TRUE(panel.isOpen());
+    EXPECT_TRUE(panel.panelAnim->IsPlaying("UIPanelAdFadeIn"));  // played after the fade-out
+    world.engine.Step(kDt);
+    EXPECT_EQ(Icons(), 0u);
+    world.engine.RunFor(1.1f, kDt);
+    EXPECT_FALSE(panel.isOpen());
+    EXPECT_FALSE(panel.isTweening);
+}
+
+TEST_F(UIRewardAdTest, AGrantDuringTheAnimationIsCreditedNotLost) {
+    panel.Tween(150);
+    world.engine.RunFor(0.5f, kDt);
+    panel.Tween(50);
+    EXPECT_EQ(data->adCurrency, 220);
+    EXPECT_EQ(Stored(), 220);
+    std::vector<int> seen = CounterUntilClosed();
+    EXPECT_EQ(seen.back(), 220);  // the counter ends on the new total
+    EXPECT_FALSE(panel.isOpen());
+    EXPECT_FALSE(panel.isTweening);
+}
+
+TEST_F(UIRewardAdTest, ClosedFromOutsideMidwayTheNextGrantStartsClean) {
+    panel.Tween(150);
+    world.engine.RunFor(0.5f, kDt);
+    UIManager::CloseAll();
+    EXPECT_FALSE(panel.isTweening);
+    world.engine.RunFor(3, kDt);  // nothing of the old grant may close the next one
+    panel.Tween(50);
+    EXPECT_EQ(data->adCurrency, 220);
+    std::vector<int> seen = CounterUntilClosed();
+    EXPECT_EQ(seen.front(), 170);
+    EXPECT_EQ(seen.back(), 220);
+    EXPECT_FALSE(panel.isOpen());
+}
+
+TEST_F(UIRewardAdTest, RefusesNegativeAmountsAndStandsStillWhileTheGameIsFrozen) {
+    panel.Tween(-5);
+    EXPECT_EQ(data->adCurrency, 20);
+    EXPECT_FALSE(panel.isOpen());
+
+    panel.Tween(150);
+    Time::SetTimeScale(0);
+    world.engine.RunFor(5, kDt);
+    EXPECT_EQ(Icons(), 1u);
+    EXPECT_EQ(label().text(), "20");
+    Time::SetTimeScale(1);
+    EXPECT_EQ(CounterUntilClosed().back(), 170);
+}
+
+TEST(UIRewardItemTest, FlightEndsOnceAtItsTargetEvenWhenTheLastFrameOvershoots) {
+    test::AdsScene world;
+    GameObject* go = Instantiate("Ads/RewardItem", world.scene().FindPath("Canvas")->transform());
+    ASSERT_NE(go, nullptr);
+    auto* item = go->GetComponent<UIRewardItem>();
+    go->transform()->SetPosition({100, 100, 0});
+    int finished = 0;
+    item->Init({500, 900, 0}, [&] { ++finished; });
+    world.engine.Steps(3, 0.325f);
+    EXPECT_EQ(finished, 0);
+    world.engine.Step(0.325f);  // 1.3 s: past the end of the flight
+    EXPECT_FLOAT_EQ(item->elapsedDeltaTime, 1.3f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(go->transform()->position(), (Vec3{500, 900, 0}));
+    Vec3 s = go->transform()->localScale();
+    EXPECT_FLOAT_EQ(s.x, item->scaleCurve.Evaluate(1));
+    EXPECT_EQ(item->icon->transform()->localPosition(), Vec3{});
+    Ref<GameObject> ref(go);
+    world.engine.Step(0.1f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(UIRewardItemTest, DiscSamplerStaysInsideAndIsEvenOverTheArea) {
+    Random::InitState(7);
+    double sumR = 0;
+    int inner = 0;
+    const int n = 20000;
+    for (int i = 0; i < n; ++i) {
+        Vec2 p = UIRewardItem::RandomInsideCircleUniform(150);
+        float r = p.Magnitude();
+        ASSERT_LE(r, 150.0f);
+        sumR += r;
+        if (r < 75) ++inner;
+    }
+    // Even over the area: mean radius 2R/3, and a quarter of the points inside half the radius
+    // (a sampler without the square root would put half of them there).
+    EXPECT_NEAR(sumR / n, 100.0, 1.5);
+    EXPECT_NEAR(inner / double(n), 0.25, 0.015);
+}
+
+}  // namespace
+}  // namespace zedu
