@@ -62,6 +62,7 @@ public:
     // Runs frames until the start-up work that crosses threads is done: the analytics check,
     // and the remote fetch it starts with its activation.
     void Settle() {
+        if (auto* file = dynamic_cast<FileAnalyticsService*>(Services::AnalyticsIfMade())) file->Flush();
         engine.Steps(2);
         if (auto* url = dynamic_cast<UrlRemoteConfigService*>(Services::RemoteConfigIfMade())) url->WaitForTransfer();
         engine.Steps(2);
