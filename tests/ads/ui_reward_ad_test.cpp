@@ -156,19 +156,23 @@ TEST(UIRewardItemTest, FlightEndsOnceAtItsTargetEvenWhenTheLastFrameOvershoots) 
     auto* item = go->GetComponent<UIRewardItem>();
     go->transform()->SetPosition({100, 100, 0});
     int finished = 0;
-    item->Init({500, 900, 0}, [&] { ++finished; });
+    Vec3 at{}, scale{}, iconAt{1, 1, 1};
+    item->Init({500, 900, 0}, [&] {
+        ++finished;  // the final position and scale are in place when it arrives
+        at = item->transform()->position();
+        scale = item->transform()->localScale();
+        iconAt = item->icon->transform()->localPosition();
+    });
+    Ref<GameObject> ref(go);
     world.engine.Steps(3, 0.325f);
     EXPECT_EQ(finished, 0);
     world.engine.Step(0.325f);  // 1.3 s: past the end of the flight
-    EXPECT_FLOAT_EQ(item->elapsedDeltaTime, 1.3f);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(go->transform()->position(), (Vec3{500, 900, 0}));
-    Vec3 s = go->transform()->localScale();
-    EXPECT_FLOAT_EQ(s.x, item->scaleCurve.Evaluate(1));
-    EXPECT_EQ(item->icon->transform()->localPosition(), Vec3{});
-    Ref<GameObject> ref(go);
+    EXPECT_EQ(at, (Vec3{500, 900, 0}));
+    EXPECT_FLOAT_EQ(scale.x, 0.85f);  // the scale curve's end
+    EXPECT_EQ(iconAt, Vec3{});
+    EXPECT_FALSE(ref);  // gone with that frame
     world.engine.Step(0.1f);
-    EXPECT_FALSE(ref);
     EXPECT_EQ(finished, 1);
 }
 

@@ -31,7 +31,7 @@ namespace {
 // The writer wakes this often by itself; callers do not signal it per entry, which keeps
 // logging cheap on the main thread.
 constexpr auto kWriterPeriod = std::chrono::milliseconds(50);
-constexpr std::size_t kWakeAt = 512;
+constexpr std::size_t kWakeAt = 4096;
 }  // namespace
 
 FileAnalyticsService::FileAnalyticsService(AnalyticsSettings settings) : settings_(std::move(settings)) {
@@ -71,29 +71,43 @@ void FileAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Depen
     wake_.notify_one();
 }
 
-void FileAnalyticsService::Push(Entry&& e) {
+template <class Fill>
+void FileAnalyticsService::Push(bool userProperty, std::string_view name, std::size_t parameters, Fill&& fill) {
+    const WallTime now = WallClock::Now();
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
-        if (queue_.size() >= settings_.maxPending) {
+        if (queue_.entries.size() >= settings_.maxPending) {
             dropped_.fetch_add(1, std::memory_order_relaxed);
             return;
         }
-        queue_.push_back(std::move(e));
+        queue_.entries.push_back({now, userProperty, static_cast<std::uint32_t>(parameters)});
+        queue_.Add(name);
+        fill(queue_);
         ++queued_;
-        wake = queue_.size() == kWakeAt;
+        wake = queue_.entries.size() == kWakeAt;
     }
     if (wake) wake_.notify_one();
 }
 
 void FileAnalyticsService::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
-    Push({WallClock::Now(), false, std::string(name), parameters});
+    Push(false, name, parameters.size(), [&](Batch& b) {
+        for (const AnalyticsParameter& p : parameters) {
+            b.Add(p.name);
+            b.Add(p.value);
+        }
+    });
 }
 
-void FileAnalyticsService::LogEvent(std::string_view name) { Push({WallClock::Now(), false, std::string(name), {}}); }
+void FileAnalyticsService::LogEvent(std::string_view name) {
+    Push(false, name, 0, [](Batch&) {});
+}
 
 void FileAnalyticsService::SetUserProperty(std::string_view name, std::string_view value) {
-    Push({WallClock::Now(), true, std::string(name), {{"value", std::string(value)}}});
+    Push(true, name, 1, [&](Batch& b) {
+        b.Add("value");
+        b.Add(value);
+    });
 }
 
 void FileAnalyticsService::Flush() {
@@ -104,16 +118,25 @@ void FileAnalyticsService::Flush() {
     written_.wait(lock, [&] { return (done_ >= target && probesDone_ >= probes) || stop_; });
 }
 
-std::string FileAnalyticsService::FormatLine(WallTime time, bool userProperty, std::string_view name,
-                                             const std::vector<AnalyticsParameter>& parameters) {
+namespace {
+std::string Line(WallTime time, bool userProperty, std::string_view name,
+                 const std::vector<std::pair<std::string_view, std::string_view>>& parameters) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const auto& p : parameters) params[p.name] = p.value;
+    for (const auto& [k, v] : parameters) params[std::string(k)] = std::string(v);
     nlohmann::ordered_json line = {{"time", WallClock::FormatIso8601(time)},
                                    {"kind", userProperty ? "user_property" : "event"},
                                    {"name", std::string(name)},
                                    {"params", std::move(params)}};
     // Text from the game is not guaranteed UTF-8; a bad byte must not cost the whole line.
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+}  // namespace
+
+std::string FileAnalyticsService::FormatLine(WallTime time, bool userProperty, std::string_view name,
+                                             const std::vector<AnalyticsParameter>& parameters) {
+    std::vector<std::pair<std::string_view, std::string_view>> views;
+    for (const auto& p : parameters) views.emplace_back(p.name, p.value);
+    return Line(time, userProperty, name, views);
 }
 
 bool FileAnalyticsService::OpenFile(std::string& error, DependencyStatus& status) {
@@ -138,26 +161,40 @@ bool FileAnalyticsService::OpenFile(std::string& error, DependencyStatus& status
     return true;
 }
 
-void FileAnalyticsService::WriteBatch(std::vector<Entry>& batch) {
-    if (batch.empty()) return;
+void FileAnalyticsService::WriteBatch(const Batch& batch) {
+    if (batch.entries.empty()) return;
     std::string error;
     DependencyStatus status = DependencyStatus::Available;
     if (!OpenFile(error, status)) {
         if (!failing_) Log::Warning("analytics: " + error + "; events are dropped");
         failing_ = true;
-        dropped_.fetch_add(batch.size(), std::memory_order_relaxed);
+        dropped_.fetch_add(batch.entries.size(), std::memory_order_relaxed);
         return;
     }
     std::string out;
-    for (const Entry& e : batch) {
-        out += FormatLine(e.time, e.userProperty, e.name, e.parameters);
+    std::vector<std::pair<std::string_view, std::string_view>> params;
+    std::size_t at = 0;       // into batch.text
+    std::size_t text = 0;     // index into batch.lengths
+    auto next = [&] {
+        std::string_view v(batch.text.data() + at, batch.lengths[text]);
+        at += batch.lengths[text++];
+        return v;
+    };
+    for (const Header& h : batch.entries) {
+        std::string_view name = next();
+        params.clear();
+        for (std::uint32_t i = 0; i < h.parameters; ++i) {
+            std::string_view k = next();
+            params.emplace_back(k, next());
+        }
+        out += Line(h.time, h.userProperty, name, params);
         out += '\n';
     }
     bool ok = std::fwrite(out.data(), 1, out.size(), file_) == out.size() && std::fflush(file_) == 0;
     if (!ok) {
         if (!failing_) Log::Warning("analytics: writing " + path_ + " failed: " + std::strerror(errno));
         failing_ = true;
-        dropped_.fetch_add(batch.size(), std::memory_order_relaxed);
+        dropped_.fetch_add(batch.entries.size(), std::memory_order_relaxed);
         std::fclose(file_);
         file_ = nullptr;  // try to open it afresh next time
         return;
@@ -167,13 +204,13 @@ void FileAnalyticsService::WriteBatch(std::vector<Entry>& batch) {
 }
 
 void FileAnalyticsService::WriterLoop() {
-    std::vector<Entry> batch;
+    Batch batch;
     std::vector<Probe> probes;
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait_for(lock, kWriterPeriod,
-                       [&] { return stop_ || flushRequested_ || !probes_.empty() || queue_.size() >= kWakeAt; });
-        batch.swap(queue_);
+                       [&] { return stop_ || flushRequested_ || !probes_.empty() || queue_.entries.size() >= kWakeAt; });
+        std::swap(batch, queue_);
         probes.swap(probes_);
         const bool stopping = stop_;
         flushRequested_ = false;
@@ -192,14 +229,14 @@ void FileAnalyticsService::WriterLoop() {
         const std::size_t probed = probes.size();
         probes.clear();
         WriteBatch(batch);
-        const std::size_t n = batch.size();
+        const std::size_t n = batch.entries.size();
         batch.clear();
 
         lock.lock();
         done_ += n;
         probesDone_ += probed;
         written_.notify_all();
-        if (stopping && queue_.empty()) return;
+        if (stopping && queue_.entries.empty()) return;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <string_view>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,19 +49,36 @@ public:
                                   const std::vector<AnalyticsParameter>& parameters);
 
 private:
-    struct Entry {
+    // Entries wait in one flat buffer of texts, so logging allocates nothing once the buffer
+    // has grown to its working size: each entry is its header plus, in `text`, its name and
+    // then each parameter's name and value, one after the other (lengths in `lengths`).
+    struct Header {
         WallTime time;
         bool userProperty = false;
-        std::string name;
-        std::vector<AnalyticsParameter> parameters;
+        std::uint32_t parameters = 0;
+    };
+    struct Batch {
+        std::vector<Header> entries;
+        std::vector<std::uint32_t> lengths;  // of every text, in order
+        std::string text;
+        void clear() {
+            entries.clear();
+            lengths.clear();
+            text.clear();
+        }
+        void Add(std::string_view t) {
+            lengths.push_back(static_cast<std::uint32_t>(t.size()));
+            text.append(t);
+        }
     };
     struct Probe {
         std::function<void(DependencyStatus)> done;
     };
 
-    void Push(Entry&& e);
+    template <class Fill>
+    void Push(bool userProperty, std::string_view name, std::size_t parameters, Fill&& fill);
     void WriterLoop();
-    void WriteBatch(std::vector<Entry>& batch);
+    void WriteBatch(const Batch& batch);
     bool OpenFile(std::string& error, DependencyStatus& status);
 
     AnalyticsSettings settings_;
@@ -70,7 +88,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable written_;
-    std::vector<Entry> queue_;
+    Batch queue_;
     std::vector<Probe> probes_;
     std::uint64_t queued_ = 0;   // entries handed to the writer so far
     std::uint64_t done_ = 0;     // entries it has finished with
