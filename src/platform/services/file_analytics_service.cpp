@@ -69,6 +69,15 @@ void FileAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Depen
         ++probesQueued_;
     }
     wake_.notify_one();
+    if (Application::isHeadless()) {
+        // As with every service in a headless run: the answer comes in the frame after next,
+        // however fast the frames go.
+        std::weak_ptr<bool> alive = alive_;
+        MainThreadQueue::Post([this, alive] {
+            auto a = alive.lock();
+            if (a && *a) Flush();
+        });
+    }
 }
 
 template <class Fill>

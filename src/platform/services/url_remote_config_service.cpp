@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
-#include <limits>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
@@ -299,6 +299,14 @@ void UrlRemoteConfigService::FetchAsync(double cacheExpirationSeconds, Continuat
     if (done) s.waiting.push_back(std::move(done));
     if (worker_.joinable()) worker_.join();  // the previous transfer has ended; its thread is done
     worker_ = std::thread(&UrlRemoteConfigService::Run, this, shared_, url_);
+    if (Application::isHeadless()) {
+        // A headless run counts frames, not seconds: the fetch ends in the next frame, so that
+        // its continuation runs in the frame after, however fast the frames go.
+        std::weak_ptr<Shared> weak = shared_;
+        MainThreadQueue::Post([this, weak] {
+            if (weak.lock()) WaitForTransfer();
+        });
+    }
 }
 
 // Worker thread: download and parse, then hand the result to the main thread.
