@@ -16,6 +16,7 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/script.h"
 #include "platform/audio/audio_backend.h"
+#include "platform/services/services.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_image_codec.h"
@@ -88,6 +89,14 @@ int RunApp(int argc, char** argv) {
     std::uint32_t seed = 0;
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the shared random generator");
     app.add_flag("--dump-prefs", opts.dumpPrefs, "Print every preference entry at exit");
+    std::string adsSetting, remoteConfigUrl, analyticsLog;
+    app.add_option("--ads", adsSetting,
+                   "Local ad network: KEY=VALUE,... (fill, latency, show_failure, close_early, "
+                   "interstitial_seconds, rewarded_seconds, rewarded_retry, seed, revenue, app_key_android, app_key_ios)");
+    app.add_option("--remote-config", remoteConfigUrl,
+                   "Remote configuration document: file://, http:// or https:// URL, or a file path");
+    app.add_option("--analytics-log", analyticsLog, "File the analytics events are appended to (default: "
+                                                    "analytics.jsonl in the data folder)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -97,6 +106,13 @@ int RunApp(int argc, char** argv) {
         return Fail(e.what());
     }
     if (*seedOpt) opts.seed = seed;
+
+    // The outside services are made from these settings when the scene first asks for them.
+    ServiceSettings& services = Services::settings();
+    std::string adsError;
+    if (!ParseAdSettings(adsSetting, services.ads, adsError)) return Fail(adsError);
+    services.remoteConfig.url = remoteConfigUrl;
+    services.analytics.logFile = analyticsLog;
 
     ScriptParseResult script;
     if (!opts.script.empty()) {
