@@ -1,8 +1,8 @@
 #pragma once
 // A headless engine with what ads and analytics need and nothing else: the update
-// dispatcher, the panel manager, the records, a toast, and the objects of BuildAds (ad
-// manager, remote values, tracker, reward panel, ad overlay). Services are fakes unless asked
-// otherwise; service settings are put back to their defaults when the scene goes.
+// dispatcher, the panel manager, the records, the objects of BuildAds (ad manager, remote
+// values, tracker, reward panel, ad overlay) and of BuildWidgets (the toast). Services are
+// fakes unless asked otherwise; service settings go back to their defaults with the scene.
 #include <memory>
 
 #include "ads/ad_manager.h"
@@ -12,7 +12,6 @@
 #include "app/scene_parts.h"
 #include "core/game_data.h"
 #include "core/game_update.h"
-#include "platform/anim/clip_player.h"
 #include "platform/app/application.h"
 #include "platform/services/services.h"
 #include "platform/ui/label.h"
@@ -53,8 +52,8 @@ public:
         ctx.canvas = canvas->transform();
         s.CreateGameObject("UIManager")->AddComponent<UIManager>();
         GameData::Init();
-        BuildToast(ctx);
         BuildAds(ctx);
+        BuildWidgets(ctx);  // the toast
         s.EndLoad();
         Settle();
     }
@@ -85,19 +84,6 @@ public:
     ScriptedAdService* ads = nullptr;
     RecordingAnalytics* analytics = nullptr;
 
-private:
-    // The toast as the game has it: a message label and a clip of two seconds.
-    static void BuildToast(SceneContext& ctx) {
-        GameObject* content = nullptr;
-        GameObject* root = ctx.PanelRoot("UIWidget", &content);
-        auto* player = content->AddComponent<ClipPlayer>();
-        player->playAutomatically = false;
-        player->AddClip(AnimationClip::Create("Toast", 2.0f));
-        auto* label = ctx.Stretched("Message", content->transform())->AddComponent<Label>();
-        auto* toast = root->AddComponent<UIWidget>();
-        toast->content = content;
-        toast->messageLabel = label;
-    }
 };
 
 }  // namespace zedu::test
