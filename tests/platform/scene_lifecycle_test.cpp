@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -104,6 +106,25 @@ TEST(Engine, ErrorInAStepIsLoggedAndTheNextFrameRuns) {
     t.Step();
     EXPECT_EQ(th->n, 3);
     EXPECT_TRUE(Log::Contains("frame step update: boom"));
+}
+
+}  // namespace
+}  // namespace zedu
+
+namespace zedu {
+namespace {
+
+TEST(Scene, StartWaitsForAnObjectThatWentInactiveBeforeItsFirstFrame) {
+    test::TestEngine t;
+    g_log.clear();
+    GameObject* go = t.scene().CreateGameObject("A");
+    go->AddComponent<Probe>("a");
+    go->SetActive(false);
+    t.Steps(3);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "a.Start"), 0);
+    go->SetActive(true);
+    t.Steps(3);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "a.Start"), 1);
 }
 
 }  // namespace

@@ -148,23 +148,18 @@ void Scene::Destroy(Component* c) {
 
 void Scene::RunPendingStarts() {
     if (pendingStart_.empty()) return;
+    // Destruction waits for the end of the frame, so nothing in the list is freed while it runs.
     startScratch_.clear();
     startScratch_.swap(pendingStart_);
-    std::vector<std::shared_ptr<bool>> alive;
-    alive.reserve(startScratch_.size());
-    for (Component* c : startScratch_) alive.push_back(c->AliveFlag());
-    for (std::size_t i = 0; i < startScratch_.size(); ++i) {
-        if (!*alive[i]) continue;
-        Component* c = startScratch_[i];
-        if (c->started_) continue;
-        if (!c->isActiveAndEnabled()) {  // not active yet: start before its first frame later on
-            pendingStart_.push_back(c);
-            continue;
-        }
-        c->started_ = true;
+    for (Component* c : startScratch_) {
+        if (!c || c->started_) continue;
         c->startQueued_ = false;
+        // Gone inactive since it woke: it is queued again when it next becomes active.
+        if (!c->isActiveAndEnabled()) continue;
+        c->started_ = true;
         c->Start();
     }
+    startScratch_.clear();
 }
 
 template <class F>
