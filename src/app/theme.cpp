@@ -28,6 +28,17 @@ ButtonColors ColorsOf(ButtonStyle style) {
     return {kSun, kSunShade, kInk};
 }
 
+Color ShadeOf(Color face) {
+    struct Pair {
+        Color face, shade;
+    };
+    static constexpr Pair kPairs[] = {{kCream, kCreamShade}, {kSun, kSunShade}, {kSky, kSkyShade},
+                                      {kMint, kMintShade}, {kCoral, kCoralShade}, {kDusk, kNightDeep}};
+    for (const Pair& p : kPairs)
+        if (p.face.r == face.r && p.face.g == face.g && p.face.b == face.b) return p.shade.WithAlpha(face.a);
+    return {face.r * 0.78f, face.g * 0.78f, face.b * 0.78f, face.a};
+}
+
 Image* MakeShape(Scene& s, Transform* parent, const std::string& name, const Place& at, Color color, float radius) {
     auto* img = Make(s, parent, name, at)->AddComponent<Image>();
     img->color = color;
@@ -38,7 +49,7 @@ Image* MakeShape(Scene& s, Transform* parent, const std::string& name, const Pla
 GameObject* MakePanel(Scene& s, Transform* parent, const std::string& name, const Place& at, Color face, float radius) {
     GameObject* root = Make(s, parent, name, at);
     auto* lip = root->AddComponent<Image>();
-    lip->color = Color{face.r * 0.86f, face.g * 0.8f, face.b * 0.72f, face.a};
+    lip->color = ShadeOf(face);
     lip->cornerRadius = radius;
     lip->raycastTarget = true;  // a panel is solid: taps on it do not fall through
     GameObject* faceGo = s.CreateUIObject("Face", root->transform());

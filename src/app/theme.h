@@ -78,6 +78,8 @@ struct ButtonColors {
     Color face, lip, text;
 };
 ButtonColors ColorsOf(ButtonStyle style);
+// The lip colour that goes with a surface colour: the palette's own shade where there is one.
+Color ShadeOf(Color face);
 
 // Where a widget goes: a fixed size at `position` from `anchor` of the parent (fractions,
 // (0.5, 0.5) is the centre), its `pivot` on that point.
