@@ -448,8 +448,11 @@ void SdlRenderer::DrawSkeleton(SkeletonAnimation& sk, const Affine& m) {
     if (clip_.empty() || sk.slots.empty()) return;
     slotOrder_.resize(sk.slots.size());
     for (std::size_t i = 0; i < slotOrder_.size(); ++i) slotOrder_[i] = static_cast<int>(i);
-    std::stable_sort(slotOrder_.begin(), slotOrder_.end(),
-                     [&](int a, int b) { return sk.slots[a].drawOrder < sk.slots[b].drawOrder; });
+    // By draw order, then slot order; std::sort needs no scratch memory, unlike a stable sort.
+    std::sort(slotOrder_.begin(), slotOrder_.end(), [&](int a, int b) {
+        int da = sk.slots[a].drawOrder, db = sk.slots[b].drawOrder;
+        return da != db ? da < db : a < b;
+    });
     for (int i : slotOrder_) {
         const SkeletonSlot& slot = sk.slots[i];
         if (!slot.attachment) continue;
