@@ -286,7 +286,9 @@ Canvas Icon() {
         V m{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
         return Len(m) + std::min(std::max(q.x, q.y), 0.0f) - 22;
     }, kInk);
-    c.Outlined(Circle({64, 70}, 38), Hex(0xFFB03B), kInk, 0);
+    c.Fill(Union(Circle({36, 40}, 15), Circle({92, 40}, 15)), Hex(0xFFB03B));  // Zedu's ears
+    c.Fill(Union(Circle({36, 40}, 7), Circle({92, 40}, 7)), Hex(0xFF8E5E));
+    c.Fill(Circle({64, 70}, 38), Hex(0xFFB03B));
     c.Fill(Circle({50, 64}, 8), kInk);
     c.Fill(Circle({78, 64}, 8), kInk);
     c.Fill(Arc({64, 80}, 12, 3, 60), kInk);
