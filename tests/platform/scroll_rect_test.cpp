@@ -112,6 +112,25 @@ TEST_F(ScrollTest, TapOnAnItemClicksButADragDoesNot) {
     EXPECT_GT(y(), 100);
 }
 
+TEST_F(ScrollTest, RowsScrolledOutOfViewTakeNoTaps) {
+    GameObject* canvas = scroll_->gameObject()->transform()->parent()->gameObject();
+    GameObject* under = t_.scene().CreateUIObject("Under", canvas->transform());
+    under->rectTransform()->Place({0, 0}, {540, 1500}, {600, 200});
+    under->AddComponent<Image>()->raycastTarget = true;
+    under->transform()->SetAsFirstSibling();  // behind the scroll view
+    int underClicks = 0, rowClicks = 0;
+    under->AddComponent<Button>()->onClick.Add([&] { ++underClicks; });
+    // A row above the top of the view (hidden by its mask), over the button behind.
+    GameObject* row = t_.scene().CreateUIObject("Row", content_->transform());
+    row->rectTransform()->Place({0.5f, 1}, {0, 150}, {500, 150});
+    row->AddComponent<Image>()->raycastTarget = true;
+    row->AddComponent<Button>()->onClick.Add([&] { ++rowClicks; });
+    Input::QueueTap({540, 1435});
+    t_.Step();
+    EXPECT_EQ(rowClicks, 0);
+    EXPECT_EQ(underClicks, 1);
+}
+
 TEST_F(ScrollTest, NormalizedPositionMovesTheContent) {
     scroll_->SetNormalizedPosition({0, 0});  // the bottom end
     EXPECT_NEAR(y(), 1200, 0.01f);

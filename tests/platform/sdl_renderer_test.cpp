@@ -277,12 +277,15 @@ TEST_F(RenderTest, UnchangedLabelIsRasterisedOnce) {
     for (float x = 340; x < 740 && !drawn; x += 5) drawn = !Near(At(x, 960), kBackground, 40);
     EXPECT_TRUE(drawn) << "no text pixels on the label's line";
 
-    label->color = Color{1, 0, 0, 1};  // a colour change is a tint, not new text
+    label->color = Color{1, 1, 1, 0.5f};  // a fade is applied while drawing
     t_.Steps(3);
     EXPECT_EQ(renderer_->stats().textRasterizations, 1u);
     label->SetText("World");
     t_.Steps(3);
     EXPECT_EQ(renderer_->stats().textRasterizations, 2u);
+    label->color = Color{1, 0, 0, 1};  // a new colour is new text, once
+    t_.Steps(3);
+    EXPECT_EQ(renderer_->stats().textRasterizations, 3u);
 }
 
 TEST(RenderFont, MissingFontIsReportedOnceAndDrawnAsPlaceholder) {

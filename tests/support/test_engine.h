@@ -4,6 +4,8 @@
 
 #include "platform/app/engine.h"
 #include "platform/app/random.h"
+#include "platform/gfx/image_codec.h"
+#include "platform/sdl/sdl_image_codec.h"
 #include "platform/store/pref_store.h"
 
 namespace zedu::test {
@@ -15,6 +17,9 @@ public:
         : ownStore_(store ? nullptr : std::make_unique<MemoryPrefStore>()),
           store_(store ? store : ownStore_.get()) {
         Random::InitState(seed);
+        // Tests see the same pictures as the game.
+        static SdlImageCodec codec;
+        if (!ImageCodec::Get()) ImageCodec::Install(&codec);
         Prefs::SetStore(store_);
         engine_ = std::make_unique<Engine>();
     }

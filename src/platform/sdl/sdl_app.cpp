@@ -9,6 +9,7 @@
 #include "platform/app/input.h"
 #include "platform/app/log.h"
 #include "platform/gfx/letterbox.h"
+#include "platform/res/resources.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace zedu {
@@ -198,6 +199,27 @@ private:
     int shots_ = 0;
 };
 
+// The window's icon: the game's picture, when there is one.
+void SetIcon(SDL_Window* window) {
+    if (!Resources::Exists("UI/Icon", ".png")) return;
+    TexturePtr tex = Resources::LoadTexture("UI/Icon");
+    if (!tex || tex->placeholder || tex->empty()) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, tex->width(), tex->height(), 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return;
+    for (int y = 0; y < tex->height(); ++y) {
+        auto* row = static_cast<unsigned char*>(s->pixels) + static_cast<std::size_t>(tex->height() - 1 - y) * s->pitch;
+        for (int x = 0; x < tex->width(); ++x) {
+            Color32 c = tex->GetPixel(x, y);
+            row[x * 4] = c.r;
+            row[x * 4 + 1] = c.g;
+            row[x * 4 + 2] = c.b;
+            row[x * 4 + 3] = c.a;
+        }
+    }
+    SDL_SetWindowIcon(window, s);
+    SDL_FreeSurface(s);
+}
+
 }  // namespace
 
 int RunWindowed(Engine& engine, const WindowOptions& opts) {
@@ -219,6 +241,7 @@ int RunWindowed(Engine& engine, const WindowOptions& opts) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
+    SetIcon(window);
     std::string err;
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::CreateForWindow(window, opts.vsync, err);
     if (!renderer) {

@@ -73,7 +73,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
     r->width_ = width;
     r->height_ = height;
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
-    r->textures_ = std::make_unique<SdlTextureCache>(r->renderer_);
+    r->textures_ = std::make_unique<SdlTextureCache>(r->renderer_, true);
     r->text_ = std::make_unique<SdlTextCache>(r->renderer_, (std::filesystem::path(Application::contentPath()) / "Fonts").string());
     return r;
 }
@@ -123,42 +123,76 @@ void SdlRenderer::Render(Scene& scene) {
     text_->SetFrame(frame_);
     if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_Color bar = ToSdl(barColor);
-    SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
-    SDL_RenderClear(renderer_);
+    SetDrawBlend(false);
+    if (width_ <= 0 || height_ <= 0) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
     if (width_ > 0 && height_ > 0) {
         letterbox_ = Letterbox::Fit(width_, height_);
         Rect cr = letterbox_.canvasRect();
         int x0 = Px(cr.x), x1 = Px(cr.x + cr.width);
         int y0 = Px(height_ - (cr.y + cr.height)), y1 = Px(height_ - cr.y);
-        Clip canvas = Intersect({x0, y0, x1 - x0, y1 - y0}, {0, 0, width_, height_});
+        Clip full{0, 0, width_, height_};
+        Clip canvas = Intersect({x0, y0, x1 - x0, y1 - y0}, full);
+        float s = letterbox_.scale;
+        // Canvas units (y up) to output pixels (y down).
+        Affine canvasToPx{s, 0, 0, -s, letterbox_.x, height_ - letterbox_.y};
+
+        occluder_ = nullptr;
+        for (Transform* root : scene.roots())
+            if (dynamic_cast<RectTransform*>(root)) FindOccluder(root, canvasToPx, true, 0, canvas);
+        skipping_ = occluder_ != nullptr;
+
+        SDL_Color bar = ToSdl(barColor);
+        SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
+        if (occluder_) {
+            // Only the bars around the canvas need clearing.
+            OutsideHole(full, canvas, [&](const Clip& c) {
+                if (surface_) {
+                    DirectFill(c, bar);
+                } else {
+                    SDL_Rect r{c.x, c.y, c.w, c.h};
+                    SDL_RenderFillRect(renderer_, &r);
+                }
+            });
+        } else if (surface_) {
+            DirectFill(full, bar);
+        } else {
+            SDL_RenderClear(renderer_);
+        }
 
         GameObject* camObject = scene.FindWithTag(Camera::kMainTag);
         Camera* cam = camObject ? camObject->GetComponent<Camera>() : nullptr;
         if (cam && !cam->enabled()) cam = nullptr;
-        SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::Hex(0x2B2350));
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_Rect cr2{canvas.x, canvas.y, canvas.w, canvas.h};
-        SDL_RenderFillRect(renderer_, &cr2);
-
         clipStack_.clear();
         masks_.clear();
         clip_ = canvas;
         SetClip(clip_);
-        float s = letterbox_.scale;
-        // Canvas units (y up) to output pixels (y down).
-        Affine canvasToPx{s, 0, 0, -s, letterbox_.x, height_ - letterbox_.y};
-        // Without a main camera the world is seen as a default camera at the origin would see it.
-        Affine worldToCanvas = cam ? cam->WorldToCanvasMatrix()
-                                   : Affine{kCanvasHeight / 19.2f, 0, 0, kCanvasHeight / 19.2f, kCanvasWidth * 0.5f,
-                                            kCanvasHeight * 0.5f};
-        Affine worldToPx = canvasToPx * worldToCanvas;
-        // The world first, the UI canvas over it.
-        for (Transform* root : scene.roots())
-            if (!dynamic_cast<RectTransform*>(root)) DrawNode(root, worldToPx, true);
+        if (!occluder_) {
+            SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::Hex(0x2B2350));
+            bg.a = 255;
+            if (surface_) {
+                DirectFill(canvas, bg);
+            } else if (!canvas.empty()) {
+                SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+                SDL_Rect cr2{canvas.x, canvas.y, canvas.w, canvas.h};
+                SDL_RenderFillRect(renderer_, &cr2);
+            }
+            // Without a main camera the world is seen as a default camera at the origin would see it.
+            Affine worldToCanvas = cam ? cam->WorldToCanvasMatrix()
+                                       : Affine{kCanvasHeight / 19.2f, 0, 0, kCanvasHeight / 19.2f, kCanvasWidth * 0.5f,
+                                                kCanvasHeight * 0.5f};
+            Affine worldToPx = canvasToPx * worldToCanvas;
+            // The world first, the UI canvas over it.
+            for (Transform* root : scene.roots())
+                if (!dynamic_cast<RectTransform*>(root)) DrawNode(root, worldToPx, true);
+        }
         for (Transform* root : scene.roots())
             if (dynamic_cast<RectTransform*>(root)) DrawNode(root, canvasToPx, true);
         SDL_RenderSetClipRect(renderer_, nullptr);
+        occluder_ = nullptr;
+        skipping_ = false;
     }
     SDL_RenderPresent(renderer_);
     if (frame_ % 120 == 0) {
@@ -183,6 +217,10 @@ void SdlRenderer::DrawNode(Transform* t, const Affine& parentToPixels, bool root
     for (const auto& c : go->components()) {
         Component* comp = c.get();
         if (!comp->enabled()) continue;
+        if (skipping_) {
+            if (comp != occluder_) continue;
+            skipping_ = false;
+        }
         if (auto* g = dynamic_cast<Graphic*>(comp)) {
             if (auto* img = dynamic_cast<Image*>(g)) {
                 if (!mask || mask->showMaskGraphic) DrawImage(*img, m, r);
@@ -211,6 +249,36 @@ void SdlRenderer::DrawNode(Transform* t, const Affine& parentToPixels, bool root
         masks_.pop_back();
         SetClip(clip_);
     }
+}
+
+void SdlRenderer::FindOccluder(Transform* t, const Affine& parentToPixels, bool root, int masks, const Clip& canvas) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf() || go->destroyPending()) return;
+    Affine m = root ? parentToPixels * t->WorldMatrix() : parentToPixels * t->LocalMatrix();
+    if (!Finite(m)) return;
+    RectTransform* rt = go->rectTransform();
+    Mask* mask = go->GetComponent<Mask>();
+    bool clips = mask && mask->enabled() && rt;
+    if (rt && masks == 0 && !clips) {
+        Rect r = rt->rect();
+        for (const auto& c : go->components())
+            if (auto* img = dynamic_cast<Image*>(c.get()); img && img->enabled() && Covers(*img, m, r, canvas)) occluder_ = img;
+    }
+    for (Transform* ch : t->children()) FindOccluder(ch, m, false, masks + (clips ? 1 : 0), canvas);
+}
+
+bool SdlRenderer::Covers(Image& img, const Affine& m, const Rect& r, const Clip& canvas) {
+    if (!(img.color.a >= 0.999f) || img.cornerRadius > 0 || img.preserveAspect || !AxisAligned(m) || !Finite(r)) return false;
+    if (img.type == Image::Type::Filled && !(img.fillAmount >= 1)) return false;
+    MaterialPtr mat = RenderMaterial(img);
+    if (mat && mat->HasInt("_StencilComp") && mat->GetInt("_StencilComp") == 6) return false;
+    if (const Sprite* sp = img.sprite().get()) {
+        bool opaque = false;
+        if (!sp->texture || !textures_->Get(sp->texture, mat && mat->shader() == "UI/Grayscale", &opaque) || !opaque)
+            return false;
+    }
+    Clip b = PixelBounds(m, r);
+    return b.x <= canvas.x && b.y <= canvas.y && b.x + b.w >= canvas.x + canvas.w && b.y + b.h >= canvas.y + canvas.h;
 }
 
 MaterialPtr SdlRenderer::RenderMaterial(Graphic& g) {
@@ -355,6 +423,8 @@ void SdlRenderer::DrawLabel(Label& label, const Affine& m, const Rect& r) {
     key.bold = label.bold;
     key.wrapWidth = label.wrap ? std::max(1, static_cast<int>(std::lround(std::min(r.width * s, 16384.0f)))) : 0;
     key.align = label.alignment;
+    SDL_Color col = ToSdl(c);
+    key.rgb = (std::uint32_t(col.r) << 16) | (std::uint32_t(col.g) << 8) | col.b;
     const SdlTextCache::Image* ti = text_->Get(label.GetInstanceID(), key);
     if (!ti) return;
     // The text image at one pixel per pixel, placed in the label's rectangle.
@@ -370,15 +440,19 @@ void SdlRenderer::DrawLabel(Label& label, const Affine& m, const Rect& r) {
         case TextAlign::BottomLeft: case TextAlign::Bottom: case TextAlign::BottomRight: y = r.y; break;
         default: break;
     }
-    DrawTexture(ti->texture, ti->width, ti->height, {0, 0, float(ti->width), float(ti->height)}, m, {x, y, tw, th}, c);
+    DrawTexture(ti->texture, ti->width, ti->height, {0, 0, float(ti->width), float(ti->height)}, m, {x, y, tw, th},
+                Color{1, 1, 1, c.a});
 }
 
 void SdlRenderer::DrawSkeleton(SkeletonAnimation& sk, const Affine& m) {
     if (clip_.empty() || sk.slots.empty()) return;
     slotOrder_.resize(sk.slots.size());
     for (std::size_t i = 0; i < slotOrder_.size(); ++i) slotOrder_[i] = static_cast<int>(i);
-    std::stable_sort(slotOrder_.begin(), slotOrder_.end(),
-                     [&](int a, int b) { return sk.slots[a].drawOrder < sk.slots[b].drawOrder; });
+    // By draw order, then slot order; std::sort needs no scratch memory, unlike a stable sort.
+    std::sort(slotOrder_.begin(), slotOrder_.end(), [&](int a, int b) {
+        int da = sk.slots[a].drawOrder, db = sk.slots[b].drawOrder;
+        return da != db ? da < db : a < b;
+    });
     for (int i : slotOrder_) {
         const SkeletonSlot& slot = sk.slots[i];
         if (!slot.attachment) continue;
@@ -406,7 +480,9 @@ void SdlRenderer::DrawSpriteRenderer(SpriteRenderer& sr, const Affine& m) {
 // Primitives
 
 void SdlRenderer::DrawSprite(const Sprite* sp, bool grey, const Affine& m, Rect local, Color c, Rect uv) {
-    SDL_Texture* tex = sp->texture ? textures_->Get(sp->texture, grey) : nullptr;
+    bool opaque = false;
+    const std::vector<std::uint32_t>* pixels = nullptr;
+    SDL_Texture* tex = sp->texture ? textures_->Get(sp->texture, grey, &opaque, &pixels) : nullptr;
     if (!tex) {  // missing picture: the checks, impossible to mistake for art
         DrawTexture(textures_->Placeholder(), 32, 32, {0, 0, 32 * uv.width, 32 * uv.height}, m, local, c.WithAlpha(1));
         return;
@@ -422,10 +498,17 @@ void SdlRenderer::DrawSprite(const Sprite* sp, bool grey, const Affine& m, Rect 
     float w = x1 - x0, h = y1 - y0;
     // uv runs bottom-up within the sprite; SDL source rectangles run top-down.
     Rect src{x0 + uv.x * w, th - (y0 + (uv.y + uv.height) * h), uv.width * w, uv.height * h};
-    DrawTexture(tex, tw, th, src, m, local, c);
+    DrawTexture(tex, tw, th, src, m, local, c, opaque, pixels);
 }
 
-void SdlRenderer::DrawTexture(SDL_Texture* tex, int texW, int texH, Rect src, const Affine& m, Rect local, Color c) {
+void SdlRenderer::SetDrawBlend(bool blend) {
+    if (drawBlend_ == (blend ? 1 : 0)) return;
+    drawBlend_ = blend ? 1 : 0;
+    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void SdlRenderer::DrawTexture(SDL_Texture* tex, int texW, int texH, Rect src, const Affine& m, Rect local, Color c,
+                              bool opaque, const std::vector<std::uint32_t>* pixels) {
     if (!tex || clip_.empty() || !Finite(local) || local.width <= 0 || local.height <= 0) return;
     SDL_Color col = ToSdl(c);
     if (col.a == 0) return;
@@ -455,8 +538,17 @@ void SdlRenderer::DrawTexture(SDL_Texture* tex, int texW, int texH, Rect src, co
         }
         if (d.w <= 0 || d.h <= 0) return;
         if (d.x >= clip_.x + clip_.w || d.y >= clip_.y + clip_.h || d.x + d.w <= clip_.x || d.y + d.h <= clip_.y) return;
+        if (surface_ && pixels && opaque && !flipH && !flipV && d.w == s.w && d.h == s.h && col.r == 255 &&
+            col.g == 255 && col.b == 255 && col.a == 255) {
+            Clip dc = Intersect({d.x, d.y, d.w, d.h}, clip_);
+            ++drawCalls_;
+            DirectCopy(pixels->data(), texW, s.x + (dc.x - d.x), s.y + (dc.y - d.y), dc);
+            return;
+        }
         SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(tex, col.a);
+        // An opaque picture drawn opaque is a plain copy: much cheaper than blending.
+        SDL_SetTextureBlendMode(tex, opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         ++drawCalls_;
         int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
         if (flip) SDL_RenderCopyEx(renderer_, tex, &s, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -475,6 +567,7 @@ void SdlRenderer::DrawTexture(SDL_Texture* tex, int texW, int texH, Rect src, co
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     ++drawCalls_;
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
@@ -487,9 +580,14 @@ void SdlRenderer::FillQuad(const Affine& m, Rect local, Color c) {
         Clip b = PixelBounds(m, local);
         Clip d = Intersect(b, clip_);
         if (d.empty()) return;
+        ++drawCalls_;
+        if (surface_ && col.a == 255) {
+            DirectFill(d, col);
+            return;
+        }
+        SetDrawBlend(col.a < 255);
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
         SDL_Rect rr{d.x, d.y, d.w, d.h};
-        ++drawCalls_;
         SDL_RenderFillRect(renderer_, &rr);
         return;
     }
@@ -501,6 +599,7 @@ void SdlRenderer::FillQuad(const Affine& m, Rect local, Color c) {
         v[i] = {{Clamp(p.x, -kFar, kFar), Clamp(p.y, -kFar, kFar)}, col, {0, 0}};
     }
     const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SetDrawBlend(true);
     ++drawCalls_;
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
 }
@@ -535,6 +634,7 @@ void SdlRenderer::FillRounded(const Affine& m, Rect local, float radius, Color c
             idx[k++] = i;
             idx[k++] = i + 1 < n ? i + 1 : 1;
         }
+        SetDrawBlend(true);
         ++drawCalls_;
         SDL_RenderGeometry(renderer_, nullptr, v, n, idx, k);
         return;
@@ -547,17 +647,19 @@ void SdlRenderer::FillRounded(const Affine& m, Rect local, float radius, Color c
         return;
     }
     if (Intersect(b, clip_).empty()) return;
-    SDL_Texture* disc = textures_->Disc(R);
+    SDL_Texture* disc = textures_->Disc(R, col.r, col.g, col.b);
+    SetDrawBlend(col.a < 255);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     // Centre column, then the side strips between the corners: the pieces never overlap.
     SDL_Rect rects[3] = {{b.x + R, b.y, b.w - 2 * R, b.h}, {b.x, b.y + R, R, b.h - 2 * R}, {b.x + b.w - R, b.y + R, R, b.h - 2 * R}};
     for (const SDL_Rect& rr : rects)
         if (rr.w > 0 && rr.h > 0) {
             ++drawCalls_;
-            SDL_RenderFillRect(renderer_, &rr);
+            if (surface_ && col.a == 255) DirectFill(Intersect({rr.x, rr.y, rr.w, rr.h}, clip_), col);
+            else SDL_RenderFillRect(renderer_, &rr);
         }
     if (!disc) return;
-    SDL_SetTextureColorMod(disc, col.r, col.g, col.b);
+    SDL_SetTextureColorMod(disc, 255, 255, 255);
     SDL_SetTextureAlphaMod(disc, col.a);
     SDL_Rect src[4] = {{0, 0, R, R}, {R, 0, R, R}, {0, R, R, R}, {R, R, R, R}};
     SDL_Rect dst[4] = {{b.x, b.y, R, R}, {b.x + b.w - R, b.y, R, R}, {b.x, b.y + b.h - R, R, R}, {b.x + b.w - R, b.y + b.h - R, R, R}};
@@ -613,7 +715,9 @@ void SdlRenderer::DrawRadial(SDL_Texture* tex, int texW, int texH, Rect src, con
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
+    SetDrawBlend(true);
     ++drawCalls_;
     SDL_RenderGeometry(renderer_, tex, v, n + 1, idx, k);
 }
@@ -623,6 +727,31 @@ void SdlRenderer::DrawPlaceholderBox(const Affine& m, Rect local) {
     float e = std::min(local.width, local.height) * 0.08f;
     FillQuad(m, {local.x, local.y, local.width, e}, Color{0, 0, 0, 0.8f});
     FillQuad(m, {local.x, local.y + local.height - e, local.width, e}, Color{0, 0, 0, 0.8f});
+}
+
+// SDL's own software fill and copy stream past the processor's cache; the blending that
+// follows over the same pixels then waits on memory. Plain stores keep the frame in cache,
+// which makes a software frame several times faster. Queued SDL drawing runs first.
+void SdlRenderer::DirectFill(const Clip& c, SDL_Color color) {
+    Clip d = Intersect(c, {0, 0, width_, height_});
+    if (d.empty()) return;
+    SDL_RenderFlush(renderer_);
+    std::uint32_t v = (std::uint32_t(color.a) << 24) | (std::uint32_t(color.r) << 16) | (std::uint32_t(color.g) << 8) | color.b;
+    auto* base = static_cast<unsigned char*>(surface_->pixels);
+    for (int y = d.y; y < d.y + d.h; ++y)
+        std::fill_n(reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * surface_->pitch) + d.x, d.w, v);
+}
+
+void SdlRenderer::DirectCopy(const std::uint32_t* src, int srcWidth, int sx, int sy, Clip dst) {
+    Clip d = Intersect(dst, {0, 0, width_, height_});
+    if (d.empty()) return;
+    sx += d.x - dst.x;
+    sy += d.y - dst.y;
+    SDL_RenderFlush(renderer_);
+    auto* base = static_cast<unsigned char*>(surface_->pixels);
+    for (int y = 0; y < d.h; ++y)
+        std::copy_n(src + static_cast<std::size_t>(sy + y) * srcWidth + sx, d.w,
+                    reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(d.y + y) * surface_->pitch) + d.x);
 }
 
 // ---------------------------------------------------------------------------------------

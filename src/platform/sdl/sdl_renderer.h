@@ -22,6 +22,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Rect;
+struct SDL_Color;
 
 namespace zedu {
 
@@ -75,6 +76,10 @@ private:
     };
 
     void DrawNode(Transform* t, const Affine& parentToPixels, bool root);
+    // The front-most opaque image that covers the whole canvas: nothing behind it can show,
+    // so drawing starts there.
+    void FindOccluder(Transform* t, const Affine& parentToPixels, bool root, int masks, const Clip& canvas);
+    bool Covers(Image& img, const Affine& m, const Rect& r, const Clip& canvas);
     void DrawImage(Image& img, const Affine& m, const Rect& r);
     void DrawLabel(Label& label, const Affine& m, const Rect& r);
     void DrawSkeleton(SkeletonAnimation& sk, const Affine& m);
@@ -83,7 +88,12 @@ private:
 
     // Primitives in output pixels. `m` maps local units to pixels (y down).
     void DrawSprite(const Sprite* sprite, bool grey, const Affine& m, Rect local, Color c, Rect uv01 = {0, 0, 1, 1});
-    void DrawTexture(SDL_Texture* tex, int texW, int texH, Rect src, const Affine& m, Rect local, Color c);
+    void DrawTexture(SDL_Texture* tex, int texW, int texH, Rect src, const Affine& m, Rect local, Color c,
+                     bool opaque = false, const std::vector<std::uint32_t>* pixels = nullptr);
+    void SetDrawBlend(bool blend);
+    // Offscreen only: opaque fills and copies written straight into the target picture.
+    void DirectFill(const Clip& c, SDL_Color color);
+    void DirectCopy(const std::uint32_t* src, int srcWidth, int sx, int sy, Clip dst);
     void FillQuad(const Affine& m, Rect local, Color c);
     void FillRounded(const Affine& m, Rect local, float radius, Color c);
     void DrawRadial(SDL_Texture* tex, int texW, int texH, Rect src, const Affine& m, Rect local, Color c,
@@ -108,6 +118,8 @@ private:
     std::vector<Clip> clipStack_;
     std::vector<MaskFrame> masks_;
     std::vector<int> slotOrder_;
+    Image* occluder_ = nullptr;
+    bool skipping_ = false;  // before the occluder: nothing is drawn
     struct MaterialEntry {
         unsigned dirty = 0;
         MaterialPtr material;
@@ -116,6 +128,7 @@ private:
     std::unordered_map<std::uint64_t, MaterialEntry> materials_;
     std::uint64_t frame_ = 0;
     int drawCalls_ = 0;
+    int drawBlend_ = -1;  // the renderer's draw blend mode as last set: 1 blend, 0 none
     Scene* lastScene_ = nullptr;
 };
 

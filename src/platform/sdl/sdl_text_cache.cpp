@@ -94,7 +94,8 @@ const SdlTextCache::Image* SdlTextCache::Get(std::uint64_t id, const Key& key) {
     }
     TTF_SetFontWrappedAlign(font, align);
     ++rasterizations_;
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
+    SDL_Color fg{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8), static_cast<Uint8>(key.rgb), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), fg,
                                                     static_cast<Uint32>(std::max(0, key.wrapWidth)));
     if (!s) return nullptr;  // nothing visible (only spaces) or not valid UTF-8
     e.image.texture = SDL_CreateTextureFromSurface(renderer_, s);

@@ -1,8 +1,8 @@
 #pragma once
 // Label text through SDL_ttf. Each label keeps its last rasterised text; a label whose text,
-// size, weight, wrap width and alignment are unchanged is drawn from it without touching
-// the font again. Text is rasterised in white and tinted when drawn, so a colour change
-// costs nothing either.
+// size, weight, wrap width, alignment and colour are unchanged is drawn from it without
+// touching the font again. The colour is rasterised in (tinting while drawing is slow in
+// software); only a fade of the whole label is applied when drawing.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -29,6 +29,7 @@ public:
         bool bold = false;
         int wrapWidth = 0;  // pixels; 0 breaks only at line ends
         TextAlign align = TextAlign::Center;
+        std::uint32_t rgb = 0xFFFFFF;
         friend bool operator==(const Key&, const Key&) = default;
     };
 

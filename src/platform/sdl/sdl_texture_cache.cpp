@@ -37,10 +37,12 @@ void SdlTextureCache::Free(Entry& e) {
     e.normal = e.grey = nullptr;
 }
 
-SDL_Texture* SdlTextureCache::Upload(const Texture& tex, bool grey, SDL_Texture* reuse) {
+SDL_Texture* SdlTextureCache::Upload(const Texture& tex, bool grey, SDL_Texture* reuse, bool& opaque,
+                                     std::vector<std::uint32_t>& keep) {
     int w = tex.width(), h = tex.height();
     scratch_.resize(static_cast<std::size_t>(w) * h);
     const auto& px = tex.pixels();
+    std::uint8_t minAlpha = 255;
     for (int y = 0; y < h; ++y) {
         // CPU textures run bottom-up, SDL textures top-down.
         const Color32* src = &px[static_cast<std::size_t>(h - 1 - y) * w];
@@ -52,8 +54,12 @@ SDL_Texture* SdlTextureCache::Upload(const Texture& tex, bool grey, SDL_Texture*
                 c.r = c.g = c.b = l;
             }
             dst[x] = Argb(c.r, c.g, c.b, c.a);
+            minAlpha = std::min(minAlpha, c.a);
         }
     }
+    opaque = minAlpha == 255;
+    keep.clear();
+    if (opaque && keepOpaque_) keep = scratch_;
     ++uploads_;
     if (reuse) {
         int rw = 0, rh = 0;
@@ -69,7 +75,8 @@ SDL_Texture* SdlTextureCache::Upload(const Texture& tex, bool grey, SDL_Texture*
     return t;
 }
 
-SDL_Texture* SdlTextureCache::Get(const TexturePtr& tex, bool grey) {
+SDL_Texture* SdlTextureCache::Get(const TexturePtr& tex, bool grey, bool* opaque,
+                                  const std::vector<std::uint32_t>** pixels) {
     if (!tex || tex->empty() || tex->pixels().size() != static_cast<std::size_t>(tex->width()) * tex->height())
         return nullptr;
     Entry& e = entries_[tex.get()];
@@ -81,15 +88,19 @@ SDL_Texture* SdlTextureCache::Get(const TexturePtr& tex, bool grey) {
     e.lastUsed = frame_;
     if (grey) {
         if (e.greyVersion != tex->version()) {  // a failed upload is not retried until the picture changes
-            e.grey = Upload(*tex, true, e.grey);
+            e.grey = Upload(*tex, true, e.grey, e.opaque, e.cpuGrey);
             e.greyVersion = tex->version();
         }
+        if (opaque) *opaque = e.opaque;
+        if (pixels) *pixels = e.cpuGrey.empty() ? nullptr : &e.cpuGrey;
         return e.grey;
     }
     if (e.version != tex->version()) {
-        e.normal = Upload(*tex, false, e.normal);
+        e.normal = Upload(*tex, false, e.normal, e.opaque, e.cpu);
         e.version = tex->version();
     }
+    if (opaque) *opaque = e.opaque;
+    if (pixels) *pixels = e.cpu.empty() ? nullptr : &e.cpu;
     return e.normal;
 }
 
@@ -105,9 +116,14 @@ SDL_Texture* SdlTextureCache::Placeholder() {
     return placeholder_;
 }
 
-SDL_Texture* SdlTextureCache::Disc(int radius) {
+SDL_Texture* SdlTextureCache::Disc(int radius, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     radius = std::clamp(radius, 1, 2048);
-    if (auto it = discs_.find(radius); it != discs_.end()) return it->second;
+    std::uint64_t key = (std::uint64_t(radius) << 24) | (std::uint64_t(r) << 16) | (std::uint64_t(g) << 8) | b;
+    if (auto it = discs_.find(key); it != discs_.end()) return it->second;
+    if (discs_.size() >= 256) {  // many sizes or colours (a window being resized)
+        for (auto& [k, t] : discs_) SDL_DestroyTexture(t);
+        discs_.clear();
+    }
     int n = radius * 2;
     std::vector<std::uint32_t> px(static_cast<std::size_t>(n) * n);
     // 4 x 4 samples per pixel give a smooth edge at any size.
@@ -119,11 +135,11 @@ SDL_Texture* SdlTextureCache::Disc(int radius) {
                     float fx = x + (sx + 0.5f) / 4 - radius, fy = y + (sy + 0.5f) / 4 - radius;
                     if (fx * fx + fy * fy <= float(radius) * radius) ++inside;
                 }
-            px[static_cast<std::size_t>(y) * n + x] = Argb(255, 255, 255, static_cast<std::uint8_t>(inside * 255 / 16));
+            px[static_cast<std::size_t>(y) * n + x] = Argb(r, g, b, static_cast<std::uint8_t>(inside * 255 / 16));
         }
     SDL_Texture* t = MakeStatic(renderer_, n, n, px.data());
     if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    discs_[radius] = t;
+    discs_[key] = t;
     return t;
 }
 
@@ -136,10 +152,6 @@ void SdlTextureCache::Sweep(std::uint64_t frame, std::uint64_t keepFrames) {
         } else {
             ++it;
         }
-    }
-    if (discs_.size() > 64) {  // a window dragged through many sizes
-        for (auto& [k, t] : discs_) SDL_DestroyTexture(t);
-        discs_.clear();
     }
 }
 

@@ -16,17 +16,23 @@ namespace zedu {
 
 class SdlTextureCache {
 public:
-    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // `keepOpaquePixels`: keep a CPU copy of fully opaque pictures (top-down ARGB rows), for a
+    // renderer that copies them into its target itself.
+    explicit SdlTextureCache(SDL_Renderer* renderer, bool keepOpaquePixels = false)
+        : renderer_(renderer), keepOpaque_(keepOpaquePixels) {}
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
     // The uploaded texture (grey when `grey`), or none for an empty texture or a failed upload.
-    SDL_Texture* Get(const TexturePtr& tex, bool grey);
+    // `opaque` tells whether every pixel is fully opaque (such a picture needs no blending).
+    SDL_Texture* Get(const TexturePtr& tex, bool grey, bool* opaque = nullptr,
+                     const std::vector<std::uint32_t>** pixels = nullptr);
     // Magenta and black checks, for a picture that is missing.
     SDL_Texture* Placeholder();
-    // White disc of the given radius in pixels, its edge anti-aliased (alpha coverage).
-    SDL_Texture* Disc(int radius);
+    // A disc of the given radius in pixels and colour, its edge anti-aliased (alpha coverage).
+    // Coloured ahead rather than tinted when drawn: tinting is slow in software.
+    SDL_Texture* Disc(int radius, std::uint8_t r, std::uint8_t g, std::uint8_t b);
     // Forgets textures that died or were not drawn since `frame - keepFrames`.
     void Sweep(std::uint64_t frame, std::uint64_t keepFrames);
     void SetFrame(std::uint64_t frame) { frame_ = frame; }
@@ -41,13 +47,16 @@ private:
         SDL_Texture* normal = nullptr;
         SDL_Texture* grey = nullptr;
         std::uint64_t lastUsed = 0;
+        bool opaque = false;
+        std::vector<std::uint32_t> cpu, cpuGrey;  // kept opaque pixels
     };
-    SDL_Texture* Upload(const Texture& tex, bool grey, SDL_Texture* reuse);
+    SDL_Texture* Upload(const Texture& tex, bool grey, SDL_Texture* reuse, bool& opaque, std::vector<std::uint32_t>& keep);
     static void Free(Entry& e);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture*, Entry> entries_;
-    std::unordered_map<int, SDL_Texture*> discs_;
+    std::unordered_map<std::uint64_t, SDL_Texture*> discs_;  // radius << 24 | rgb
+    bool keepOpaque_ = false;
     SDL_Texture* placeholder_ = nullptr;
     std::vector<std::uint32_t> scratch_;
     std::uint64_t frame_ = 0;

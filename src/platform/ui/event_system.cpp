@@ -3,27 +3,51 @@
 #include "platform/object/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/mask.h"
 #include "platform/ui/rect_transform.h"
 
 namespace zedu {
 namespace {
 
-bool TakesTaps(const GameObject* go) {
+// A graphic drawn only outside its mask (the cutout overlay).
+bool DrawnOutsideMask(const Graphic* g) {
+    MaterialPtr m = g->GetMaterialForRendering();
+    return m && m->HasInt("_StencilComp") && m->GetInt("_StencilComp") == 6;
+}
+
+// Takes a tap at p: a graphic that takes taps or a button, where it is drawn. Inside a mask
+// that is inside the mask's rectangle (a scroll view's hidden rows take no taps), or outside
+// it for a graphic drawn only outside.
+bool TakesTapAt(const GameObject* go, Vec2 p, const Rect* mask) {
+    bool any = false, outside = false;
     for (const auto& c : go->components()) {
-        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget && g->enabled()) return true;
-        if (dynamic_cast<const Button*>(c.get()) && c->enabled()) return true;
+        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget && g->enabled()) {
+            any = true;
+            outside = outside || (mask && DrawnOutsideMask(g));
+        }
+        if (dynamic_cast<const Button*>(c.get()) && c->enabled()) any = true;
     }
-    return false;
+    if (!any) return false;
+    if (!mask) return true;
+    bool inside = mask->width > 0 && mask->height > 0 && mask->Contains(p);  // a closed hole holds nothing
+    return outside ? !inside : inside;
 }
 
 // Front-most first: children after their parent and later siblings in front.
-GameObject* HitTest(Transform* t, Vec2 p) {
+GameObject* HitTest(Transform* t, Vec2 p, const Rect* mask) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf() || go->destroyPending()) return nullptr;
+    RectTransform* rt = go->rectTransform();
+    Rect own;
+    const Rect* inner = mask;
+    if (rt) {
+        own = rt->WorldRect();
+        if (auto* m = go->GetComponent<Mask>(); m && m->enabled()) inner = &own;
+    }
     auto& ch = t->children();
     for (auto it = ch.rbegin(); it != ch.rend(); ++it)
-        if (GameObject* hit = HitTest(*it, p)) return hit;
-    if (auto* rt = go->rectTransform(); rt && TakesTaps(go) && rt->WorldRect().Contains(p)) return go;
+        if (GameObject* hit = HitTest(*it, p, inner)) return hit;
+    if (rt && own.Contains(p) && TakesTapAt(go, p, mask)) return go;
     return nullptr;
 }
 
@@ -32,7 +56,7 @@ GameObject* HitTest(Transform* t, Vec2 p) {
 GameObject* EventSystem::Raycast(const Scene& scene, Vec2 p) {
     auto& roots = scene.roots();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-        if (GameObject* hit = HitTest(*it, p)) return hit;
+        if (GameObject* hit = HitTest(*it, p, nullptr)) return hit;
     return nullptr;
 }
 
