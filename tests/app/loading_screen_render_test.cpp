@@ -2,6 +2,8 @@
 // Set ZEDU_SHOT_DIR to keep the pictures.
 #include <gtest/gtest.h>
 
+#include "platform/ui/label.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -67,7 +69,12 @@ TEST(LoadingScreen, IsDrawnAndItsBarFollowsTheElapsedTime) {
             colours.insert((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3));
         }
     EXPECT_GT(colours.size(), 200u);
-    EXPECT_EQ(renderer->stats().textRasterizations, 3u);  // title, subtitle, hint: once each
+    // Every label on screen was drawn once and never again, although none of them is new.
+    std::size_t shown = 0;
+    for (Label* l : t.scene().FindObjectsOfType<Label>())
+        if (!l->text().empty()) ++shown;
+    EXPECT_GE(shown, 3u);  // at least the title, subtitle and hint
+    EXPECT_EQ(renderer->stats().textRasterizations, shown);
     t.engine().SetRenderer(nullptr);
 }
 
