@@ -786,18 +786,23 @@ void SdlRenderer::SetClip(const Clip& c) {
 // ---------------------------------------------------------------------------------------
 // Read-back
 
+// The window's back buffer is gone after it was shown: draw the last frame again offscreen.
+std::unique_ptr<SdlRenderer> SdlRenderer::RedrawOffscreen(std::string& error) {
+    if (!lastScene_) {
+        error = "nothing has been drawn yet";
+        return nullptr;
+    }
+    auto off = CreateOffscreen(width_, height_, error);
+    if (!off) return nullptr;
+    off->barColor = barColor;
+    off->Render(*lastScene_);
+    return off;
+}
+
 bool SdlRenderer::Capture(Texture& out, std::string& error) {
     if (window_) {
-        // The window's back buffer is gone after it was shown: draw the frame again offscreen.
-        if (!lastScene_) {
-            error = "nothing has been drawn yet";
-            return false;
-        }
-        auto off = CreateOffscreen(width_, height_, error);
-        if (!off) return false;
-        off->barColor = barColor;
-        off->Render(*lastScene_);
-        return off->Capture(out, error);
+        auto off = RedrawOffscreen(error);
+        return off && off->Capture(out, error);
     }
     out = Texture(surface_->w, surface_->h);
     auto& px = out.mutablePixels();
@@ -817,15 +822,8 @@ bool SdlRenderer::Capture(Texture& out, std::string& error) {
 
 bool SdlRenderer::Screenshot(const std::string& path, std::string& error) {
     if (window_) {
-        if (!lastScene_) {
-            error = "nothing has been drawn yet";
-            return false;
-        }
-        auto off = CreateOffscreen(width_, height_, error);
-        if (!off) return false;
-        off->barColor = barColor;
-        off->Render(*lastScene_);
-        return off->Screenshot(path, error);
+        auto off = RedrawOffscreen(error);
+        return off && off->Screenshot(path, error);
     }
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         error = "screenshot " + path + ": " + IMG_GetError();

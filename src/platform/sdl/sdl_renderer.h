@@ -65,6 +65,7 @@ public:
     Color barColor = Color::Hex(0x120E24);
 
 private:
+    std::unique_ptr<SdlRenderer> RedrawOffscreen(std::string& error);
     SdlRenderer() = default;
     struct Clip {
         int x = 0, y = 0, w = 0, h = 0;
