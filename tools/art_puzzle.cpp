@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gfx/texture.h"
+#include "platform/math.h"
 #include "platform/sdl/sdl_image_codec.h"
 
 using zedu::Color32;
@@ -23,12 +24,7 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-struct V {
-    float x = 0, y = 0;
-};
-V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
-V operator*(V a, float s) { return {a.x * s, a.y * s}; }
+using V = zedu::Vec2;
 float Dot(V a, V b) { return a.x * b.x + a.y * b.y; }
 float Len(V a) { return std::sqrt(Dot(a, a)); }
 V Rotate(V p, float radians) {

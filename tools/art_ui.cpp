@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gfx/texture.h"
+#include "platform/math.h"
 #include "platform/sdl/sdl_image_codec.h"
 
 namespace {
@@ -22,12 +23,7 @@ using zedu::Texture;
 
 constexpr float kPi = 3.14159265358979f;
 
-struct V {
-    float x = 0, y = 0;
-};
-V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
-V operator*(V a, float k) { return {a.x * k, a.y * k}; }
+using V = zedu::Vec2;
 float Dot(V a, V b) { return a.x * b.x + a.y * b.y; }
 float Len(V a) { return std::sqrt(Dot(a, a)); }
 V Rot(V p, float degrees) {  // turns p by -degrees: a shape turned by +degrees
