@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 
 int main(int argc, char** argv) {
     zedu::Log::SetQuiet(true);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/scene_puzzle_board.h"
-#include "platform/app/random.h"
+#include "platform/base/random.h"
 #include "platform/gfx/sprite.h"
 #include "platform/object/scene.h"
 #include "puzzle/ui_puzzle_core.h"

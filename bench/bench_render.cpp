@@ -11,7 +11,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 #include "support/test_engine.h"
 #include "ui/ui_manager.h"
 

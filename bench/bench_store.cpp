@@ -4,7 +4,7 @@
 #include "core/data_game.h"
 #include "core/game_data.h"
 #include "platform/app/engine.h"
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "platform/store/sqlite_pref_store.h"
 #include "support/temp_dir.h"
 

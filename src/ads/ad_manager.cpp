@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/app/engine.h"
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/app/engine.h"
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "platform/services/services.h"
 #include "platform/store/pref_store.h"
 

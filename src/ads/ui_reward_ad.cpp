@@ -6,7 +6,7 @@
 #include "core/data_game.h"
 #include "core/game_data.h"
 #include "core/game_helper.h"
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
 #include "platform/res/resources.h"

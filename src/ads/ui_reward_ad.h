@@ -10,7 +10,7 @@
 #include "platform/anim/clip_player.h"
 #include "platform/tasks/task.h"
 #include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 #include "ui/ui_behaviour.h"
 
 namespace zedu {

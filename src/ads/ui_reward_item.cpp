@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/game_update.h"
-#include "platform/app/random.h"
+#include "platform/base/random.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
 #include "platform/object/transform.h"

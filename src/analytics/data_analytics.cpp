@@ -6,8 +6,8 @@
 
 #include "analytics/tracker.h"
 #include "core/game_launcher.h"
-#include "platform/app/clock.h"
-#include "platform/app/log.h"
+#include "platform/base/wall_clock.h"
+#include "platform/base/log.h"
 
 namespace zedu {
 

@@ -5,9 +5,9 @@
 
 #include "ads/ad_manager.h"
 #include "ads/remote_config_control.h"
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 #include "platform/app/engine.h"
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
 #include "platform/services/services.h"

@@ -9,10 +9,10 @@
 
 #include "app/prefs_command.h"
 #include "app/scene_parts.h"
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 #include "platform/app/engine.h"
-#include "platform/app/log.h"
-#include "platform/app/random.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/script.h"
 #include "platform/audio/audio_backend.h"

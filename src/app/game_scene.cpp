@@ -1,6 +1,6 @@
 #include "app/scene_parts.h"
 
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 
 namespace zedu {
 

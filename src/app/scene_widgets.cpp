@@ -8,7 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/mask.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 #include "ui/ui_cutout.h"
 #include "ui/ui_image_cutout.h"
 #include "ui/ui_widget.h"

@@ -4,7 +4,7 @@
 #include "platform/res/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 
 namespace zedu::theme {
 namespace {

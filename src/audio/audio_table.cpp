@@ -1,6 +1,6 @@
 #include "audio/audio_table.h"
 
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "platform/res/resources.h"
 
 namespace zedu {

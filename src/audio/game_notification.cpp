@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "core/game_launcher.h"
-#include "platform/app/clock.h"
+#include "platform/base/wall_clock.h"
 #include "platform/services/notification_service.h"
 #include "platform/time/time.h"
 

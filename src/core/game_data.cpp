@@ -1,7 +1,7 @@
 #include "core/game_data.h"
 
 #include "platform/app/engine.h"
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "platform/store/pref_store.h"
 
 namespace zedu {

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/app/random.h"
+#include "platform/base/random.h"
 #include "platform/callback.h"
 #include "platform/tasks/task.h"
 

@@ -4,9 +4,9 @@
 #include "audio/game_notification.h"
 #include "core/game_data.h"
 #include "core/ui_loading.h"
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 #include "platform/app/engine.h"
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "ui/ui_manager.h"
 
 namespace zedu {

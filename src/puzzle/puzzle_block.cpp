@@ -6,7 +6,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 
 namespace zedu {
 

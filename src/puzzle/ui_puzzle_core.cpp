@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/app/log.h"
-#include "platform/app/random.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
 #include "platform/object/game_object.h"
 #include "platform/ui/image.h"
 #include "puzzle/puzzle_block.h"

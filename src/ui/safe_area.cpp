@@ -1,6 +1,6 @@
 #include "ui/safe_area.h"
 
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 #include "platform/object/game_object.h"
 
 namespace zedu {

@@ -3,7 +3,7 @@
 // bars), once, when it first becomes active.
 #include "platform/math.h"
 #include "platform/object/component.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 
 namespace zedu {
 

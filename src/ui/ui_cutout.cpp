@@ -4,7 +4,7 @@
 
 #include "core/game_helper.h"
 #include "core/game_update.h"
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 #include "platform/gfx/camera.h"
 #include "platform/object/scene.h"
 

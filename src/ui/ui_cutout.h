@@ -3,7 +3,7 @@
 // overlay around it covers the rest of the screen. Runs in scaled time.
 #include "platform/callback.h"
 #include "platform/math.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 #include "ui/ui_behaviour.h"
 
 namespace zedu {

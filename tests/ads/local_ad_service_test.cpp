@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 #include "platform/services/local_ad_service.h"
 #include "platform/time/time.h"
 #include "support/test_engine.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/remote_config_control.h"
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "platform/services/services.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"

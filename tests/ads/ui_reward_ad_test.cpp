@@ -5,7 +5,7 @@
 #include "ads/ui_reward_ad.h"
 #include "ads/ui_reward_item.h"
 #include "core/data_game.h"
-#include "platform/app/random.h"
+#include "platform/base/random.h"
 #include "platform/res/resources.h"
 #include "platform/time/time.h"
 #include "support/ads_scene.h"

@@ -3,7 +3,7 @@
 #include "analytics/data_analytics.h"
 #include "core/game_data.h"
 #include "core/game_launcher.h"
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "support/ads_scene.h"
 
 namespace zedu {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 #include "platform/services/file_analytics_service.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"

@@ -12,7 +12,7 @@
 #include "app/scene_parts.h"
 #include "core/data_game.h"
 #include "core/game_data.h"
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 #include "platform/services/services.h"
 #include "platform/time/time.h"
 #include "support/temp_dir.h"

@@ -4,7 +4,7 @@
 
 #include "analytics/tracker.h"
 #include "analytics/tracking.h"
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "support/ads_scene.h"
 #include "support/temp_dir.h"
 

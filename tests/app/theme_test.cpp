@@ -10,7 +10,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 

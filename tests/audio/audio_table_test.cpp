@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "audio/audio_table.h"
-#include "platform/app/application.h"
-#include "platform/app/log.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
 #include "platform/audio/wav_file.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/game_audio.h"
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "support/test_engine.h"

@@ -2,7 +2,7 @@
 
 #include "audio/game_notification.h"
 #include "core/game_launcher.h"
-#include "platform/app/clock.h"
+#include "platform/base/wall_clock.h"
 #include "platform/services/notification_service.h"
 #include "support/test_engine.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/data_game.h"
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "support/test_engine.h"
 
 namespace zedu {

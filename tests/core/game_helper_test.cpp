@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/game_helper.h"
-#include "platform/app/random.h"
+#include "platform/base/random.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "support/test_engine.h"

@@ -8,8 +8,8 @@
 #include "core/game_data.h"
 #include "core/game_launcher.h"
 #include "core/ui_loading.h"
-#include "platform/app/application.h"
-#include "platform/app/log.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
 #include "support/test_engine.h"
 #include "ui/ui_manager.h"
 

@@ -6,7 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/mask.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 #include "support/test_engine.h"
 
 namespace zedu {

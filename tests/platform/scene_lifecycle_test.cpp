@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "platform/object/scene.h"
 #include "platform/time/time.h"
 #include "support/test_engine.h"

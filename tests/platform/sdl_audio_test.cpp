@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/sdl/sdl_audio.h"
 #include "support/test_engine.h"

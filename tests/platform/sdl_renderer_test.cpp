@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "platform/anim/skeleton_animation.h"
-#include "platform/app/application.h"
-#include "platform/app/log.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
 #include "platform/gfx/camera.h"
 #include "platform/gfx/letterbox.h"
 #include "platform/gfx/sprite_renderer.h"
@@ -20,7 +20,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/mask.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 

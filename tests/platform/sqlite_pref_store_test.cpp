@@ -7,7 +7,7 @@
 #include <fstream>
 #include <regex>
 
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "support/temp_dir.h"
 
 namespace zedu {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 #include "platform/app/input.h"
 #include "platform/gfx/camera.h"
 #include "platform/gfx/letterbox.h"
@@ -17,7 +17,7 @@
 #include "platform/sdl/sdl_image_codec.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/main_thread_queue.h"
+#include "platform/base/main_thread_queue.h"
 #include "platform/services/analytics_service.h"
 
 namespace zedu::test {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/app/engine.h"
-#include "platform/app/random.h"
+#include "platform/base/random.h"
 #include "platform/gfx/image_codec.h"
 #include "platform/sdl/sdl_image_codec.h"
 #include "platform/store/pref_store.h"

@@ -3,7 +3,7 @@
 // the update dispatcher and the panel manager.
 #include "app/scene_parts.h"
 #include "core/game_update.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 #include "support/test_engine.h"
 #include "ui/ui_cutout.h"
 #include "ui/ui_manager.h"

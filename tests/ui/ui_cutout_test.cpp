@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 #include "platform/gfx/camera.h"
 #include "platform/time/time.h"
 #include "support/widget_scene.h"

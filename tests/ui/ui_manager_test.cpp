@@ -2,7 +2,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 #include "support/test_engine.h"
 #include "ui/ui_manager.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/ui/image.h"
 #include "support/widget_scene.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 #include "platform/ui/image.h"
 #include "support/test_engine.h"
 #include "ui/safe_area.h"

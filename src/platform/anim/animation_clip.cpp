@@ -2,7 +2,7 @@
 
 #include "platform/object/game_object.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 
 namespace zedu {
 

@@ -4,25 +4,19 @@
 #include <vector>
 
 #include "platform/app/input.h"
-#include "platform/app/log.h"
-#include "platform/app/main_thread_queue.h"
+#include "platform/base/log.h"
+#include "platform/base/main_thread_queue.h"
 #include "platform/res/resources.h"
 #include "platform/time/time.h"
 
 namespace zedu {
 namespace {
 Engine* g_engine = nullptr;
-std::vector<std::function<void()>>& Hooks() {
-    static std::vector<std::function<void()>> hooks;
-    return hooks;
-}
 }  // namespace
-
-void Engine::AddResetHook(std::function<void()> hook) { Hooks().push_back(std::move(hook)); }
 
 Engine::Engine() : scene_(std::make_unique<Scene>()) {
     // Earlier runs in this process must not leak into this one.
-    for (auto& h : Hooks()) h();
+    ResetHooks::RunAll();
     Time::Reset();
     Input::Reset();
     MainThreadQueue::Clear();
@@ -87,7 +81,7 @@ void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     Step("shutdown", [&] { scene_->Clear(); });
-    for (auto& h : Hooks()) h();
+    ResetHooks::RunAll();
     Resources::ClearCache();
     Input::Reset();
     MainThreadQueue::Clear();

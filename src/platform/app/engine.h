@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/reset_hooks.h"
 #include "platform/object/scene.h"
 #include "platform/ui/event_system.h"
 
@@ -42,8 +43,6 @@ public:
     // Destroys the scene, stops every task and resets every registered static.
     void Shutdown();
 
-    // Game statics register how to reset themselves when a run ends.
-    static void AddResetHook(std::function<void()> hook);
     EventSystem& eventSystem() { return events_; }
 
 private:
@@ -56,10 +55,6 @@ private:
     float fixedAccumulator_ = 0;
     bool quit_ = false;
     bool shutDown_ = false;
-};
-
-struct ResetRegistrar {
-    explicit ResetRegistrar(std::function<void()> hook) { Engine::AddResetHook(std::move(hook)); }
 };
 
 }  // namespace zedu

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/app/engine.h"
-#include "platform/app/log.h"
+#include "platform/base/reset_hooks.h"
+#include "platform/base/log.h"
 #include "platform/audio/wav_file.h"
 #include "platform/res/resources.h"
 

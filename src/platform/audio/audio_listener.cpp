@@ -1,6 +1,6 @@
 #include "platform/audio/audio_listener.h"
 
-#include "platform/app/engine.h"
+#include "platform/base/reset_hooks.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/math.h"
 

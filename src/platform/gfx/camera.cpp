@@ -1,10 +1,10 @@
 #include "platform/gfx/camera.h"
 
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 #include "platform/gfx/letterbox.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 
 namespace zedu {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/rect_transform.h"
+#include "platform/base/canvas.h"
 
 namespace zedu {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/app/input.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 
 namespace zedu {
 

@@ -1,7 +1,7 @@
 #include "platform/object/game_object.h"
 
 #include "platform/object/scene.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 
 namespace zedu {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 
 namespace zedu {
 namespace {

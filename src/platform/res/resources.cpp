@@ -6,8 +6,8 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "platform/app/application.h"
-#include "platform/app/log.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
 #include "platform/gfx/image_codec.h"
 #include "platform/object/scene.h"
 

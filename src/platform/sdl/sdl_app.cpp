@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 #include "platform/app/input.h"
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "platform/gfx/letterbox.h"
 #include "platform/res/resources.h"
 #include "platform/sdl/sdl_renderer.h"

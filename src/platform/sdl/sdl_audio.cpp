@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 
 namespace zedu {
 namespace {

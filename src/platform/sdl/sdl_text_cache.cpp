@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 
 namespace zedu {
 

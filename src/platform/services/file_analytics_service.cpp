@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/application.h"
-#include "platform/app/log.h"
-#include "platform/app/main_thread_queue.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
+#include "platform/base/main_thread_queue.h"
 
 namespace zedu {
 

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/app/clock.h"
+#include "platform/base/wall_clock.h"
 #include "platform/services/analytics_service.h"
 
 namespace zedu {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/app/application.h"
-#include "platform/app/log.h"
-#include "platform/app/main_thread_queue.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
+#include "platform/base/main_thread_queue.h"
 #include "platform/time/time.h"
 
 namespace zedu {

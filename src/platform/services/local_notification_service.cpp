@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/engine.h"
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "platform/services/notification_service.h"
 #include "platform/store/pref_store.h"
 

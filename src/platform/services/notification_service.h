@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/clock.h"
+#include "platform/base/wall_clock.h"
 
 namespace zedu {
 

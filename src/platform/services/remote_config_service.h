@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/app/clock.h"
+#include "platform/base/wall_clock.h"
 
 namespace zedu {
 

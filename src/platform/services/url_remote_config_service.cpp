@@ -12,9 +12,9 @@
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/app/application.h"
-#include "platform/app/log.h"
-#include "platform/app/main_thread_queue.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
+#include "platform/base/main_thread_queue.h"
 
 namespace zedu {
 

@@ -1,6 +1,6 @@
 #include "platform/store/record_json.h"
 
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 
 namespace zedu {
 

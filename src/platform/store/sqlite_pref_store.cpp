@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 
 namespace zedu {
 namespace fs = std::filesystem;

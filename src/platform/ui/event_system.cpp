@@ -4,7 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/mask.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 
 namespace zedu {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/object/game_object.h"
 #include "platform/time/time.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 
 namespace zedu {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/app/clock.h"
+#include "platform/base/wall_clock.h"
 
 #include <cstdio>
 #include <mutex>

@@ -1,10 +1,8 @@
-#include "platform/app/application.h"
+#include "platform/base/application.h"
 
 #include <cstdio>
-#include <random>
 
-#include "platform/app/log.h"
-#include "platform/store/pref_store.h"
+#include "platform/base/log.h"
 
 namespace zedu {
 namespace {
@@ -12,25 +10,11 @@ std::function<bool(const std::string&)>& Opener() {
     static std::function<bool(const std::string&)> opener;
     return opener;
 }
-constexpr const char* kDeviceIdKey = "device_id";
 }  // namespace
 
 const std::string& Application::version() {
     static const std::string v = "1.0.0";
     return v;
-}
-
-std::string Application::deviceUniqueIdentifier() {
-    std::string id = Prefs::GetString(kDeviceIdKey);
-    if (id.size() == 32) return id;
-    std::random_device rd;
-    std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
-    char buf[33];
-    std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(gen()),
-                  static_cast<unsigned long long>(gen()));
-    id = buf;
-    Prefs::SetString(kDeviceIdKey, id);
-    return id;
 }
 
 static bool SafeUrl(const std::string& url) {

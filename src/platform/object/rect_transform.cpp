@@ -1,4 +1,4 @@
-#include "platform/ui/rect_transform.h"
+#include "platform/object/rect_transform.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "platform/app/main_thread_queue.h"
+#include "platform/base/main_thread_queue.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
 
-#include "platform/app/log.h"
+#include "platform/base/log.h"
 #include "platform/time/time.h"
 
 namespace zedu {

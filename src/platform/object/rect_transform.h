@@ -1,12 +1,10 @@
 #pragma once
 // A transform laid out in its parent's rectangle: anchors (fractions of the parent),
 // anchored position, size delta and pivot, as on the 1080 x 1920 reference canvas.
+#include "platform/base/canvas.h"
 #include "platform/object/transform.h"
 
 namespace zedu {
-
-constexpr float kCanvasWidth = 1080.0f;
-constexpr float kCanvasHeight = 1920.0f;
 
 class RectTransform : public Transform {
 public:
