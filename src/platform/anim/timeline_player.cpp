@@ -67,8 +67,8 @@ void TimelinePlayer::Resume() { paused_ = false; }
 
 void TimelinePlayer::SetTime(double seconds) {
     if (std::isnan(seconds) || seconds < 0) seconds = 0;
-    // Not clamped to the clip that is on now: the time is often set for the clip played next.
-    if (playing_ && current_) seconds = std::min(seconds, current_->duration);
+    // Not clamped to the clip that is on now: the time is often set for the clip played next,
+    // while the last one still plays. The frame that lands on it clamps it to its clip.
     time_ = seconds;
     jumped_ = true;
     ++generation_;
@@ -181,7 +181,7 @@ void TimelinePlayer::Advance(double dt) {
     }
     const TimelineAsset& a = *keep;
     const double end = a.duration;
-    double from = time_;
+    double from = std::min(time_, end);
     bool fromIncluded = false;
     if (jumped_) {
         // Land on the time that was set (or played from); only the very start counts as passed.

@@ -69,7 +69,7 @@ public:
     void Stop();
     void Pause();
     void Resume();
-    // Puts the play head at `seconds` (not below 0, nor past the asset's end once played).
+    // Puts the play head at `seconds` (not below 0; the next frame clamps it to the clip's end).
     void SetTime(double seconds);
     // Applies every track at time() now, firing nothing.
     void Evaluate();
