@@ -313,6 +313,7 @@ TEST(TimelineTracks, CaptionsShowTheStorysWordsInTheStripWhileTheyRun) {
             {"start": 0.5, "end": 1.5, "text": "Zedu wakes up late."},
             {"start": 1.5, "end": 2.0, "text": "Duzozi is already at the door!"},
             {"start": 2.5, "end": 3.0, "text": "What should Zedu do?"}]}]})");
+    s.strip->SetActive(true);  // left showing by whatever came before
     s.player->Play(asset);
     std::vector<std::string> seen;
     for (int i = 0; i < 13; ++i) {

@@ -149,7 +149,7 @@ void TimelinePlayer::Resolve() {
 
     label_ = nullptr;
     strip_ = nullptr;
-    caption_ = -1;
+    caption_ = kCaptionUnknown;  // the first frame puts the strip right, however it was left
     if (a.captions.empty()) return;
     if (!a.captionLabel.empty()) {
         Transform* t = find(a.captionLabel);
@@ -301,7 +301,7 @@ void TimelinePlayer::ApplyCaptions(const TimelineAsset& a, double t) {
 }
 
 void TimelinePlayer::HideCaptions() {
-    if (caption_ < 0) return;
+    if (caption_ == -1) return;
     caption_ = -1;
     if (GameObject* s = strip_.Get()) s->SetActive(false);
 }

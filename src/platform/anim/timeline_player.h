@@ -132,6 +132,7 @@ private:
     std::vector<TrackState> states_;
     Ref<Label> label_;
     Ref<GameObject> strip_;
+    static constexpr int kCaptionUnknown = -2;
     int caption_ = -1;  // the caption shown, -1 none
     const TimelineAsset* warned_ = nullptr;  // missing targets are told once per asset
     std::vector<MarkerBinding> bindings_;
