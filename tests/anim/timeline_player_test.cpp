@@ -214,6 +214,31 @@ TEST(TimelinePlayer, BindingTheSameOperationTwiceCallsItOnceAndUnbindingSilences
     EXPECT_EQ(calls, 1);
 }
 
+TEST(TimelinePlayer, MarkersNobodyBoundAreLookedUpThroughTheResolver) {
+    MarkerScene s;
+    struct Receiver {
+        int calls = 0;
+        void SignalEnableUI() { ++calls; }
+    } r;
+    std::vector<std::string> asked;
+    TimelinePlayer::SetMarkerResolver([&](GameObject* on, const std::string& name) -> Callback<void()> {
+        asked.push_back(on->name() + ":" + name);
+        return name == "SignalEnableUI" ? Bind(&r, &Receiver::SignalEnableUI) : nullptr;
+    });
+    auto asset = ParseTimeline(R"({"duration": 1, "markers": [{"time": 0.25, "name": "SignalEnableUI"},
+        {"time": 0.5, "name": "A"}, {"time": 0.75, "name": "Unknown"}]})");
+    s.player->Play(asset);
+    s.t.Steps(5, 0.25f);
+    EXPECT_EQ(r.calls, 1);
+    EXPECT_EQ(s.fired, (Fired{"A", "stopped"}));  // bound in code: not asked for
+    EXPECT_EQ(asked, (std::vector<std::string>{"Level:SignalEnableUI", "Level:Unknown"}));
+    s.player->Play(asset);  // found once, kept
+    s.t.Steps(5, 0.25f);
+    EXPECT_EQ(r.calls, 2);
+    EXPECT_EQ(asked.size(), 3u);
+    TimelinePlayer::SetMarkerResolver(nullptr);
+}
+
 TEST(TimelinePlayer, AThrowingMarkerEndsThatFrameOnlyAndPlaybackGoesOn) {
     MarkerScene s;
     s.player->BindMarker("A", Callback<void()>([] { throw std::runtime_error("boom"); }));

@@ -15,7 +15,11 @@ namespace zedu {
 namespace {
 
 TimelinePlayer::SoundPlayer g_soundPlayer;
-ResetRegistrar g_resetSoundPlayer([] { g_soundPlayer = nullptr; });
+TimelinePlayer::MarkerResolver g_markerResolver;
+ResetRegistrar g_resetHooks([] {
+    g_soundPlayer = nullptr;
+    g_markerResolver = nullptr;
+});
 
 // A frame longer than this many loops of a short clip fires the markers of these laps only.
 constexpr int kMaxLapsPerFrame = 8;
@@ -28,6 +32,7 @@ bool Covers(double start, double end, double t, double duration) {
 }  // namespace
 
 void TimelinePlayer::SetSoundPlayer(SoundPlayer player) { g_soundPlayer = std::move(player); }
+void TimelinePlayer::SetMarkerResolver(MarkerResolver resolver) { g_markerResolver = std::move(resolver); }
 
 void TimelinePlayer::Play() { Play(playableAsset, extrapolationMode); }
 
@@ -146,6 +151,11 @@ void TimelinePlayer::Resolve() {
                         "\"" + t.target + "\" has nothing that plays animations");
         }
     }
+
+    if (g_markerResolver)
+        for (const TimelineMarker& m : a.markers)
+            if (!HasMarkerBinding(m.name))
+                if (Callback<void()> op = g_markerResolver(gameObject(), m.name)) BindMarker(m.name, op);
 
     label_ = nullptr;
     strip_ = nullptr;

@@ -41,6 +41,8 @@ class TimelinePlayer : public Component {
 public:
     using WrapMode = zedu::WrapMode;
     using SoundPlayer = std::function<void(const std::string& id)>;
+    // Finds the operation called `name` that content may bind to on `object`; null for none.
+    using MarkerResolver = std::function<Callback<void()>(GameObject* object, const std::string& name)>;
 
     TimelineAssetPtr playableAsset;
     WrapMode extrapolationMode = WrapMode::None;
@@ -90,6 +92,9 @@ public:
 
     // The game's sound table, set at start-up; sound cues are silent without one.
     static void SetSoundPlayer(SoundPlayer player);
+    // Markers nobody bound in code are looked up by name among the operations of the
+    // components on the player's object, through the component registry, when a play starts.
+    static void SetMarkerResolver(MarkerResolver resolver);
 
     unsigned Ticks() const override { return kTickTimeline; }
     void TimelineUpdate() override;
