@@ -334,7 +334,7 @@ void BakingCake(Canvas& cv) {
     }
     // Zedu in a chef's hat whisks, Duzozi licks the spoon
     Pose zedu{.feet = {260, 700}, .size = 120, .armLeft = 30, .armRight = 70, .face = {.lookX = 0.6f, .mouth = Mouth::Open}};
-    Pose duzozi{.feet = {780, 700}, .size = 110, .armLeft = 90, .armRight = 30, .face = {.lookX = -0.7f, .eyesClosed = true}};
+    Pose duzozi{.feet = {800, 700}, .size = 110, .armLeft = 30, .armRight = 125, .face = {.lookX = -0.7f, .eyesClosed = true}};
     DrawCharacter(cv, Who::Zedu, zedu);
     DrawCharacter(cv, Who::Duzozi, duzozi);
     V head = CentreOf(Who::Zedu, zedu);
@@ -355,9 +355,10 @@ void BakingCake(Canvas& cv) {
     for (int i = 0; i < 3; ++i) cv.Outlined(Circle({585 + i * 45.f, 548}, 17), Hex(0xFF4D5E), kInk, 4);
     cv.Outlined(Ellipse({630, 698}, 140, 14), Hex(0xFFFFFF), kInk, 4);
     // Duzozi's spoon
-    V spoon = HandOf(Who::Duzozi, duzozi, true);
-    cv.Fill(Capsule(spoon, spoon + V{30, -90}, 10), Hex(0xB5773A));
-    cv.Outlined(Ellipse(spoon + V{38, -110}, 20, 28, 0.3f), Hex(0xB5773A), kInk, 4);
+    V spoon = HandOf(Who::Duzozi, duzozi, false);
+    cv.Outlined(Capsule(spoon, spoon + V{-30, -90}, 12), Hex(0xB5773A), kInk, 3);
+    cv.Outlined(Ellipse(spoon + V{-38, -112}, 20, 28, -0.3f), Hex(0xB5773A), kInk, 4);
+    cv.Fill(Ellipse(spoon + V{-40, -118}, 10, 14, -0.3f), Hex(0xFFB3C7));
 }
 
 // 6. A day at the beach: the sandcastle.
@@ -405,8 +406,8 @@ void Beach(Canvas& cv) {
     V hand = HandOf(Who::Zedu, zedu, false);
     cv.Outlined(Polygon({hand + V{-30, 10}, hand + V{30, 10}, hand + V{22, 70}, hand + V{-22, 70}}), Hex(0x5BB8F0), kInk, kLine);
     cv.Fill(Arc(hand + V{0, 10}, 30, kPi, 2 * kPi, 5), kInk);
-    V mid = CentreOf(Who::Duzozi, duzozi) + V{0, 60};
-    Shape ring = Subtract(Ellipse(mid, 140, 44), Ellipse(mid + V{0, -6}, 92, 22));
+    V mid = CentreOf(Who::Duzozi, duzozi) + V{0, 98};
+    Shape ring = Subtract(Ellipse(mid, 130, 40), Ellipse(mid + V{0, -6}, 86, 18));
     cv.Outlined(ring, Hex(0xFF6F61), kInk, kLine);
     cv.Fill(ring, [mid](V p) { return std::fabs(p.x - mid.x) > 60 && std::fabs(p.x - mid.x) < 100 ? kWhite : Alpha(kWhite, 0); });
     // a shell and a starfish
@@ -447,10 +448,10 @@ void Snowman(Canvas& cv) {
     DrawCharacter(cv, Who::Zedu, zedu);
     DrawCharacter(cv, Who::Duzozi, duzozi);
     V zc = CentreOf(Who::Zedu, zedu);
-    Shape scarf = Intersect(Subtract(Circle(zc, zedu.size + 6), Circle(zc + V{0, -18}, zedu.size - 14)),
-                            Rect(zc.x - 200, zc.y + 30, zc.x + 200, zc.y + 200));
-    cv.Outlined(Intersect(scarf, Rect(zc.x - 200, zc.y + 20, zc.x + 200, zc.y + 72)), Hex(0xFF6F61), kInk, 4);
-    cv.Outlined(RoundBox(zc + V{50, 110}, 34, 90, 12, -0.2f), Hex(0xFF6F61), kInk, 4);
+    const float zr = zedu.size;  // a curved band under the smile, and its loose end
+    Shape scarf = Intersect(Circle(zc, zr + 8), Arc(zc + V{0, -zr * 1.1f}, zr * 1.78f, 0, kPi, zr * 0.3f));
+    cv.Outlined(scarf, Hex(0xFF6F61), kInk, 4);
+    cv.Outlined(RoundBox(zc + V{zr * 0.45f, zr * 0.95f}, 34, 90, 12, -0.2f), Hex(0xFF6F61), kInk, 4);
     V dc = CentreOf(Who::Duzozi, duzozi);
     Shape hat = Intersect(Circle(dc + V{0, -10}, duzozi.size + 6), Rect(dc.x - 200, dc.y - 200, dc.x + 200, dc.y - 52));
     cv.Outlined(hat, Hex(0x5BB8F0), kInk, kLine);
@@ -482,22 +483,26 @@ void Treehouse(Canvas& cv) {
     cv.Outlined(Rect(270, 440, 570, 600), Hex(0xE6A15A), kInk, kLine);
     for (int i = 0; i < 4; ++i) cv.Fill(Rect(270, 470 + i * 36.f, 570, 474 + i * 36.f), Hex(0xB5773A, 0.7f));
     cv.Outlined(Polygon({{240, 450}, {600, 450}, {420, 330}}), Hex(0xFF6F61), kInk, kLine);
-    cv.Outlined(RoundBox({480, 520}, 100, 90, 14), Hex(0x3A2E6E), kInk, kLine);
+    cv.Outlined(RoundBox({470, 510}, 150, 130, 16), Hex(0x3A2E6E), kInk, kLine);
     cv.Outlined(RoundBox({340, 540}, 70, 110, 12), Hex(0x9C6B3C), kInk, 4);
     cv.Fill(Circle({362, 545}, 6), Hex(0xFFC94A));
     // Duzozi looks out of the window
-    DrawHead(cv, Who::Duzozi, {440, 430, 520, 545}, {.lookX = -0.8f, .lookY = 0.6f, .mouth = Mouth::Open}, 0, true);
-    cv.Fill(Rect(428, 545, 532, 568), Hex(0xB5773A));
-    cv.Outlined(Rect(424, 560, 536, 572), Hex(0xB5773A), kInk, 4);
+    DrawHead(cv, Who::Duzozi, {400, 395, 540, 575}, {.lookX = 0.8f, .lookY = 0.6f, .mouth = Mouth::Open}, 0.15f, true);
+    cv.Fill(Rect(395, 560, 545, 578), Hex(0xE6A15A));
+    cv.Outlined(Rect(385, 570, 555, 584), Hex(0xB5773A), kInk, 4);
     // the rope ladder
-    for (float x : {640.f, 700.f}) cv.Fill(Capsule({x, 615}, {x + 10, 930}, 6), Hex(0xD9963F));
-    for (int i = 0; i < 7; ++i) cv.Outlined(Rect(636, 650 + i * 42.f, 712, 660 + i * 42.f), Hex(0xB5773A), kInk, 3);
+    for (float x : {540.f, 600.f}) cv.Fill(Capsule({x, 615}, {x + 10, 930}, 6), Hex(0xD9963F));
+    for (int i = 0; i < 7; ++i) cv.Outlined(Rect(536, 650 + i * 42.f, 612, 660 + i * 42.f), Hex(0xB5773A), kInk, 3);
     // Zedu waves from the grass
-    Pose zedu{.feet = {780, 950}, .size = 110, .armLeft = 150, .armRight = 40, .face = {.lookX = -0.6f, .lookY = -0.8f}};
+    Rng rng(8);
+    for (int i = 0; i < 40; ++i) {
+        V c{rng.Uniform(30, 980), rng.Uniform(740, 960)};
+        if ((c.x > 300 && c.x < 520) || (c.x > 650 && c.y > 760)) continue;  // not on the trunk or behind Zedu
+        Flower(cv, c, 0.8f, i % 2 ? Hex(0xFF6B9A) : kWhite);
+    }
+    Pose zedu{.feet = {790, 950}, .size = 105, .armLeft = 150, .armRight = 40, .face = {.lookX = -0.6f, .lookY = -0.8f}};
     DrawShadow(cv, zedu);
     DrawCharacter(cv, Who::Zedu, zedu);
-    Rng rng(8);
-    for (int i = 0; i < 12; ++i) Flower(cv, {rng.Uniform(30, 980), rng.Uniform(800, 990)}, 0.8f, i % 2 ? Hex(0xFF6B9A) : kWhite);
 }
 
 // 9. Rowing on the lake.
@@ -598,7 +603,9 @@ void Birthday(Canvas& cv) {
     Rng rng(10);
     for (int i = 0; i < 60; ++i) {  // confetti
         V c{rng.Uniform(0, 1000), rng.Uniform(150, 980)};
-        cv.Fill(RoundBox(c, 16, 8, 3, rng.Uniform(0, kPi)), flags[i % 4]);
+        float turn = rng.Uniform(0, kPi);
+        if (Len(c - CentreOf(Who::Zedu, zedu)) < 150 || Len(c - CentreOf(Who::Duzozi, duzozi)) < 150) continue;
+        cv.Fill(RoundBox(c, 16, 8, 3, turn), flags[i % 4]);
     }
 }
 

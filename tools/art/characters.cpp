@@ -74,7 +74,7 @@ void Eye(Canvas& c, const Frame& f, V at, float r, float lookX, float lookY, boo
         return;
     }
     c.Outlined(E(f, at, r * 0.82f, r), kWhite, kCharacterInk, f.L(6));
-    V pupil = at + V{lookX * r * 0.3f, r * 0.18f + lookY * r * 0.25f};
+    V pupil = at + V{lookX * r * 0.3f, r * 0.18f + lookY * r * 0.4f};
     c.Fill(C(f, pupil, r * 0.52f), kCharacterInk);
     c.Fill(C(f, pupil + V{-r * 0.2f, -r * 0.23f}, r * 0.17f), kWhite);
 }
