@@ -177,8 +177,11 @@ void DrawBody(Canvas& c, Who who, const Box& box, float radians) {
     const Look& look = LookOf(who);
     const float line = std::min(box.Width(), box.Height()) * 0.06f;
     const V centre = box.Center();
+    // The ink is the box's own ellipse and the fill sits inside it: an outline grown out of
+    // the fill would bulge past the box on a flat ellipse.
     const float rx = box.Width() * 0.5f - line, ry = box.Height() * 0.5f - line;
-    c.Outlined(Ellipse(centre, rx, ry, radians), look.body, kCharacterInk, line);
+    c.Fill(Ellipse(centre, rx + line, ry + line, radians), kCharacterInk);
+    c.Fill(Ellipse(centre, rx, ry, radians), look.body);
     c.Fill(Ellipse(centre + Rotate(V{0, ry * 0.18f}, radians), rx * 0.62f, ry * 0.66f, radians), look.belly);
 }
 
@@ -194,8 +197,9 @@ void DrawHand(Canvas& c, Who who, V at, float r) {
 
 void DrawFoot(Canvas& c, Who who, const Box& box, float radians) {
     const float line = std::max(box.Height() * 0.17f, 1.5f);
-    c.Outlined(Ellipse(box.Center(), box.Width() * 0.5f - line, box.Height() * 0.5f - line, radians), LookOf(who).body,
-               kCharacterInk, line);
+    const float rx = box.Width() * 0.5f, ry = box.Height() * 0.5f;
+    c.Fill(Ellipse(box.Center(), rx, ry, radians), kCharacterInk);
+    c.Fill(Ellipse(box.Center(), rx - line, ry - line, radians), LookOf(who).body);
 }
 
 void DrawCharacter(Canvas& c, Who who, const Pose& pose) {
