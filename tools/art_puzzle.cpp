@@ -184,9 +184,9 @@ void Kite(Canvas& cv) {
                     },
                     Box{hand.x, kite.y, kite.x, hand.y + 80}};
     cv.Fill(string, Hex(0x2B2350, 0.8f));
-    for (int i = 0; i < 5; ++i) {
-        V a = kite + V{-i * 28.f + 20 * std::sin(i * 1.3f), 140.f + i * 50};
-        V b = kite + V{-(i + 1) * 28.f + 20 * std::sin((i + 1) * 1.3f), 140.f + (i + 1) * 50};
+    for (int i = 0; i < 4; ++i) {
+        V a = kite + V{-i * 24.f + 20 * std::sin(i * 1.3f), 140.f + i * 46};
+        V b = kite + V{-(i + 1) * 24.f + 20 * std::sin((i + 1) * 1.3f), 140.f + (i + 1) * 46};
         cv.Fill(Capsule(a, b, 4), kInk);
         cv.Outlined(Polygon({b + V{-14, -10}, b + V{14, 10}, b + V{14, -10}, b + V{-14, 10}}),
                     i % 2 ? Hex(0xFFC94A) : Hex(0xFF6F61), kInk, 3);
