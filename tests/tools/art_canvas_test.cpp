@@ -88,6 +88,17 @@ TEST(ArtCharacters, EveryPartStaysInItsBoxAndFillsIt) {
         }
 }
 
+TEST(ArtCharacters, PartsWearTheColourTheyAreGiven) {
+    const Rgba shoe = Hex(0xC9483D);
+    Canvas c(100, 100);
+    DrawFoot(c, Who::Duzozi, {10, 10, 90, 50});
+    DrawFoot(c, Who::Duzozi, {10, 50, 90, 90}, 0, shoe);
+    Texture t = c.ToTexture();
+    EXPECT_TRUE(Pixel(t, 50, 30) == (Color32{0x43, 0xC5, 0x9E, 255}));  // Duzozi's own green
+    EXPECT_TRUE(Pixel(t, 50, 70) == (Color32{0xC9, 0x48, 0x3D, 255}));
+    EXPECT_TRUE(Pixel(t, 11, 70) == (Color32{0x2B, 0x23, 0x50, 255}));  // the ink outline at its end
+}
+
 TEST(ArtCharacters, AFigureHoldsThingsWhereItsHandIs) {
     // The hand given out for props is the one drawn: the pixel there is the character's own.
     for (Who who : {Who::Zedu, Who::Duzozi}) {

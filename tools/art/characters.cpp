@@ -173,7 +173,7 @@ void DrawHead(Canvas& c, Who who, const Box& box, const Face& face, float radian
     DrawRound(c, f, who, face, false, belly, 0);
 }
 
-void DrawBody(Canvas& c, Who who, const Box& box, float radians) {
+void DrawBody(Canvas& c, Who who, const Box& box, float radians, std::optional<Rgba> fill) {
     const Look& look = LookOf(who);
     const float line = std::min(box.Width(), box.Height()) * 0.06f;
     const V centre = box.Center();
@@ -181,25 +181,25 @@ void DrawBody(Canvas& c, Who who, const Box& box, float radians) {
     // the fill would bulge past the box on a flat ellipse.
     const float rx = box.Width() * 0.5f - line, ry = box.Height() * 0.5f - line;
     c.Fill(Ellipse(centre, rx + line, ry + line, radians), kCharacterInk);
-    c.Fill(Ellipse(centre, rx, ry, radians), look.body);
-    c.Fill(Ellipse(centre + Rotate(V{0, ry * 0.18f}, radians), rx * 0.62f, ry * 0.66f, radians), look.belly);
+    c.Fill(Ellipse(centre, rx, ry, radians), fill.value_or(look.body));
+    if (!fill) c.Fill(Ellipse(centre + Rotate(V{0, ry * 0.18f}, radians), rx * 0.62f, ry * 0.66f, radians), look.belly);
 }
 
-void DrawLimb(Canvas& c, Who who, V from, V to, float width) {
+void DrawLimb(Canvas& c, Who who, V from, V to, float width, std::optional<Rgba> fill) {
     const float line = std::max(width * 0.2f, 1.5f);
-    c.Outlined(Taper(from, to, width, width * 0.85f), LookOf(who).body, kCharacterInk, line);
+    c.Outlined(Taper(from, to, width, width * 0.85f), fill.value_or(LookOf(who).body), kCharacterInk, line);
 }
 
-void DrawHand(Canvas& c, Who who, V at, float r) {
+void DrawHand(Canvas& c, Who who, V at, float r, std::optional<Rgba> fill) {
     const float line = std::max(r * 0.36f, 1.5f);
-    c.Outlined(Circle(at, r), LookOf(who).body, kCharacterInk, line);
+    c.Outlined(Circle(at, r), fill.value_or(LookOf(who).body), kCharacterInk, line);
 }
 
-void DrawFoot(Canvas& c, Who who, const Box& box, float radians) {
+void DrawFoot(Canvas& c, Who who, const Box& box, float radians, std::optional<Rgba> fill) {
     const float line = std::max(box.Height() * 0.17f, 1.5f);
     const float rx = box.Width() * 0.5f, ry = box.Height() * 0.5f;
     c.Fill(Ellipse(box.Center(), rx, ry, radians), kCharacterInk);
-    c.Fill(Ellipse(box.Center(), rx - line, ry - line, radians), LookOf(who).body);
+    c.Fill(Ellipse(box.Center(), rx - line, ry - line, radians), fill.value_or(LookOf(who).body));
 }
 
 void DrawCharacter(Canvas& c, Who who, const Pose& pose) {

@@ -6,6 +6,8 @@
 // The parts (head, body, limb, hand, foot) each draw in the box or between the points they
 // are given, so the same design serves a whole figure in a picture and the separate
 // pictures of a skeleton's parts. All sizes are canvas design units.
+#include <optional>
+
 #include "art/canvas.h"
 
 namespace zedu::art {
@@ -45,14 +47,16 @@ struct Face {
 // holds the ears or the sprout and the outline) and centred in it; turned by `radians`
 // about the box's centre. With `belly` it is the round head-and-body of the logo.
 void DrawHead(Canvas& c, Who who, const Box& box, const Face& face = {}, float radians = 0, bool belly = false);
-// A round torso with the belly patch, filling `box`.
-void DrawBody(Canvas& c, Who who, const Box& box, float radians = 0);
+// The parts below are in the character's own colour unless given another (a shirt's, a
+// shoe's), always with the ink outline.
+// A round torso with the belly patch, filling `box` (a `fill` covers the belly too).
+void DrawBody(Canvas& c, Who who, const Box& box, float radians = 0, std::optional<Rgba> fill = {});
 // An arm or a leg from `from` to `to`, `width` thick at `from` and a little thinner at `to`.
-void DrawLimb(Canvas& c, Who who, V from, V to, float width);
+void DrawLimb(Canvas& c, Who who, V from, V to, float width, std::optional<Rgba> fill = {});
 // A round hand (or paw) of radius `r` at `at`.
-void DrawHand(Canvas& c, Who who, V at, float r);
+void DrawHand(Canvas& c, Who who, V at, float r, std::optional<Rgba> fill = {});
 // A foot: a flat round shoe filling `box`, turned by `radians` about its centre.
-void DrawFoot(Canvas& c, Who who, const Box& box, float radians = 0);
+void DrawFoot(Canvas& c, Who who, const Box& box, float radians = 0, std::optional<Rgba> fill = {});
 
 // ---- whole figures ----------------------------------------------------------------------
 
