@@ -24,7 +24,6 @@ void BuildGameScene(Scene& scene) {
     BuildCoreObjects(ctx);
     // Panels, back to front.
     BuildLoadingPanel(ctx);
-    BuildPuzzleTemplates(ctx);
     BuildAds(ctx);
     BuildWidgets(ctx);  // last: its panels lie in front
     scene.EndLoad();
