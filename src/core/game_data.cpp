@@ -1,5 +1,7 @@
 #include "core/game_data.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
 #include "platform/store/pref_store.h"

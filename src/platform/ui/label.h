@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/enum_names.h"
 #include "platform/ui/graphic.h"
 
 namespace zedu {
@@ -14,6 +15,16 @@ public:
     bool wrap = true;
     bool bold = false;
 
+    template <class V>
+    void Fields(V& v) {
+        Graphic::Fields(v);
+        v("text", text_);
+        v("fontSize", fontSize);
+        v("bold", bold);
+        v("alignment", alignment);
+        v("wrap", wrap);
+    }
+
     const std::string& text() const { return text_; }
     void SetText(std::string t) {
         if (t == text_) return;
@@ -23,6 +34,14 @@ public:
 
 private:
     std::string text_;
+};
+
+template <>
+struct EnumNames<TextAlign> {
+    static constexpr std::pair<TextAlign, const char*> kNames[] = {
+        {TextAlign::TopLeft, "TopLeft"},       {TextAlign::Top, "Top"},       {TextAlign::TopRight, "TopRight"},
+        {TextAlign::Left, "Left"},             {TextAlign::Center, "Center"}, {TextAlign::Right, "Right"},
+        {TextAlign::BottomLeft, "BottomLeft"}, {TextAlign::Bottom, "Bottom"}, {TextAlign::BottomRight, "BottomRight"}};
 };
 
 }  // namespace zedu
