@@ -1,13 +1,10 @@
-// Ads, remote configuration and analytics: their long-lived objects, the reward panel with
-// its flying coins, and the local ad network's full-screen ad and banner.
+// Ads, remote configuration and analytics: their long-lived objects, the reward panel (a
+// document) and the local ad network's full-screen ad and banner.
 #include "ads/ad_manager.h"
 #include "ads/remote_config_control.h"
-#include "ads/ui_reward_ad.h"
-#include "ads/ui_reward_item.h"
 #include "analytics/tracker_controller.h"
 #include "app/ad_overlay.h"
 #include "app/scene_parts.h"
-#include "platform/anim/clip_player.h"
 #include "platform/res/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -18,13 +15,9 @@
 namespace zedu {
 namespace {
 
-constexpr const char* kRewardItemTemplate = "Ads/RewardItem";
-
 constexpr Color kInk = Color::Hex(0x2B2350);
 constexpr Color kCream = Color::Hex(0xFFF4D6);
 constexpr Color kGold = Color::Hex(0xFFC94A);
-constexpr Color kGoldLight = Color::Hex(0xFFE39A);
-constexpr Color kCounterBack = Color::Hex(0x463B78, 0.96f);
 constexpr Color kAdBack = Color::Hex(0x0E0C18);
 constexpr Color kAdCard = Color::Hex(0x3B6FD9);
 constexpr Color kAdCardDeep = Color::Hex(0x244A9E);
@@ -49,66 +42,6 @@ Image* AddImage(Scene& s, const char* name, Transform* parent, Vec2 anchor, Vec2
     image->color = color;
     image->cornerRadius = radius;
     return image;
-}
-
-// One coin: it swells as it leaves the panel and shrinks a little as it reaches the counter.
-TemplateRegistrar g_rewardItem(kRewardItemTemplate, [](Scene& s, Transform* parent) {
-    GameObject* root = s.CreateUIObject("RewardItem", parent);
-    root->rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {96, 96});
-    Image* coin = AddImage(s, "Icon", root->transform(), {0.5f, 0.5f}, {0, 0}, {96, 96}, kGold, 48);
-    AddImage(s, "Shine", coin->transform(), {0.5f, 0.5f}, {-10, 10}, {44, 44}, kGoldLight, 22);
-    auto* item = root->AddComponent<UIRewardItem>();
-    item->icon = coin;
-    item->posCurve = {{0, 0.35f, Keyframe::Ease::Smooth}, {1, 1}};
-    item->scaleCurve = {{0, 0.6f}, {0.25f, 1.25f}, {1, 0.85f}};
-    item->transform()->SetLocalScale({0.6f, 0.6f, 1});
-    return root;
-});
-
-AnimationClipPtr FadeInClip() {
-    auto clip = AnimationClip::Create("UIPanelAdFadeIn", 0.35f);
-    clip->Track("Content/Counter", ClipProperty::Scale, {{0, 0.6f}, {0.22f, 1.06f}, {0.35f, 1.0f}})
-        .Track("Content/Counter", ClipProperty::Alpha, {{0, 0}, {0.2f, kCounterBack.a}})
-        .Track("Content/Counter/Amount", ClipProperty::Alpha, {{0, 0}, {0.2f, 1}})
-        .Track("Content/Counter/Coin", ClipProperty::Alpha, {{0, 0}, {0.2f, 1}});
-    return clip;
-}
-
-AnimationClipPtr FadeOutClip() {
-    auto clip = AnimationClip::Create("UIPanelAdFadeOut", 0.8f);
-    clip->Track("Content/Counter", ClipProperty::Scale, {{0, 1.0f}, {0.2f, 1.12f}, {0.8f, 0.9f}})
-        .Track("Content/Counter", ClipProperty::Alpha, {{0.3f, kCounterBack.a}, {0.8f, 0}})
-        .Track("Content/Counter/Amount", ClipProperty::Alpha, {{0.3f, 1}, {0.8f, 0}})
-        .Track("Content/Counter/Coin", ClipProperty::Alpha, {{0.3f, 1}, {0.8f, 0}});
-    return clip;
-}
-
-void BuildRewardPanel(SceneContext& ctx) {
-    Scene& s = ctx.scene;
-    GameObject* content = nullptr;
-    GameObject* root = ctx.PanelRoot("UIRewardAd", &content);
-
-    Image* counter = AddImage(s, "Counter", content->transform(), {1, 1}, {-230, -150}, {360, 112}, kCounterBack, 56);
-    Image* coin = AddImage(s, "Coin", counter->transform(), {0, 0.5f}, {62, 0}, {80, 80}, kGold, 40);
-    AddImage(s, "Shine", coin->transform(), {0.5f, 0.5f}, {-8, 8}, {36, 36}, kGoldLight, 18);
-    Label* amount = AddLabel(s, "Amount", counter->transform(), {0.5f, 0.5f}, {40, 0}, {230, 100}, 56, kCream);
-    amount->bold = true;
-    amount->alignment = TextAlign::Right;
-
-    GameObject* icons = ctx.Stretched("Icons", content->transform());
-
-    auto* anim = root->AddComponent<ClipPlayer>();
-    anim->playAutomatically = false;
-    anim->AddClip(FadeInClip());
-    anim->AddClip(FadeOutClip());
-
-    auto* panel = root->AddComponent<UIRewardAd>();
-    panel->content = content;
-    panel->panelAnim = anim;
-    panel->labelAdCurrency = amount;
-    panel->targetPoint = coin->rectTransform();
-    panel->tweenContent = icons->rectTransform();
-    panel->rewardTemplate = kRewardItemTemplate;
 }
 
 // The simulated network's ad: clearly an ad, with who serves it, what it is, how long it
@@ -188,7 +121,8 @@ void BuildAds(SceneContext& ctx) {
     // The overlay before the ad manager, so the network has somewhere to draw from the start.
     BuildAdOverlay(ctx);
     s.CreateGameObject("AdManager")->AddComponent<AdManager>();
-    BuildRewardPanel(ctx);
+    // content/Ads/UIRewardAd.json; its coins are content/Ads/RewardItem.json.
+    Instantiate("Ads/UIRewardAd", ctx.canvas);
 }
 
 }  // namespace zedu

@@ -22,7 +22,7 @@ public:
     void Fields(V& v) {
         Graphic::Fields(v);
         v("sprite", sprite_);
-        v("type", type);
+        v("imageType", type);  // "type" names the component in a document
         v("fillMethod", fillMethod);
         v("fillAmount", fillAmount);
         v("fillClockwise", fillClockwise);
