@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/base/log.h"
 #include "platform/object/rect_transform.h"
 #include "platform/object/scene.h"
@@ -271,8 +269,8 @@ bool WriteComponentJson(const Component& c, const Transform* root, Json& out) {
     const ComponentType* type = ComponentTypes::Find(std::type_index(typeid(c)));
     if (!type) return false;
     JsonWrite w{root};
-    out = Json::object();
-    out["type"] = type->name;
+    json::MakeObject(out);
+    json::SetString(json::Member(out, "type"), type->name);
     type->write(c, out, w);
     return true;
 }

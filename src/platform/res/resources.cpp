@@ -12,8 +12,6 @@
 #include "platform/object/scene.h"
 #include "platform/res/prefab.h"
 
-#include <nlohmann/json.hpp>
-
 namespace zedu {
 namespace {
 std::unordered_map<std::string, TexturePtr>& TextureCache() {
