@@ -272,6 +272,18 @@ const BrokenCase kBroken[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenDocument, ::testing::ValuesIn(kBroken));
 
+TEST_F(PrefabTest, ADeeplyNestedDocumentIsRefusedNotFollowedToTheEndOfTheStack) {
+    std::string doc;
+    for (int i = 0; i < 5000; ++i) doc += R"({"children":[)";
+    doc += "{}";
+    for (int i = 0; i < 5000; ++i) doc += "]}";
+    std::string error;
+    EXPECT_EQ(Build(doc, &error), nullptr);
+    EXPECT_NE(error.find("objects nested too deep"), std::string::npos) << error.substr(0, 200);
+    engine.Step();
+    EXPECT_TRUE(canvas->transform()->children().empty());
+}
+
 // Documents on disk: found by path, cached once parsed, and kept from including themselves.
 class ContentFolderTest : public PrefabTest {
 protected:

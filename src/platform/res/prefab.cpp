@@ -11,6 +11,8 @@ namespace zedu {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+// Far beyond any screen, and well within the stack.
+constexpr int kMaxObjectDepth = 64;
 
 // The templates being built right now, outermost first: a document may not include itself.
 std::vector<std::string>& BuildStack() {
@@ -43,7 +45,7 @@ public:
 
     GameObject* Build(const Json& doc, Transform* parent, std::string& error) {
         GameObject* root = nullptr;
-        bool ok = Node(doc, parent, root) && Link(root);
+        bool ok = Node(doc, parent, root, 0) && Link(root);
         if (ok) return root;
         error = message_.empty() ? prefab_.fileName() + ": " + (r_.problemAt.empty() ? "/" : r_.problemAt) + ": " +
                                        r_.problem
@@ -113,8 +115,9 @@ private:
         return true;
     }
 
-    bool Node(const Json& node, Transform* parent, GameObject*& out) {
+    bool Node(const Json& node, Transform* parent, GameObject*& out, int depth) {
         if (!json::IsObject(node)) return r_.Fail("expected an object, found " + DescribeJson(node));
+        if (depth >= kMaxObjectDepth) return r_.Fail("objects nested too deep");
         if (json::Find(node, "template")) return TemplateNode(node, parent, out);
         if (!Known(node, kNodeMembers, "an object")) return false;
 
@@ -138,7 +141,7 @@ private:
             for (std::size_t i = 0; i < json::Size(*list); ++i) {
                 auto ci = r_.Enter(i);
                 GameObject* child = nullptr;
-                if (!Node(json::At(*list, i), go->transform(), child)) return false;
+                if (!Node(json::At(*list, i), go->transform(), child, depth + 1)) return false;
             }
         }
         return true;
