@@ -16,6 +16,7 @@ const char* const kFreshDataGame =
 
 TEST(DataGame, FreshRecordIsTheDocumentedLine) {
     EXPECT_EQ(WriteRecordJson(DataGame{}), kFreshDataGame);
+    EXPECT_EQ(DumpJsonLine(RecordToJson(DataGame{})), kFreshDataGame);  // the analytics rule's view of it
 }
 
 TEST(DataGame, EveryMemberSurvivesReadAndWrite) {
