@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ads/advertisement.h"
 #include "app/scene_parts.h"
+#include "platform/services/ad_settings.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_image_codec.h"
 #include "support/ads_scene.h"
@@ -84,6 +86,23 @@ TEST(DocumentScenes, TheRewardPanelLooksAsBefore) {
     panel->Tween(40);
     world.engine.RunFor(0.6f);  // the counter has popped in, coins are on their way
     ExpectLikeGolden(*renderer, "reward.png");
+    world.engine.engine().SetRenderer(nullptr);
+}
+
+// The local network's full-screen ad part way through its countdown, over the banner.
+TEST(DocumentScenes, TheAdScreenLooksAsBefore) {
+    std::string error;
+    ASSERT_TRUE(ParseAdSettings("latency=0,rewarded_seconds=10", Services::settings().ads, error)) << error;
+    test::AdsScene world{nullptr, {.scriptedAds = false}};
+    auto renderer = CreateOffscreenRenderer(kW, kH);
+    ASSERT_TRUE(renderer);
+    world.engine.engine().SetRenderer(renderer.get());
+    world.engine.Steps(3);
+    ASSERT_TRUE(world.adManager()->IsRewardedVideoAvailable());
+    Advertisement::ShowRewardedVideo(nullptr, "Help");
+    world.engine.RunFor(3, 0.1f);
+    world.engine.Step();
+    ExpectLikeGolden(*renderer, "ad.png");
     world.engine.engine().SetRenderer(nullptr);
 }
 
