@@ -24,6 +24,21 @@ public:
     Ref<ProgressBar> progress;
     Ref<Button> closeButton;
 
+    template <class V>
+    void Fields(V& v) {
+        v("screen", screen);
+        v("banner", banner);
+        v("formatLabel", formatLabel);
+        v("networkLabel", networkLabel);
+        v("countdownLabel", countdownLabel);
+        v("progress", progress);
+        v("closeButton", closeButton);
+    }
+    template <class O>
+    static void Operations(O& o) {
+        o("OnClose", &AdOverlay::OnClose);
+    }
+
     void Awake() override;
     void OnDestroy() override;
 
