@@ -96,6 +96,17 @@ public:
 };
 ZEDU_REGISTER_COMPONENT(ProbeComponent);
 
+// Makes one more of its own template when it wakes, the first time only.
+class Spawner : public Component {
+public:
+    static inline int woken = 0;
+    static inline GameObject* spawned = nullptr;
+    void Awake() override {
+        if (woken++ == 0) spawned = Instantiate("T/Spawn", transform()->parent());
+    }
+};
+ZEDU_REGISTER_COMPONENT(Spawner);
+
 // A component type that content cannot name.
 class Unregistered : public Component {};
 
@@ -296,6 +307,7 @@ protected:
         Write("T/Loop", R"({"children":[{"children":[{"template":"T/Loop"}]}]})");
         Write("T/Broken", R"({"children":[{"template":"T/Bad"}]})");
         Write("T/Bad", R"({"components":[{"type":"Label","text":7}]})");
+        Write("T/Spawn", R"({"name":"Spawn","components":[{"type":"Spawner"}]})");
     }
     ~ContentFolderTest() override {
         Resources::ClearCache();
@@ -339,6 +351,16 @@ TEST_F(ContentFolderTest, ADocumentThatIncludesItselfOrABrokenOneBuildsNothing) 
     EXPECT_TRUE(Log::Contains("template \"T/Missing\": no such template"));
     engine.Step();
     EXPECT_TRUE(canvas->transform()->children().empty());
+}
+
+TEST_F(ContentFolderTest, AnAwakeMayMakeAnotherOfItsOwnTemplate) {
+    Spawner::woken = 0;
+    Spawner::spawned = nullptr;
+    GameObject* first = Instantiate("T/Spawn", canvas->transform());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Spawner::woken, 2);
+    ASSERT_NE(Spawner::spawned, nullptr);
+    EXPECT_NE(Spawner::spawned, first);
 }
 
 TEST(ComponentTypes, AreSortedByNameWhereverTheyAreLinkedFrom) {

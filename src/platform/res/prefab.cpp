@@ -253,8 +253,9 @@ GameObject* Prefab::Build(Transform* parent, std::string& error) const {
         error = "template \"" + path_ + "\": " + e.what();
         root = nullptr;
     }
-    scene->EndLoad();
+    // Off the stack before the Awakes run: one of them may make another of this template.
     stack.pop_back();
+    scene->EndLoad();
     return root;
 }
 
