@@ -101,10 +101,15 @@ TEST(ZeduCli, ContentDirRunsOnAChangedCopyAndRefusesAMissingFolder) {
     // The built-in folder is back for whatever runs next.
     EXPECT_EQ(RunZedu({"--script", script, "--data-dir", data}), 2);
 
+    // Every panel document broken: each is reported, and the game still runs.
     std::ofstream(doc) << text.substr(0, text.size() / 2);
+    std::ofstream(content + "/Ads/UIRewardAd.json") << "{\"name\": 7}";
+    std::ofstream(content + "/Ads/AdOverlay.json") << "[]";
     Log::Clear();
     EXPECT_EQ(RunZedu({"--headless", "--seconds", "0.5", "--content-dir", content, "--data-dir", data}), 0);
     EXPECT_TRUE(Log::Contains("content/UI/UILoading.json: not valid JSON"));
+    EXPECT_TRUE(Log::Contains("content/Ads/UIRewardAd.json: /name: expected a string, found 7"));
+    EXPECT_TRUE(Log::Contains("content/Ads/AdOverlay.json: /: expected an object, found []"));
 }
 
 }  // namespace
