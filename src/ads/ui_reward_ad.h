@@ -32,6 +32,16 @@ public:
     bool blockOnEnable() const override { return false; }
     bool internalClose() const override { return true; }
 
+    template <class V>
+    void Fields(V& v) {
+        UIBehaviour::Fields(v);
+        v("panelAnim", panelAnim);
+        v("labelAdCurrency", labelAdCurrency);
+        v("targetPoint", targetPoint);
+        v("tweenContent", tweenContent);
+        v("rewardTemplate", rewardTemplate);
+    }
+
     void Awake() override;
     void Tween(std::int32_t quantity);
     void Close() override;

@@ -24,6 +24,13 @@ public:
     static constexpr float kFlightSeconds = 1.25f;
     static constexpr float kScatterRadius = 150.0f;
 
+    template <class V>
+    void Fields(V& v) {
+        v("icon", icon);
+        v("posCurve", posCurve);
+        v("scaleCurve", scaleCurve);
+    }
+
     void Init(Vec3 targetPos, Action onFinish);
     void OnUpdate(float deltaTime);
     // Stops the flight where it is, without calling onFinish.

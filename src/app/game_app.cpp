@@ -15,6 +15,7 @@
 #include "platform/base/random.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/script.h"
+#include "platform/res/resources.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/services/services.h"
 #include "platform/sdl/sdl_app.h"
@@ -83,6 +84,7 @@ int RunApp(int argc, char** argv) {
     CLI::App app{"Zedu Tales: a story game about Zedu and Duzozi.", "zedu"};
     app.add_flag("--headless", opts.headless, "Run without a window (fixed time step)");
     app.add_option("--data-dir", opts.dataDir, "Folder for the preference store, logs and screenshots");
+    app.add_option("--content-dir", opts.contentDir, "Content folder to run on (default: the built-in one)");
     app.add_option("--dt", opts.dt, "Headless frame time in seconds (default 1/60)")->check(CLI::Range(0.0001, 1.0));
     app.add_option("--seconds", opts.seconds, "Headless: simulated seconds to run, then quit")->check(CLI::Range(0.0, 86400.0));
     app.add_option("--script", opts.script, "Headless: scenario file, one action a line")->check(CLI::ExistingFile);
@@ -106,6 +108,11 @@ int RunApp(int argc, char** argv) {
         return Fail(e.what());
     }
     if (*seedOpt) opts.seed = seed;
+    if (!opts.contentDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(opts.contentDir, ec))
+            return Fail("--content-dir: " + opts.contentDir + " is not a folder");
+    }
 
     // The outside services are made from these settings when the scene first asks for them.
     ServiceSettings& services = Services::settings();
@@ -120,6 +127,22 @@ int RunApp(int argc, char** argv) {
         if (!script.ok()) return Fail(script.error);
         opts.headless = true;
     }
+
+    // Pictures and documents of one folder must not be served for another: the caches go
+    // with the folder, and the run leaves the built-in folder in place when it ends.
+    struct ContentFolder {
+        std::string previous = Application::contentPath();
+        explicit ContentFolder(const std::string& dir) {
+            if (dir.empty()) return;
+            Resources::ClearCache();
+            Application::SetContentPath(dir);
+        }
+        ~ContentFolder() {
+            if (previous == Application::contentPath()) return;
+            Resources::ClearCache();
+            Application::SetContentPath(previous);
+        }
+    } contentFolder(opts.contentDir);
 
     std::string dataDir = ResolveDataDir(opts.dataDir);
     std::error_code ec;

@@ -10,6 +10,7 @@ namespace zedu {
 struct AppOptions {
     bool headless = false;
     std::string dataDir;
+    std::string contentDir;  // another content folder (an author's changed copy); empty: the built-in one
     float dt = 1.0f / 60.0f;
     double seconds = -1;
     std::string script;

@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/object/rect_transform.h"
+#include "platform/res/resources.h"
 #include "ui/ui_manager.h"
 
 namespace zedu {
@@ -107,47 +108,20 @@ void BuildLogo(SkeletonAnimation* sk) {
     }
 }
 
+// The logo is computed (its keys are made in code), so the loading screen's document
+// includes it as the template "UI/Logo".
+TemplateRegistrar g_logo("UI/Logo", [](Scene& s, Transform* parent) {
+    GameObject* logo = s.CreateUIObject("Logo", parent);
+    logo->rectTransform()->Place({0.5f, 0.5f}, {0, 300}, {720, 480});
+    BuildLogo(logo->AddComponent<SkeletonAnimation>());
+    return logo;
+});
+
 }  // namespace
 
 void BuildLoadingPanel(SceneContext& ctx) {
-    Scene& s = ctx.scene;
-    GameObject* content = nullptr;
-    GameObject* root = ctx.PanelRoot("UILoading", &content);
-    auto* loading = root->AddComponent<UILoading>();
-    loading->content = content;
-    loading->estimate = 2.5f;
-
-    theme::MakeBackground(s, content->transform(), "Background");
-
-    GameObject* logo = s.CreateUIObject("Logo", content->transform());
-    logo->rectTransform()->Place({0.5f, 0.5f}, {0, 300}, {720, 480});
-    auto* skeleton = logo->AddComponent<SkeletonAnimation>();
-    BuildLogo(skeleton);
-    loading->logo = skeleton;
-
-    Label* title = theme::MakeTitle(s, content->transform(), "Title", "Zedu Tales", {{0.5f, 0.5f}, {0, -40}, {960, 150}});
-    title->fontSize = theme::kFontDisplay;
-    theme::MakeLabel(s, content->transform(), "Subtitle", "Two friends, one story at a time",
-                     {{0.5f, 0.5f}, {0, -140}, {960, 70}}, theme::kFontBody, Color::Hex(0xC9BFEA));
-
-    GameObject* bar = s.CreateUIObject("Slider", content->transform());
-    bar->rectTransform()->Place({0.5f, 0.0f}, {0, 360}, {760, 44});
-    auto* track = bar->AddComponent<Image>();
-    track->color = theme::kDusk;
-    track->cornerRadius = theme::kRadiusPill;
-    GameObject* fill = ctx.Stretched("Fill", bar->transform());
-    auto* fillImage = fill->AddComponent<Image>();
-    fillImage->color = theme::kSun;
-    fillImage->cornerRadius = theme::kRadiusPill;
-    fillImage->type = Image::Type::Filled;
-    fillImage->fillMethod = Image::FillMethod::Horizontal;
-    fillImage->fillAmount = 0;
-    auto* progress = bar->AddComponent<ProgressBar>();
-    progress->fill = fillImage;
-    progress->SetValue(0);
-    loading->slider = progress;
-    theme::MakeLabel(s, content->transform(), "Hint", "Loading the story…", {{0.5f, 0.0f}, {0, 450}, {760, 60}},
-                     theme::kFontSmall, theme::kCream.WithAlpha(0.75f));
+    // content/UI/UILoading.json: the background, the logo, the title, the bar and the hint.
+    Instantiate("UI/UILoading", ctx.canvas);
 }
 
 }  // namespace zedu

@@ -1,11 +1,13 @@
 #include "audio/audio_table.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/base/log.h"
 #include "platform/res/resources.h"
 
 namespace zedu {
 
-std::vector<AudioData> AudioTable::Parse(const nlohmann::ordered_json& doc, const std::string& file,
+std::vector<AudioData> AudioTable::Parse(const Json& doc, const std::string& file,
                                          std::vector<std::string>& problems) {
     std::vector<AudioData> out;
     auto problem = [&](const std::string& field, const std::string& what) { problems.push_back(file + ": " + field + ": " + what); };
@@ -73,10 +75,10 @@ std::vector<AudioData> AudioTable::Parse(const nlohmann::ordered_json& doc, cons
 }
 
 std::vector<AudioData> AudioTable::Load(const std::string& path) {
-    auto doc = Resources::LoadJson(path);  // a missing or malformed file is logged there
-    if (!doc) return {};
+    JsonDocument doc;
+    if (!Resources::LoadJson(path, doc.get())) return {};  // a missing or malformed file is logged there
     std::vector<std::string> problems;
-    auto table = Parse(*doc, Resources::FilePath(path, ".json"), problems);
+    auto table = Parse(doc.get(), Resources::FilePath(path, ".json"), problems);
     for (const auto& p : problems) Log::Error("audio table " + p);
     return table;
 }

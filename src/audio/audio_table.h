@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/res/record_json.h"
 
 #include "audio/audio_data.h"
 
@@ -19,7 +19,7 @@ public:
 
     static std::vector<AudioData> Load(const std::string& path = kPath);
     // `file` names the document in the messages; `problems` gets one line per problem.
-    static std::vector<AudioData> Parse(const nlohmann::ordered_json& doc, const std::string& file,
+    static std::vector<AudioData> Parse(const Json& doc, const std::string& file,
                                         std::vector<std::string>& problems);
 };
 

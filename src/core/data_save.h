@@ -12,7 +12,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/store/record_json.h"
+#include "platform/res/record_json.h"
 
 namespace zedu {
 

@@ -31,13 +31,13 @@ std::unique_ptr<DataSave> GameData::LoadOrCreate(const DataSaveType& type) {
         return record;
     }
     std::string text = Prefs::GetString(type.name);
-    Json doc;
+    JsonDocument doc;
     std::string error;
-    bool readable = ParseJsonObject(text, doc, error);
+    bool readable = ParseJsonObject(text, doc.get(), error);
     // Defaults first, so the constructor runs as for a new record; the document then overrides.
     std::unique_ptr<DataSave> record = type.make();
     if (readable) {
-        type.read(*record, doc, type.name);
+        type.read(*record, doc.get(), type.name);
         return record;
     }
     // Never overwrite what we could not read: keep it aside, then store the fresh defaults.

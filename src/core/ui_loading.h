@@ -19,6 +19,14 @@ public:
     bool blockOnEnable() const override { return false; }
     bool internalClose() const override { return true; }
 
+    template <class V>
+    void Fields(V& v) {
+        UIBehaviour::Fields(v);
+        v("slider", slider);
+        v("estimate", estimate);
+        v("logo", logo);
+    }
+
     void Init(Action onLoaded);
 
 private:

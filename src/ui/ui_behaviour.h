@@ -16,6 +16,15 @@ public:
     // Closes only through its own controls: the back key and the backdrop leave it alone.
     virtual bool internalClose() const = 0;
 
+    template <class V>
+    void Fields(V& v) { v("content", content); }
+    // What content may bind to (a close button's click).
+    template <class O>
+    static void Operations(O& o) {
+        o("Open", &UIBehaviour::Open);
+        o("Close", &UIBehaviour::Close);
+    }
+
     void Awake() override;      // registers with the panel manager
     void OnDestroy() override;  // unregisters
     virtual void Open();

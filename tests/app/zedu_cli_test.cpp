@@ -1,11 +1,15 @@
 // The executable's options and scripted runs, driven in-process.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/game_app.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
 #include "platform/store/sqlite_pref_store.h"
 #include "support/temp_dir.h"
 
@@ -66,6 +70,46 @@ TEST(ZeduCli, ScriptWithPauseAndResumeCommitsAtTheEnd) {
     bool hasGame = false;
     for (auto& [k, v] : Entries(data)) hasGame |= k == "DataGame";
     EXPECT_TRUE(hasGame);
+}
+
+}  // namespace
+}  // namespace zedu
+
+namespace zedu {
+namespace {
+
+// An author's changed copy of the content folder: the game runs on it, and a broken
+// document there is reported without stopping the run.
+TEST(ZeduCli, ContentDirRunsOnAChangedCopyAndRefusesAMissingFolder) {
+    test::TempDir dir;
+    std::string data = dir / "data", content = dir / "content";
+    EXPECT_EQ(RunZedu({"--headless", "--seconds", "0.1", "--content-dir", dir / "nowhere", "--data-dir", data}), 2);
+    EXPECT_TRUE(Entries(data).empty());
+
+    std::filesystem::copy(Application::contentPath(), content, std::filesystem::copy_options::recursive);
+    std::string doc = content + "/UI/UILoading.json";
+    std::string text;
+    {
+        std::ifstream in(doc);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    auto renamed = text;
+    renamed.replace(renamed.find("\"Hint\""), 6, "\"Notice\"");
+    std::ofstream(doc) << renamed;
+    std::string script = WriteScript(dir, "wait 0.5\ntap Canvas/UILoading/Content/Notice\n");
+    EXPECT_EQ(RunZedu({"--script", script, "--content-dir", content, "--data-dir", data}), 0);
+    // The built-in folder is back for whatever runs next.
+    EXPECT_EQ(RunZedu({"--script", script, "--data-dir", data}), 2);
+
+    // Every panel document broken: each is reported, and the game still runs.
+    std::ofstream(doc) << text.substr(0, text.size() / 2);
+    std::ofstream(content + "/Ads/UIRewardAd.json") << "{\"name\": 7}";
+    std::ofstream(content + "/Ads/AdOverlay.json") << "[]";
+    Log::Clear();
+    EXPECT_EQ(RunZedu({"--headless", "--seconds", "0.5", "--content-dir", content, "--data-dir", data}), 0);
+    EXPECT_TRUE(Log::Contains("content/UI/UILoading.json: not valid JSON"));
+    EXPECT_TRUE(Log::Contains("content/Ads/UIRewardAd.json: /name: expected a string, found 7"));
+    EXPECT_TRUE(Log::Contains("content/Ads/AdOverlay.json: /: expected an object, found []"));
 }
 
 }  // namespace

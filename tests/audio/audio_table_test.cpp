@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/audio_table.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"

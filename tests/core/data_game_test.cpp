@@ -1,9 +1,10 @@
 #include "core/data_game.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/base/log.h"
-#include "platform/store/record_json.h"
+#include "platform/res/record_json.h"
 
 namespace zedu {
 namespace {
@@ -15,6 +16,7 @@ const char* const kFreshDataGame =
 
 TEST(DataGame, FreshRecordIsTheDocumentedLine) {
     EXPECT_EQ(WriteRecordJson(DataGame{}), kFreshDataGame);
+    EXPECT_EQ(DumpJsonLine(RecordToJson(DataGame{})), kFreshDataGame);  // the analytics rule's view of it
 }
 
 TEST(DataGame, EveryMemberSurvivesReadAndWrite) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/anim/animation_curve.h"
+#include "platform/enum_names.h"
 
 namespace zedu {
 
@@ -26,6 +27,13 @@ struct ClipTrack {
     std::string path;
     ClipProperty property = ClipProperty::Scale;
     AnimationCurve curve;
+
+    template <class V>
+    void Fields(V& v) {
+        v("path", path);
+        v("property", property);
+        v("curve", curve);
+    }
 };
 
 class AnimationClip {
@@ -34,6 +42,14 @@ public:
     float length = 1;  // seconds
     bool loop = false;
     std::vector<ClipTrack> tracks;
+
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("length", length);
+        v("loop", loop);
+        v("tracks", tracks);
+    }
 
     static std::shared_ptr<AnimationClip> Create(std::string name, float length, bool loop = false);
     AnimationClip& Track(std::string path, ClipProperty property, AnimationCurve curve);
@@ -44,5 +60,17 @@ public:
 };
 
 using AnimationClipPtr = std::shared_ptr<AnimationClip>;
+
+template <>
+struct EnumNames<ClipProperty> {
+    static constexpr std::pair<ClipProperty, const char*> kNames[] = {
+        {ClipProperty::Scale, "Scale"},
+        {ClipProperty::ScaleX, "ScaleX"},
+        {ClipProperty::ScaleY, "ScaleY"},
+        {ClipProperty::Alpha, "Alpha"},
+        {ClipProperty::AnchoredPositionX, "AnchoredPositionX"},
+        {ClipProperty::AnchoredPositionY, "AnchoredPositionY"},
+        {ClipProperty::Rotation, "Rotation"}};
+};
 
 }  // namespace zedu

@@ -3,6 +3,8 @@
 // Before the first key and after the last the curve holds their values.
 #include <vector>
 
+#include "platform/enum_names.h"
+
 namespace zedu {
 
 struct Keyframe {
@@ -25,6 +27,12 @@ public:
 
     float Evaluate(float time) const;
     float length() const { return keys.empty() ? 0 : keys.back().time; }
+};
+
+template <>
+struct EnumNames<Keyframe::Ease> {
+    static constexpr std::pair<Keyframe::Ease, const char*> kNames[] = {
+        {Keyframe::Ease::Linear, "Linear"}, {Keyframe::Ease::Smooth, "Smooth"}, {Keyframe::Ease::Step, "Step"}};
 };
 
 }  // namespace zedu

@@ -19,7 +19,11 @@ AnimationClipPtr ClipPlayer::GetClip(const std::string& name) const {
     return nullptr;
 }
 
-bool ClipPlayer::Play() { return clip && Play(clip->name); }
+bool ClipPlayer::Play() {
+    // Content lists its clips without naming a default: the first one is.
+    const AnimationClipPtr& c = clip ? clip : (clips.empty() ? clip : clips.front());
+    return c && Play(c->name);
+}
 
 bool ClipPlayer::Play(const std::string& name) {
     AnimationClipPtr c = GetClip(name);

@@ -18,6 +18,14 @@ public:
     bool playAutomatically = true; // play the default clip whenever the object is shown
     bool unscaledTime = false;
 
+    // Clips listed by content; the first becomes the default when none is set.
+    template <class V>
+    void Fields(V& v) {
+        v("clips", clips);
+        v("playAutomatically", playAutomatically);
+        v("unscaledTime", unscaledTime);
+    }
+
     // Adds a clip; the first one added becomes the default.
     void AddClip(AnimationClipPtr c);
     AnimationClipPtr GetClip(const std::string& name) const;

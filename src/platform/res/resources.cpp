@@ -10,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/gfx/image_codec.h"
 #include "platform/object/scene.h"
+#include "platform/res/prefab.h"
 
 namespace zedu {
 namespace {
@@ -17,9 +18,13 @@ std::unordered_map<std::string, TexturePtr>& TextureCache() {
     static std::unordered_map<std::string, TexturePtr> cache;
     return cache;
 }
-std::map<std::string, TemplateBuilder>& Registry() {
-    static std::map<std::string, TemplateBuilder> reg;
+std::map<std::string, PrefabPtr>& Registry() {
+    static std::map<std::string, PrefabPtr> reg;
     return reg;
+}
+std::unordered_map<std::string, PrefabPtr>& DocumentCache() {
+    static std::unordered_map<std::string, PrefabPtr> cache;
+    return cache;
 }
 
 TexturePtr Placeholder(const std::string& name) {
@@ -91,40 +96,59 @@ std::optional<std::string> Resources::LoadText(const std::string& path, const st
     return ss.str();
 }
 
-std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string& path) {
+bool Resources::LoadJson(const std::string& path, Json& out) {
     auto text = LoadText(path, ".json");
-    if (!text) return std::nullopt;
-    auto doc = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Error("content " + FilePath(path, ".json") + ": not valid JSON");
-        return std::nullopt;
+    if (!text) return false;
+    std::string error;
+    if (!ParseJson(*text, out, error)) {
+        Log::Error("content " + FilePath(path, ".json") + ": not valid JSON: " + error);
+        return false;
     }
-    return doc;
+    return true;
 }
 
-void Resources::ClearCache() { TextureCache().clear(); }
-
-void Templates::Register(const std::string& path, TemplateBuilder builder) { Registry()[path] = std::move(builder); }
-bool Templates::Has(const std::string& path) { return Registry().count(path) != 0; }
-
-GameObject* Templates::Instantiate(const std::string& path, Transform* parent) {
-    auto it = Registry().find(path);
-    Scene* scene = Scene::Current();
-    if (it == Registry().end() || !scene) {
-        Log::Error("template \"" + path + "\": no such template");
+PrefabPtr Prefab::Load(const std::string& path, std::string& error) {
+    if (auto it = Registry().find(path); it != Registry().end()) return it->second;
+    auto& cache = DocumentCache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    if (!Resources::Exists(path, ".json")) {
+        error = "template \"" + path + "\": no such template";
         return nullptr;
     }
-    scene->BeginLoad();
-    GameObject* root = nullptr;
-    try {
-        root = it->second(*scene, parent);
-    } catch (const std::exception& e) {
-        Log::Error("template \"" + path + "\": " + e.what());
+    auto text = Resources::LoadText(path, ".json");
+    if (!text) {
+        error = "content/" + path + ".json: cannot be read";
+        return nullptr;
     }
-    scene->EndLoad();
-    return root;
+    PrefabPtr prefab = Prefab::FromText(path, *text, error);
+    // A document that is not JSON is not cached: the author fixes it and the game tries again.
+    if (prefab) cache[path] = prefab;
+    return prefab;
 }
 
-GameObject* Instantiate(const std::string& path, Transform* parent) { return Templates::Instantiate(path, parent); }
+PrefabPtr Resources::Load(const std::string& path) {
+    std::string error;
+    PrefabPtr prefab = Prefab::Load(path, error);
+    if (!prefab) Log::Error(error);
+    return prefab;
+}
+
+void Resources::ClearCache() {
+    TextureCache().clear();
+    DocumentCache().clear();
+}
+
+void Templates::Register(const std::string& path, TemplateBuilder builder) {
+    Registry()[path] = Prefab::FromBuilder(path, std::move(builder));
+}
+bool Templates::Has(const std::string& path) { return Registry().count(path) != 0; }
+
+GameObject* Templates::Instantiate(const std::string& path, Transform* parent) { return zedu::Instantiate(path, parent); }
+
+GameObject* Instantiate(const PrefabPtr& prefab, Transform* parent) {
+    return prefab ? prefab->Instantiate(parent) : nullptr;
+}
+
+GameObject* Instantiate(const std::string& path, Transform* parent) { return Instantiate(Resources::Load(path), parent); }
 
 }  // namespace zedu

@@ -2,23 +2,26 @@
 // Authored content by path below content/, and the template (prefab) registry.
 //   Resources::LoadTexture("Puzzle/Pictures/01")  -> content/Puzzle/Pictures/01.png
 //   Resources::LoadJson("Audio/table")             -> content/Audio/table.json
-//   Instantiate("Campaign/Level12", parent)        -> a fresh object tree from its builder
+//   Instantiate("Campaign/Level12", parent)        -> a fresh object tree from its builder, or
+//                                                     from content/Campaign/Level12.json
 // Every loader names the file and the problem when it fails, and never throws.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/texture.h"
+#include "platform/res/record_json.h"
 
 namespace zedu {
 
 class GameObject;
 class Transform;
 class Scene;
+class Prefab;
+using PrefabPtr = std::shared_ptr<const Prefab>;
 
 class Resources {
 public:
@@ -28,8 +31,13 @@ public:
     // Cached; a missing or broken picture gives a visible magenta placeholder (logged once).
     static TexturePtr LoadTexture(const std::string& path);
     static SpritePtr LoadSprite(const std::string& path);
-    static std::optional<nlohmann::ordered_json> LoadJson(const std::string& path);
+    // False (logged with the file) when the file is missing or not valid JSON.
+    static bool LoadJson(const std::string& path, Json& out);
     static std::optional<std::string> LoadText(const std::string& path, const std::string& ext);
+    // A template by path: the registered builder, else the document content/<path>.json
+    // (parsed once and cached); none, logged, when neither exists or the file is not JSON.
+    static PrefabPtr Load(const std::string& path);
+    // Drops cached pictures and parsed documents (an author may have changed them).
     static void ClearCache();
 };
 
@@ -44,8 +52,10 @@ public:
     static GameObject* Instantiate(const std::string& path, Transform* parent);
 };
 
-// Builds a template (or a resource by path) under `parent`; none when no such template exists.
+// Builds a template (a builder or a document) under `parent`; none, logged, when there is no
+// such template or its document is broken.
 GameObject* Instantiate(const std::string& path, Transform* parent);
+GameObject* Instantiate(const PrefabPtr& prefab, Transform* parent);
 
 struct TemplateRegistrar {
     TemplateRegistrar(const std::string& path, TemplateBuilder builder) { Templates::Register(path, std::move(builder)); }

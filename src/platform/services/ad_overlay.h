@@ -1,8 +1,7 @@
 #pragma once
 // What the local ad network shows: a full-screen "Ad" with its countdown and close button,
 // and the banner strip at the bottom of the screen. The network keeps the time; this only
-// draws it and passes the player's close on. The objects it drives (and their look) are
-// made by the game's scene builder.
+// draws it and passes the player's close on.
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
 #include "platform/object/object.h"
@@ -24,6 +23,21 @@ public:
     Ref<Label> countdownLabel;
     Ref<ProgressBar> progress;
     Ref<Button> closeButton;
+
+    template <class V>
+    void Fields(V& v) {
+        v("screen", screen);
+        v("banner", banner);
+        v("formatLabel", formatLabel);
+        v("networkLabel", networkLabel);
+        v("countdownLabel", countdownLabel);
+        v("progress", progress);
+        v("closeButton", closeButton);
+    }
+    template <class O>
+    static void Operations(O& o) {
+        o("OnClose", &AdOverlay::OnClose);
+    }
 
     void Awake() override;
     void OnDestroy() override;

@@ -19,6 +19,13 @@ public:
     void SetMaterial(MaterialPtr m) { material_ = std::move(m); ++dirty_; }
     // The material the renderer draws with; asked for again only when the graphic is rebuilt.
     virtual MaterialPtr GetMaterialForRendering() const { return material(); }
+    // The fields content sets (derived graphics list these first).
+    template <class V>
+    void Fields(V& v) {
+        v("color", color);
+        v("raycastTarget", raycastTarget);
+    }
+
     // Grows when something the renderer caches about this graphic changes.
     unsigned dirty() const { return dirty_; }
     void SetDirty() { ++dirty_; }

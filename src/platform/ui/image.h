@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/enum_names.h"
 #include "platform/gfx/sprite.h"
 #include "platform/ui/graphic.h"
 
@@ -16,6 +17,18 @@ public:
     bool preserveAspect = false;
     // Rounded corners in canvas units, drawn by the renderer (0 = square).
     float cornerRadius = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        Graphic::Fields(v);
+        v("sprite", sprite_);
+        v("imageType", type);  // "type" names the component in a document
+        v("fillMethod", fillMethod);
+        v("fillAmount", fillAmount);
+        v("fillClockwise", fillClockwise);
+        v("preserveAspect", preserveAspect);
+        v("cornerRadius", cornerRadius);
+    }
 
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr s) { sprite_ = std::move(s); SetDirty(); }
@@ -35,6 +48,19 @@ private:
     SpritePtr sprite_;
     float fadeFrom_ = 1, fadeTo_ = 1, fadeDuration_ = 0, fadeElapsed_ = 0;
     bool fading_ = false, fadeUnscaled_ = false;
+};
+
+template <>
+struct EnumNames<Image::Type> {
+    static constexpr std::pair<Image::Type, const char*> kNames[] = {
+        {Image::Type::Simple, "Simple"}, {Image::Type::Filled, "Filled"}, {Image::Type::Sliced, "Sliced"}};
+};
+template <>
+struct EnumNames<Image::FillMethod> {
+    static constexpr std::pair<Image::FillMethod, const char*> kNames[] = {
+        {Image::FillMethod::Horizontal, "Horizontal"},
+        {Image::FillMethod::Vertical, "Vertical"},
+        {Image::FillMethod::Radial360, "Radial360"}};
 };
 
 }  // namespace zedu

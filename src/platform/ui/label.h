@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/enum_names.h"
 #include "platform/ui/graphic.h"
 
 namespace zedu {
@@ -14,6 +15,16 @@ public:
     TextAlign alignment = TextAlign::Center;
     bool wrap = true;
     bool bold = false;
+
+    template <class V>
+    void Fields(V& v) {
+        Graphic::Fields(v);
+        v("text", text_);
+        v("fontSize", fontSize);
+        v("bold", bold);
+        v("alignment", alignment);
+        v("wrap", wrap);
+    }
 
     const std::string& text() const { return text_; }
     void SetText(std::string t) {
@@ -30,6 +41,14 @@ public:
 
 private:
     std::string text_;
+};
+
+template <>
+struct EnumNames<TextAlign> {
+    static constexpr std::pair<TextAlign, const char*> kNames[] = {
+        {TextAlign::TopLeft, "TopLeft"},       {TextAlign::Top, "Top"},       {TextAlign::TopRight, "TopRight"},
+        {TextAlign::Left, "Left"},             {TextAlign::Center, "Center"}, {TextAlign::Right, "Right"},
+        {TextAlign::BottomLeft, "BottomLeft"}, {TextAlign::Bottom, "Bottom"}, {TextAlign::BottomRight, "BottomRight"}};
 };
 
 }  // namespace zedu

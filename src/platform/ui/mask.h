@@ -8,6 +8,9 @@ namespace zedu {
 class Mask : public Component {
 public:
     bool showMaskGraphic = false;
+
+    template <class V>
+    void Fields(V& v) { v("showMaskGraphic", showMaskGraphic); }
 };
 
 }  // namespace zedu

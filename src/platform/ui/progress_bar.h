@@ -13,6 +13,14 @@ public:
     float maxValue = 1;
     Ref<Image> fill;  // a Filled horizontal image, or a stretched one whose width follows the value
 
+    template <class V>
+    void Fields(V& v) {
+        v("minValue", minValue);
+        v("maxValue", maxValue);
+        v("value", value_);
+        v("fill", fill);
+    }
+
     float value() const { return value_; }
     void SetValue(float v);
     float normalizedValue() const;

@@ -3,6 +3,7 @@
 // `viewport` is set) as the player drags it, keeps gliding after a fling, and springs back
 // when pulled past its ends. Clipping comes from a Mask on the viewport. Scrolling runs on
 // real time, so it keeps working while the game's time scale is 0.
+#include "platform/enum_names.h"
 #include "platform/event.h"
 #include "platform/math.h"
 #include "platform/object/component.h"
@@ -27,6 +28,18 @@ public:
     float decelerationRate = 0.135f;  // share of the speed left after one second of gliding
     // Called with the normalized position whenever the content moves.
     Event<void(Vec2)> onValueChanged;
+
+    template <class V>
+    void Fields(V& v) {
+        v("content", content);
+        v("viewport", viewport);
+        v("horizontal", horizontal);
+        v("vertical", vertical);
+        v("movementType", movementType);
+        v("elasticity", elasticity);
+        v("inertia", inertia);
+        v("decelerationRate", decelerationRate);
+    }
 
     Vec2 velocity() const { return velocity_; }
     bool dragging() const { return dragging_; }
@@ -56,6 +69,14 @@ private:
     bool dragging_ = false;
     Vec2 pointerStart_{}, contentStart_{}, velocity_{}, prevPosition_{};
     bool hasPrev_ = false;
+};
+
+template <>
+struct EnumNames<ScrollRect::MovementType> {
+    static constexpr std::pair<ScrollRect::MovementType, const char*> kNames[] = {
+        {ScrollRect::MovementType::Unrestricted, "Unrestricted"},
+        {ScrollRect::MovementType::Elastic, "Elastic"},
+        {ScrollRect::MovementType::Clamped, "Clamped"}};
 };
 
 }  // namespace zedu

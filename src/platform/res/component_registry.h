@@ -1,0 +1,114 @@
+#pragma once
+// Component types as data. Every component type that content may name registers itself in
+// its own .cpp:
+//
+//   ZEDU_REGISTER_COMPONENT(Image);
+//
+// with its fields listed once (the same visitor as records):
+//
+//   template <class V> void Fields(V& v) { v("color", color); v("sprite", sprite_); }
+//
+// and, optionally, the operations content may bind to by name (button clicks, markers):
+//
+//   template <class O> static void Operations(O& o) { o("Close", &UIRewardAd::Close); }
+//
+// The registry is sorted by name, so its order never depends on link order.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/object/game_object.h"
+#include "platform/res/content_fields.h"
+
+namespace zedu {
+
+struct ComponentOperation {
+    std::string name;
+    std::function<void(Component&)> call;
+};
+
+struct ComponentType {
+    std::string name;
+    std::type_index type = typeid(void);
+    Component* (*add)(GameObject&) = nullptr;
+    Component* (*get)(const GameObject&) = nullptr;
+    // Strict read of a component's members (besides "type"); the pointer names the component.
+    bool (*read)(Component&, const Json& doc, JsonRead& r) = nullptr;
+    // Resolves references once the tree exists (r.linkRoot set).
+    bool (*link)(Component&, const Json& doc, JsonRead& r) = nullptr;
+    void (*write)(const Component&, Json& out, JsonWrite& w) = nullptr;
+    std::vector<ComponentOperation> operations;  // sorted by name
+
+    const ComponentOperation* FindOperation(std::string_view op) const;
+};
+
+class ComponentTypes {
+public:
+    // Every registered type, sorted by name.
+    static const std::vector<ComponentType>& All();
+    static const ComponentType* Find(std::string_view name);
+    static const ComponentType* Find(std::type_index type);
+    template <class T>
+    static const ComponentType* Of() { return Find(std::type_index(typeid(T))); }
+    // Calls the operation of that name on the component; false (and nothing called) when the
+    // component's type is not registered or has no such operation.
+    static bool Invoke(Component& c, std::string_view op);
+    // Called from static registrars, before main: must not rely on other statics.
+    static void Add(ComponentType type);
+
+private:
+    static std::vector<ComponentType>& Mutable();
+};
+
+template <class T>
+class ComponentRegistrar {
+    static_assert(std::is_base_of_v<Component, T>, "a component type derives from Component");
+
+    struct OperationList {
+        std::vector<ComponentOperation>& out;
+        template <class C>
+        void operator()(const char* name, void (C::*method)()) {
+            static_assert(std::is_base_of_v<C, T>);
+            out.push_back({name, [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+        }
+    };
+
+public:
+    explicit ComponentRegistrar(const char* name) {
+        ComponentType t;
+        t.name = name;
+        t.type = std::type_index(typeid(T));
+        t.add = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
+        t.get = [](const GameObject& go) -> Component* { return go.GetComponent<T>(); };
+        if constexpr (HasFields<T>) {
+            t.read = [](Component& c, const Json& doc, JsonRead& r) {
+                return ReadObjectFields(doc, static_cast<T&>(c), r, TypeName<T>(), {"type"});
+            };
+            t.link = [](Component& c, const Json& doc, JsonRead& r) {
+                return LinkObjectFields(doc, static_cast<T&>(c), r);
+            };
+            t.write = [](const Component& c, Json& out, JsonWrite& w) {
+                WriteObjectFields(static_cast<const T&>(c), out, w);
+            };
+        } else {
+            t.read = [](Component&, const Json& doc, JsonRead& r) {
+                return CheckKnownMembers(doc, {}, r, TypeName<T>(), {"type"});
+            };
+            t.link = [](Component&, const Json&, JsonRead&) { return true; };
+            t.write = [](const Component&, Json& out, JsonWrite&) { json::MakeObject(out); };
+        }
+        if constexpr (requires(OperationList& o) { T::Operations(o); }) {
+            OperationList ops{t.operations};
+            T::Operations(ops);
+        }
+        ComponentTypes::Add(std::move(t));
+    }
+};
+
+// Registers a component type under its own name; use once, in the type's .cpp, in its namespace.
+#define ZEDU_REGISTER_COMPONENT(Type) \
+    static const ::zedu::ComponentRegistrar<Type> zeduComponentRegistrar_##Type { #Type }
+
+}  // namespace zedu

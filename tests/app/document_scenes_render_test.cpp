@@ -1,0 +1,110 @@
+// The screens that are built from content documents look as they did when they were built in
+// code: each is rendered offscreen and compared with the picture kept beside this test.
+// Set ZEDU_UPDATE_GOLDEN=1 to write the pictures anew (after a deliberate change of look).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "ads/advertisement.h"
+#include "app/scene_parts.h"
+#include "platform/services/ad_settings.h"
+#include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_image_codec.h"
+#include "support/ads_scene.h"
+#include "support/temp_dir.h"
+#include "support/test_engine.h"
+
+namespace zedu {
+namespace {
+
+constexpr int kW = 540, kH = 960;  // half the canvas
+
+std::string GoldenPath(const std::string& name) {
+    return (std::filesystem::path("tests/app/golden") / name).string();
+}
+
+// Pixels whose channels differ by more than a rounding step, and the largest difference.
+struct Difference {
+    int pixels = 0;
+    int largest = 0;
+};
+
+Difference Compare(const Texture& a, const Texture& b) {
+    Difference d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            int m = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            d.largest = std::max(d.largest, m);
+            if (m > 8) ++d.pixels;
+        }
+    return d;
+}
+
+void ExpectLikeGolden(IRenderer& renderer, const std::string& name) {
+    SdlImageCodec codec;
+    std::string err;
+    if (std::getenv("ZEDU_UPDATE_GOLDEN")) {
+        std::filesystem::create_directories("tests/app/golden");
+        ASSERT_TRUE(renderer.Screenshot(GoldenPath(name), err)) << err;
+        return;
+    }
+    test::TempDir tmp;
+    ASSERT_TRUE(renderer.Screenshot(tmp / name, err)) << err;
+    auto shot = codec.Load(tmp / name, err);
+    ASSERT_TRUE(shot) << err;
+    auto golden = codec.Load(GoldenPath(name), err);
+    ASSERT_TRUE(golden) << err;
+    ASSERT_EQ(shot->width(), golden->width());
+    ASSERT_EQ(shot->height(), golden->height());
+    Difference d = Compare(*shot, *golden);
+    // Edges may round differently; a moved or recoloured widget changes thousands of pixels.
+    EXPECT_LE(d.pixels, kW * kH / 2000) << name << ": " << d.pixels << " pixels differ, up to " << d.largest;
+}
+
+TEST(DocumentScenes, TheLoadingScreenLooksAsBefore) {
+    test::TestEngine t;
+    auto renderer = CreateOffscreenRenderer(kW, kH);
+    ASSERT_TRUE(renderer);
+    t.engine().SetRenderer(renderer.get());
+    BuildGameScene(t.scene());
+    t.RunFor(1.0f);  // the logo half way through "Start", the bar at 40 %
+    t.Step();
+    ExpectLikeGolden(*renderer, "loading.png");
+    t.engine().SetRenderer(nullptr);
+}
+
+TEST(DocumentScenes, TheRewardPanelLooksAsBefore) {
+    test::AdsScene world;
+    auto renderer = CreateOffscreenRenderer(kW, kH);
+    ASSERT_TRUE(renderer);
+    world.engine.engine().SetRenderer(renderer.get());
+    UIRewardAd* panel = world.rewardPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->Open();
+    panel->Tween(40);
+    world.engine.RunFor(0.6f);  // the counter has popped in, coins are on their way
+    ExpectLikeGolden(*renderer, "reward.png");
+    world.engine.engine().SetRenderer(nullptr);
+}
+
+// The local network's full-screen ad part way through its countdown, over the banner.
+TEST(DocumentScenes, TheAdScreenLooksAsBefore) {
+    std::string error;
+    ASSERT_TRUE(ParseAdSettings("latency=0,rewarded_seconds=10", Services::settings().ads, error)) << error;
+    test::AdsScene world{nullptr, {.scriptedAds = false}};
+    auto renderer = CreateOffscreenRenderer(kW, kH);
+    ASSERT_TRUE(renderer);
+    world.engine.engine().SetRenderer(renderer.get());
+    world.engine.Steps(3);
+    ASSERT_TRUE(world.adManager()->IsRewardedVideoAvailable());
+    Advertisement::ShowRewardedVideo(nullptr, "Help");
+    world.engine.RunFor(3, 0.1f);
+    world.engine.Step();
+    ExpectLikeGolden(*renderer, "ad.png");
+    world.engine.engine().SetRenderer(nullptr);
+}
+
+}  // namespace
+}  // namespace zedu
