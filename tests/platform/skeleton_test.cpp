@@ -369,6 +369,20 @@ TEST(SkeletonView, LoadsByPathStartsItsAnimationAndDressesSlots) {
     EXPECT_EQ(view->DrawItems().size(), shown + 1);
     EXPECT_EQ(hat->attachment()->name, "cap");
 
+    // A picture put in by itself takes the authored placement, or its own size on a bare slot.
+    Slot* shirt = view->skeleton()->FindSlot("Slot_Shirt_Body");
+    const RegionAttachment* before = shirt->attachment();
+    shirt->SetPicture(test::FixturePicture("blue"));
+    ASSERT_NE(shirt->attachment(), before);
+    EXPECT_EQ(shirt->attachment()->width, before->width);
+    EXPECT_EQ(shirt->attachment()->y, before->y);
+    EXPECT_EQ(shirt->attachment()->sprite->texture->GetPixel(0, 0), (Color32{0, 0, 255, 255}));
+    shirt->SetPicture(nullptr);
+    EXPECT_EQ(shirt->attachment(), nullptr);
+    Skeleton bare(ParseSkeleton(R"({"bones": [{"name": "root"}], "slots": [{"name": "S", "bone": "root"}]})"));
+    bare.FindSlot("S")->SetPicture(test::SolidPicture({1, 2, 3, 255}, 8));
+    EXPECT_EQ(bare.FindSlot("S")->attachment()->width, 8);
+
     // A path that loads nothing leaves a view that draws nothing and never fails.
     view->skeletonData = "Skeletons/NoSuchOne";
     t.Steps(3);

@@ -19,6 +19,26 @@ bool Slot::SetAttachment(std::string_view attachmentName) {
     return true;
 }
 
+void Slot::SetPicture(SpritePtr sprite) {
+    if (!sprite) {
+        attachment_.reset();
+        return;
+    }
+    int i = data_->attachment.empty() ? -1 : skeleton_->FindAttachment(index_, data_->attachment);
+    RegionAttachmentPtr like = skeleton_->Attachment(index_, i < 0 ? 0 : i);
+    std::string name = sprite->name;
+    if (like) {
+        auto region = std::make_shared<RegionAttachment>(*like);
+        region->name = std::move(name);
+        region->path.clear();
+        region->sprite = std::move(sprite);
+        attachment_ = std::move(region);
+    } else {
+        float w = sprite->rect.width, h = sprite->rect.height;
+        attachment_ = RegionAttachment::Create(std::move(name), std::move(sprite), w, h);
+    }
+}
+
 void Slot::SetToSetupPose() {
     color = data_->color;
     int i = data_->attachment.empty() ? -1 : skeleton_->FindAttachment(index_, data_->attachment);

@@ -38,6 +38,10 @@ public:
     void SetAttachment(RegionAttachmentPtr attachment) { attachment_ = std::move(attachment); }
     // One of the slot's authored attachments by name; false (and nothing changes) when unknown.
     bool SetAttachment(std::string_view attachmentName);
+    // Dresses the slot with a picture made into a region at run time, placed and sized like
+    // the slot's authored attachment (its setup one, else its first); a slot without any gets
+    // the picture at its own pixel size on the bone. None clears the slot.
+    void SetPicture(SpritePtr sprite);
     void SetToSetupPose();
 
 private:
