@@ -10,6 +10,7 @@
 #include "platform/anim/skeleton_view.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
+#include "platform/base/random.h"
 #include "platform/object/rect_transform.h"
 #include "platform/res/resources.h"
 #include "support/skeleton_fixture.h"
@@ -274,6 +275,48 @@ TEST(SkeletonData, BrokenDocumentsNameTheFileThePointerAndTheProblem) {
         EXPECT_EQ(test::ParseSkeleton(c.json, &error), nullptr) << c.json;
         EXPECT_EQ(error, c.error);
     }
+}
+
+// Damaged copies of a shipped document: each either loads (and then plays every animation)
+// or is refused with a message; none throws or crashes.
+TEST(SkeletonData, DamagedDocumentsAreRefusedOrPlaySafely) {
+    Random::InitState(7);
+    auto text = Resources::LoadText("Skeletons/Duzozi", ".json");
+    ASSERT_TRUE(text);
+    const auto original = nlohmann::ordered_json::parse(*text);
+    const nlohmann::ordered_json junk[] = {nullptr, -1, 1e30, "", "root", nlohmann::ordered_json::array(),
+                                           nlohmann::ordered_json::object(), true};
+    int loaded = 0, refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        nlohmann::ordered_json doc = original;
+        // Walk down to a random member or element and replace it with junk.
+        nlohmann::ordered_json* at = &doc;
+        for (int depth = Random::Range(1, 7); depth > 0 && (at->is_object() || at->is_array()) && !at->empty(); --depth) {
+            int pick = Random::Range(0, static_cast<int>(at->size()));
+            auto it = at->begin();
+            std::advance(it, pick);
+            at = &*it;
+        }
+        *at = junk[Random::Range(0, 8)];
+        std::string error;
+        auto data = SkeletonData::Parse(doc, "x.json", &test::FixturePicture, error);
+        if (!data) {
+            ++refused;
+            EXPECT_EQ(error.rfind("x.json: ", 0), 0u) << error;
+            continue;
+        }
+        ++loaded;
+        Skeleton sk(data);
+        AnimationState state(data);
+        for (const auto& name : data->AnimationNames()) {
+            state.SetAnimation(0, name, true);
+            state.Update(0.37f);
+            state.Apply(sk);
+            sk.UpdateWorldTransform();
+        }
+    }
+    EXPECT_GT(refused, 100);
+    EXPECT_GT(loaded, 10);  // junk in a value that may be left out, for instance
 }
 
 TEST(SkeletonData, ABrokenFileLoadsNothingOnceAndNeverThrows) {

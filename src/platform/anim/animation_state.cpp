@@ -152,6 +152,7 @@ void AnimationState::Apply(Skeleton& skeleton) {
         // touched keep what they show (an outfit piece put there at run time).
         if (applied_)
             for (const SlotTimeline& tl : applied_->slots) {
+                if (tl.slot < 0 || tl.slot >= static_cast<int>(slots.size())) continue;
                 Slot& slot = slots[tl.slot];
                 if (!tl.colorKeys.empty()) slot.color = slot.data().color;
                 if (!tl.attachmentKeys.empty()) {
@@ -174,12 +175,13 @@ void AnimationState::Apply(Skeleton& skeleton) {
         for (std::size_t i = 0; i < slots.size(); ++i) fromColors_[i] = slots[i].color;
         float ft = from_->animationTime();
         for (const SlotTimeline& tl : from_->animation().slots)
-            if (!tl.colorKeys.empty()) fromColors_[tl.slot] = SampleColor(tl.colorKeys, ft);
+            if (!tl.colorKeys.empty() && tl.slot < static_cast<int>(slots.size())) fromColors_[tl.slot] = SampleColor(tl.colorKeys, ft);
     }
 
     float t = current_->animationTime();
     ApplyBones(current_->animation(), t, skeleton);
     for (const SlotTimeline& tl : current_->animation().slots) {
+        if (tl.slot < 0 || tl.slot >= static_cast<int>(slots.size())) continue;
         Slot& slot = slots[tl.slot];
         if (!tl.colorKeys.empty()) slot.color = SampleColor(tl.colorKeys, t);
         if (!tl.attachmentKeys.empty()) {
@@ -207,7 +209,8 @@ void AnimationState::Apply(Skeleton& skeleton) {
             b.scaleY = p.scaleY + (b.scaleY - p.scaleY) * f;
         }
         for (const SlotTimeline& tl : from_->animation().slots)
-            if (!tl.colorKeys.empty()) slots[tl.slot].color = Lerp(fromColors_[tl.slot], slots[tl.slot].color, f);
+            if (!tl.colorKeys.empty() && tl.slot < static_cast<int>(slots.size()))
+                slots[tl.slot].color = Lerp(fromColors_[tl.slot], slots[tl.slot].color, f);
     }
 }
 
