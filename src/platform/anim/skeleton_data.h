@@ -9,6 +9,16 @@
 //    "attachments": {"Head": {"head": {"path": "Skeletons/Zedu/Head", "width": 240, "height": 240}}},
 //    "animations": {"idle": {"bones": {"head": {"rotate": [{"time": 0, "value": 0, "curve": "easeInOut"},
 //                                                         {"time": 1, "value": 5}]}}}}}
+//
+// Bones: name, parent (every bone but the first, which is the root; parents come first),
+// x, y, rotation (degrees, counter-clockwise), scaleX, scaleY, length. Slots, back to front:
+// name, bone, attachment (shown in the setup pose; none leaves the slot empty), color
+// ("RRGGBB" or "RRGGBBAA"). Attachments, per slot and name: path (a picture), x, y, rotation,
+// scaleX, scaleY, width, height, color. Animations, in the order they are listed: duration
+// (default: the last key), bones -> {rotate: [{time, value}], translate / scale: [{time, x, y}]},
+// slots -> {attachment: [{time, name or null}], color: [{time, color}]}. Bone values add to
+// the setup pose (scales multiply it). A key's curve eases the way to the next key: "linear"
+// (default), "stepped", "easeIn", "easeOut", "easeInOut" or a bezier [cx1, cy1, cx2, cy2].
 #include <functional>
 #include <memory>
 #include <string>

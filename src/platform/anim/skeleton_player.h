@@ -32,6 +32,19 @@ public:
     // Scaled time by default; the skeleton stands still while the time scale is 0.
     bool unscaledTime = false;
 
+    template <class V>
+    void Fields(V& v) {
+        v("skeletonData", skeletonData);
+        v("animationName", animationName);
+        v("loop", loop);
+        v("timeScale", timeScale);
+        v("color", color);
+        v("grey", grey);
+        v("flipX", flipX);
+        v("scale", scale);
+        v("unscaledTime", unscaledTime);
+    }
+
     // None when no data is set or it failed to load.
     Skeleton* skeleton();
     AnimationState* state();
