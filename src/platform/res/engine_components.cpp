@@ -2,6 +2,9 @@
 // because the registry sits above them in the layering (it reads pictures through Resources);
 // game types register in their own .cpp.
 #include "platform/anim/clip_player.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/skeleton_view.h"
+#include "platform/anim/timeline_player.h"
 #include "platform/res/component_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -19,6 +22,8 @@ ZEDU_REGISTER_COMPONENT(Label);
 ZEDU_REGISTER_COMPONENT(Mask);
 ZEDU_REGISTER_COMPONENT(ProgressBar);
 ZEDU_REGISTER_COMPONENT(ScrollRect);
+ZEDU_REGISTER_COMPONENT(SkeletonAnimation);
+ZEDU_REGISTER_COMPONENT(SkeletonView);
 
 // Called by the registry so that the linker keeps this file (the engine is a static library).
 void KeepEngineComponents() {}

@@ -2,6 +2,7 @@
 // Authored content by path below content/, and the template (prefab) registry.
 //   Resources::LoadTexture("Puzzle/Pictures/01")  -> content/Puzzle/Pictures/01.png
 //   Resources::LoadJson("Audio/table")             -> content/Audio/table.json
+//   Resources::LoadSkeleton("Skeletons/Zedu")      -> content/Skeletons/Zedu.json (+ its pictures)
 //   Instantiate("Campaign/Level12", parent)        -> a fresh object tree from its builder, or
 //                                                     from content/Campaign/Level12.json
 // Every loader names the file and the problem when it fails, and never throws.
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/anim/skeleton_data.h"
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/texture.h"
 #include "platform/res/record_json.h"
@@ -37,7 +39,10 @@ public:
     // A template by path: the registered builder, else the document content/<path>.json
     // (parsed once and cached); none, logged, when neither exists or the file is not JSON.
     static PrefabPtr Load(const std::string& path);
-    // Drops cached pictures and parsed documents (an author may have changed them).
+    // Cached and shared; a missing or broken document loads nothing (logged once, with the
+    // file, the JSON pointer and the problem).
+    static SkeletonDataPtr LoadSkeleton(const std::string& path);
+    // Drops cached pictures, skeletons and parsed documents (an author may have changed them).
     static void ClearCache();
 };
 
