@@ -5,13 +5,10 @@
 #include <string>
 
 #include "platform/object/transform.h"
-#include "platform/res/component_registry.h"
 #include "platform/services/local_ad_service.h"
 #include "platform/services/services.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(AdOverlay);
 
 LocalAdService* AdOverlay::Network() { return dynamic_cast<LocalAdService*>(Services::AdsIfMade()); }
 
