@@ -1,5 +1,7 @@
 #include "audio/game_audio.h"
 
+#include "platform/anim/timeline_player.h"
+
 namespace zedu {
 
 void GameAudio::Awake() {
@@ -8,6 +10,10 @@ void GameAudio::Awake() {
     soundAudioSource = CreateAudioSource("AudioSource:Sound");
     musicAudioSource = CreateAudioSource("AudioSource:Music");
     musicAudioSource->loop = true;
+    // Timeline sound cues name ids of our table; without a live audio object they stay silent.
+    TimelinePlayer::SetSoundPlayer([](const std::string& id) {
+        if (Peek()) PlaySound(id);
+    });
 }
 
 AudioSource* GameAudio::CreateAudioSource(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/ui/graphic.h"
 
@@ -18,6 +19,12 @@ public:
     void SetText(std::string t) {
         if (t == text_) return;
         text_ = std::move(t);
+        SetDirty();
+    }
+    // The same, reusing the text's storage: no allocation once it has held a text this long.
+    void AssignText(std::string_view t) {
+        if (t == text_) return;
+        text_.assign(t);
         SetDirty();
     }
 
