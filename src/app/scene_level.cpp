@@ -213,6 +213,8 @@ void BuildRevivePanel(SceneContext& ctx) {
 
 void BuildLevelPanels(SceneContext& ctx) {
     BuildHud(ctx);
+    BuildLosePanel(ctx);
+    BuildRevivePanel(ctx);
 }
 
 }  // namespace zedu

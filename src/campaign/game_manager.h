@@ -31,6 +31,7 @@ public:
 
 private:
     static std::int32_t PlayedSeconds();
+    static void ReloadAfterLoss();
     static ResetRegistrar resetRegistrar;
 };
 
