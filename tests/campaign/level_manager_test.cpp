@@ -9,7 +9,9 @@
 #include "campaign/ui_revive.h"
 #include "core/data_game.h"
 #include "core/game_data.h"
+#include "platform/headless/headless_runner.h"
 #include "platform/headless/scenario_targets.h"
+#include "platform/headless/script.h"
 #include "platform/res/resources.h"
 
 namespace zedu {
@@ -276,6 +278,36 @@ TEST_F(LevelManagerTest, ChoosingWhenNothingIsOfferedSaysSo) {
     Start();
     EXPECT_EQ(ScenarioTargets::Find("choose", world.scene(), "wrong", problem), nullptr);
     EXPECT_EQ(problem, "no shown choice loses the level");
+}
+
+TEST_F(LevelManagerTest, AScenarioChoosesThroughThePlayersTapAndListsTheCards) {
+    world.ads.ads->interstitialReady = false;
+    Load({{3, 2}, {2, 1}});
+    Start();
+    std::vector<std::string> printed;
+    HeadlessOptions o;
+    o.script = ParseScript(
+                   "buttons\n"
+                   "choose right\n"
+                   "wait 2.2\n"      // the result, a second, the next lead-in up to its offer
+                   "buttons\n"
+                   "choose wrong\n"
+                   "wait 0.5\n"
+                   "buttons\n"       // picked: the block panel takes every tap
+                   "wait 1.0\n"
+                   "choose right\n",  // the bar is gone
+                   "s.txt")
+                   .actions;
+    o.print = [&](const std::string& line) { printed.push_back(line); };
+    HeadlessResult r = HeadlessRunner(world.ads.engine.engine(), std::move(o)).Run();
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.error, "script line 9: choose right: no choices are shown");
+    const std::string bar = "Canvas/UIGame/Content/ChooseBar/Buttons/ButtonChoice";
+    EXPECT_EQ(printed, (std::vector<std::string>{bar + "2", bar + "1", bar + "0", bar + "1", bar + "0"}));
+    EXPECT_EQ(level->currentStage, 1);
+    EXPECT_EQ(NodeColor(0), green);
+    EXPECT_EQ(NodeColor(1), red);
+    EXPECT_TRUE(UIManager::Get<UILose>()->isOpen());
 }
 
 }  // namespace
