@@ -1,6 +1,6 @@
 // Generates the in-level HUD's pictures under content/UI/Game/: the result badges (a tick
 // and a cross), the result borders drawn round a picked choice card, and the ring of a stage
-// progress node. Shapes are signed distance fields with an anti-aliased edge.
+// progress node, and a disc for the revive countdown. Shapes are signed distance fields with an anti-aliased edge.
 //
 //   tool_art_hud [content-folder]     (default: the project's content/)
 #include <algorithm>
@@ -134,6 +134,13 @@ Canvas NodeRing() {
     return c;
 }
 
+// A plain white disc, tinted by the image that shows it (the revive countdown's fill).
+Canvas Disc() {
+    Canvas c(256, 256);
+    c.Fill(Circle({128, 128}, 126), kWhite);
+    return c;
+}
+
 bool Save(const Canvas& c, const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
@@ -158,5 +165,6 @@ int main(int argc, char** argv) {
     ok &= Save(Border(kRight), game / "BorderRight.png");
     ok &= Save(Border(kWrong), game / "BorderWrong.png");
     ok &= Save(NodeRing(), game / "NodeRing.png");
+    ok &= Save(Disc(), game / "Disc.png");
     return ok ? 0 : 1;
 }

@@ -192,7 +192,8 @@ void BuildRevivePanel(SceneContext& ctx) {
                      theme::kFontBody, theme::kInkSoft);
 
     Image* well = theme::MakeShape(s, card->transform(), "Timer", {{0.5f, 0.5f}, {0, 20}, {300, 300}}, theme::kDusk, 150);
-    Image* fill = theme::MakeShape(s, well->transform(), "Fill", {{0.5f, 0.5f}, {0, 0}, {300, 300}}, theme::kSun, 150);
+    Image* fill = MakePicture(s, well->transform(), "Fill", {{0.5f, 0.5f}, {0, 0}, {300, 300}}, theme::Picture("UI/Game/Disc"));
+    fill->color = theme::kSun;
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Radial360;
     fill->fillAmount = 1;
