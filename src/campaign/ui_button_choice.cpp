@@ -32,9 +32,9 @@ void UIButtonChoice::ButtonCallback() {
 }
 
 void UIButtonChoice::SetResult(bool result) {
-    const int k = result ? 1 : 0;
-    if (Image* img = iconState.Get()) img->SetSprite(iconResult[k]);
-    if (Image* img = borderState.Get()) img->SetSprite(borderResult[k]);
+    const std::size_t k = result ? 1 : 0;
+    if (Image* img = iconState.Get(); img && k < iconResult.size()) img->SetSprite(iconResult[k]);
+    if (Image* img = borderState.Get(); img && k < borderResult.size()) img->SetSprite(borderResult[k]);
     SetAnimation("Result");
 }
 

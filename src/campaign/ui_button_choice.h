@@ -1,8 +1,8 @@
 #pragma once
 // One choice button of the in-level HUD: shows an option's icon, reports a tap once per
 // option, and shows whether the picked option was right or wrong.
-#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/anim/clip_player.h"
 #include "platform/callback.h"
@@ -23,8 +23,8 @@ public:
     Ref<Image> iconChoice;
     Ref<Image> iconState;
     Ref<Image> borderState;
-    std::array<SpritePtr, 2> iconResult;    // [0] wrong, [1] right
-    std::array<SpritePtr, 2> borderResult;  // [0] wrong, [1] right
+    std::vector<SpritePtr> iconResult;    // two: [0] wrong, [1] right
+    std::vector<SpritePtr> borderResult;  // two: [0] wrong, [1] right
 
     template <class V>
     void Fields(V& v) {
