@@ -18,7 +18,7 @@ namespace {
 
 using E = Keyframe::Ease;
 
-constexpr int kNodeCount = 8;      // more than the longest level's stages
+constexpr int kNodeCount = 10;     // at least as many as the longest level has stages
 constexpr int kChoiceButtons = 3;  // the most choices a stage offers
 constexpr float kCard = 300;
 constexpr float kCardRadius = 40;
