@@ -24,6 +24,7 @@ void BuildGameScene(Scene& scene) {
     BuildCoreObjects(ctx);
     // Panels, back to front.
     BuildLoadingPanel(ctx);
+    BuildLevelPanels(ctx);
     BuildAds(ctx);
     BuildWidgets(ctx);  // last: its panels lie in front
     scene.EndLoad();

@@ -6,6 +6,11 @@
 #include <new>
 
 #include "app/scene_parts.h"
+#include "campaign/game_manager.h"
+#include "campaign/level_manager.h"
+#include "campaign/scroll_background.h"
+#include "campaign/test_level.h"
+#include "campaign/ui_game.h"
 #include "core/game_update.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_view.h"
@@ -110,6 +115,38 @@ TEST(SteadyState, PlayingSkeletonsAllocateNothing) {
     EXPECT_EQ(g_allocations.load(), 0);
     EXPECT_GE(passes.count, 3);  // five seconds of a 1.6 s loop
     EXPECT_GE(drawn, 30u);       // both characters were posed and read out every frame
+}
+
+// A level whose lead-in plays on while its choices are on the HUD, over a scrolling
+// background: the frames of a player thinking over the choices.
+TEST(SteadyState, APlayingLevelWithItsChoicesShownAllocatesNothing) {
+    test::TestEngine t;
+    BuildGameScene(t.scene());
+    t.RunFor(4.0f);
+    auto* level = test::BuildLevel<LevelManager>(t.scene(), {{3, 0}, {2, 1}});
+    auto lead = std::make_shared<TimelineAsset>(*level->listStageData[0].prepareAsset);
+    lead->duration = 60;  // long enough to outlast the counted frames
+    lead->Finish();
+    level->listStageData[0].prepareAsset = lead;
+    t.scene().BeginLoad();
+    GameObject* back = t.scene().CreateGameObject("Background", level->transform());
+    back->AddComponent<ScrollBackground>();
+    t.scene().EndLoad();
+    GameManager::levelManager = level;
+    GameManager::TapToStart();
+    t.RunFor(1.0f);
+    UIGame* hud = UIManager::Get<UIGame>();
+    ASSERT_TRUE(hud->chooseBar->activeInHierarchy());
+    t.Steps(5);
+
+    g_allocations = 0;
+    g_counting = true;
+    t.Steps(600);
+    g_counting = false;
+
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_TRUE(level->timelinePlayer->isPlaying());
+    EXPECT_TRUE(hud->chooseBar->activeInHierarchy());
 }
 
 }  // namespace

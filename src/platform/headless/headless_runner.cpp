@@ -1,8 +1,12 @@
 #include "platform/headless/headless_runner.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "platform/app/input.h"
+#include "platform/headless/scenario_targets.h"
+#include "platform/object/scene.h"
+#include "platform/ui/button.h"
 #include "platform/object/rect_transform.h"
 
 namespace zedu {
@@ -38,17 +42,46 @@ bool HeadlessRunner::RunAction(const ScriptAction& a, HeadlessResult& r) {
                 r.error = where() + "no object at that path";
                 return false;
             }
-            if (!go->activeInHierarchy()) {
-                r.error = where() + "the object is not active";
+            std::string error;
+            if (!TapObject(go, error)) {
+                r.error = where() + error;
                 return false;
             }
-            RectTransform* rt = go->rectTransform();
-            if (!rt) {
-                r.error = where() + "the object is not on the UI";
+            return true;
+        }
+        case ScriptAction::Kind::Choose: {
+            std::string problem;
+            GameObject* go = ScenarioTargets::Find("choose", engine_.scene(), a.text, problem);
+            if (!go) {
+                r.error = where() + problem;
                 return false;
             }
-            Input::QueueTap(rt->WorldRect().Center());
-            Frame();
+            if (!TapObject(go, problem)) {
+                r.error = where() + problem;
+                return false;
+            }
+            return true;
+        }
+        case ScriptAction::Kind::Await: {
+            long limit = std::lround(a.number / opts_.dt);
+            for (long i = 0;; ++i) {
+                GameObject* go = engine_.scene().FindPath(a.text);
+                if (go && go->activeInHierarchy()) return true;
+                if (i >= limit || engine_.quitting()) break;
+                Frame();
+            }
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", a.number);
+            r.error = where() + a.text + " was not active within " + seconds + " seconds";
+            return false;
+        }
+        case ScriptAction::Kind::Buttons: {
+            for (Button* b : EventSystem::TappableButtons(engine_.scene())) {
+                std::string path = Scene::PathOf(b->gameObject());
+                if (opts_.print) opts_.print(path);
+                else std::printf("%s\n", path.c_str());
+            }
+            std::fflush(stdout);
             return true;
         }
         case ScriptAction::Kind::KeyBack:
@@ -83,6 +116,21 @@ bool HeadlessRunner::RunAction(const ScriptAction& a, HeadlessResult& r) {
             engine_.Quit();
             return true;
     }
+    return true;
+}
+
+bool HeadlessRunner::TapObject(GameObject* go, std::string& error) {
+    if (!go->activeInHierarchy()) {
+        error = "the object is not active";
+        return false;
+    }
+    RectTransform* rt = go->rectTransform();
+    if (!rt) {
+        error = "the object is not on the UI";
+        return false;
+    }
+    Input::QueueTap(rt->WorldRect().Center());
+    Frame();
     return true;
 }
 

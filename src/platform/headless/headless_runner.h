@@ -17,6 +17,8 @@ struct HeadlessOptions {
     std::vector<ScriptAction> script;
     // Makes a renderer for screenshots when the engine has none.
     std::function<std::unique_ptr<IRenderer>()> makeRenderer;
+    // Where `buttons` prints, one line at a time; standard output when not set.
+    std::function<void(const std::string& line)> print;
 };
 
 struct HeadlessResult {
@@ -36,6 +38,8 @@ public:
 private:
     void Frame();
     bool RunAction(const ScriptAction& a, HeadlessResult& r);
+    // The tap of a player at the centre of `go`; false with `error` set when it cannot be tapped.
+    bool TapObject(GameObject* go, std::string& error);
 
     Engine& engine_;
     HeadlessOptions opts_;

@@ -73,6 +73,38 @@ ScriptParseResult ParseScript(const std::string& text, const std::string& fileNa
             }
             a.kind = verb == "pause" ? ScriptAction::Kind::Pause
                      : verb == "resume" ? ScriptAction::Kind::Resume : ScriptAction::Kind::Quit;
+        } else if (verb == "choose") {
+            a.kind = ScriptAction::Kind::Choose;
+            if (arg != "right" && arg != "wrong") {
+                fail(line, "expected \"right\" or \"wrong\"");
+                return result;
+            }
+            a.text = arg;
+        } else if (verb == "await") {
+            // A trailing number is the time-out; the rest is the path.
+            a.kind = ScriptAction::Kind::Await;
+            a.number = kDefaultAwaitSeconds;
+            auto cut = arg.find_last_of(" \t");
+            double seconds = 0;
+            if (cut != std::string::npos && ParseNumber(arg.substr(cut + 1), seconds)) {
+                if (seconds <= 0 || seconds > 86400) {
+                    fail(line, "expected a time-out between 0 and 86400 seconds");
+                    return result;
+                }
+                a.number = seconds;
+                arg = Trim(arg.substr(0, cut));
+            }
+            if (arg.empty()) {
+                fail(line, "expected an object path");
+                return result;
+            }
+            a.text = arg;
+        } else if (verb == "buttons") {
+            if (!arg.empty()) {
+                fail(line, "buttons takes no argument");
+                return result;
+            }
+            a.kind = ScriptAction::Kind::Buttons;
         } else if (verb == "screenshot") {
             a.kind = ScriptAction::Kind::Screenshot;
             if (arg.empty()) {

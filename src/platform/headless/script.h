@@ -1,18 +1,21 @@
 #pragma once
 // Scenario scripts for headless runs: one action a line, '#' starts a comment.
 //   wait 2.5 | frames 10 | tap Canvas/UIHome/Content/Start | key back | pause | resume
-//   screenshot out.png | quit
+//   screenshot out.png | quit | choose right | choose wrong | await Canvas/UIWin/Content 30 | buttons
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zedu {
 
+// What `await PATH` waits at most when the line gives no time-out (simulated seconds).
+inline constexpr double kDefaultAwaitSeconds = 60;
+
 struct ScriptAction {
-    enum class Kind { Wait, Frames, Tap, KeyBack, Pause, Resume, Screenshot, Quit };
+    enum class Kind { Wait, Frames, Tap, KeyBack, Pause, Resume, Screenshot, Quit, Choose, Await, Buttons };
     Kind kind;
-    double number = 0;   // seconds for wait, count for frames
-    std::string text;    // object path for tap, file for screenshot
+    double number = 0;   // seconds for wait and await, count for frames
+    std::string text;    // object path for tap and await, file for screenshot, right/wrong for choose
     int line = 0;
     std::string source;  // the line as written
 };

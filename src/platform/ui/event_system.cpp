@@ -65,6 +65,18 @@ Button* EventSystem::ButtonAt(const Scene& scene, Vec2 p) {
     return hit ? hit->GetComponentInParent<Button>() : nullptr;
 }
 
+std::vector<Button*> EventSystem::TappableButtons(const Scene& scene) {
+    std::vector<Button*> all = scene.FindObjectsOfType<Button>(false);  // back to front
+    std::vector<Button*> out;
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        Button* b = *it;
+        RectTransform* rt = b->gameObject()->rectTransform();
+        if (!b->interactable || !b->isActiveAndEnabled() || !rt) continue;
+        if (ButtonAt(scene, rt->WorldRect().Center()) == b) out.push_back(b);
+    }
+    return out;
+}
+
 void EventSystem::Process(Scene& scene, const std::vector<PointerEvent>& events) {
     for (const PointerEvent& e : events) {
         switch (e.phase) {

@@ -1,0 +1,30 @@
+#include "platform/ui/horizontal_layout.h"
+
+#include "platform/object/game_object.h"
+#include "platform/object/rect_transform.h"
+
+namespace zedu {
+
+void HorizontalLayout::Arrange() {
+    float total = 0;
+    int shown = 0;
+    for (Transform* t : transform()->children()) {
+        auto* rt = dynamic_cast<RectTransform*>(t);
+        if (!rt || !t->gameObject()->activeSelf()) continue;
+        total += rt->rect().width;
+        ++shown;
+    }
+    if (shown == 0) return;
+    total += spacing * static_cast<float>(shown - 1);
+    float left = -total * 0.5f;
+    for (Transform* t : transform()->children()) {
+        auto* rt = dynamic_cast<RectTransform*>(t);
+        if (!rt || !t->gameObject()->activeSelf()) continue;
+        float w = rt->rect().width;
+        rt->anchorMin.x = rt->anchorMax.x = 0.5f;
+        rt->anchoredPosition.x = left + rt->pivot.x * w;
+        left += w + spacing;
+    }
+}
+
+}  // namespace zedu

@@ -1,0 +1,25 @@
+#pragma once
+// Lines up the active children of its rectangle side by side, centred as a group, so that a
+// row with some children hidden has no gaps. Only the children's x positions are set; their
+// anchors are put at the parent's centre line.
+#include "platform/object/component.h"
+
+namespace zedu {
+
+class HorizontalLayout : public Component {
+public:
+    float spacing = 0;  // canvas units between two neighbours
+
+    template <class V>
+    void Fields(V& v) {
+        v("spacing", spacing);
+    }
+
+    void Arrange();
+
+    void OnEnable() override { Arrange(); }
+    unsigned Ticks() const override { return kTickLateUpdate; }
+    void LateUpdate() override { Arrange(); }
+};
+
+}  // namespace zedu
