@@ -9,10 +9,12 @@ all: build
 bootstrap:
 	@scripts/bootstrap
 
-build/CMakeCache.txt: | bootstrap
-	@cmake --preset default -DZEDU_WERROR=$(WERROR) >/dev/null
+# A build folder that another generator made is configured afresh (the presets use Ninja).
+stale = grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$$' $(1)/CMakeCache.txt || rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles
 
-build: bootstrap build/CMakeCache.txt
+build: bootstrap
+	@$(call stale,build)
+	@[ -f build/CMakeCache.txt ] || cmake --preset default -DZEDU_WERROR=$(WERROR) >/dev/null
 	@cmake --build build -j $(JOBS)
 
 run: build
@@ -25,6 +27,7 @@ bench: build
 	@build/zedu_bench
 
 asan: bootstrap
+	@$(call stale,build-asan)
 	@cmake --preset asan -DZEDU_WERROR=$(WERROR) >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@ctest --preset asan

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/scene_puzzle_board.h"
+#include "app/scene_parts.h"
 #include "platform/base/random.h"
 #include "platform/gfx/sprite.h"
 #include "platform/object/scene.h"

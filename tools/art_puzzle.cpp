@@ -1,923 +1,612 @@
-// Paints the ten puzzle pictures: flat, friendly scenes with Zedu and Duzozi, landscapes and
-// animals. Every shape is a signed distance, so edges come out smooth without supersampling.
-// Scenes are drawn in a 1000 x 1000 design space and scaled to the picture size.
+// Paints the ten puzzle pictures: ten days of Zedu and Duzozi's story, in the flat,
+// ink-outlined look of the rest of the game. Scenes are drawn in a 1000 x 1000 design
+// space and scaled to the picture size.
 //
 //   tool_art_puzzle [output folder]     (default: content/Puzzle/Pictures)
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/gfx/texture.h"
-#include "platform/math.h"
-#include "platform/sdl/sdl_image_codec.h"
-
-using zedu::Color32;
-using zedu::SdlImageCodec;
-using zedu::Texture;
+#include "art/canvas.h"
+#include "art/characters.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+using namespace zedu::art;
 
-using V = zedu::Vec2;
-float Dot(V a, V b) { return a.x * b.x + a.y * b.y; }
-float Len(V a) { return std::sqrt(Dot(a, a)); }
-V Rotate(V p, float radians) {
-    float c = std::cos(radians), s = std::sin(radians);
-    return {p.x * c - p.y * s, p.x * s + p.y * c};
+const Rgba kInk = kCharacterInk;
+const Rgba kWhite = Hex(0xFFFFFF);
+constexpr float kLine = 6;  // the ink outline of props, in design units
+
+// ---- props --------------------------------------------------------------------------------
+
+void Cloud(Canvas& cv, V c, float s, Rgba col = Hex(0xFFFFFF)) {
+    Shape cloud = Union({RoundBox(c + V{0, 18 * s}, 220 * s, 56 * s, 28 * s), Circle(c + V{-50 * s, 0}, 42 * s),
+                         Circle(c + V{10 * s, -25 * s}, 58 * s), Circle(c + V{65 * s, 5 * s}, 38 * s)});
+    cv.Fill(cloud, col);
 }
 
-struct Col {
-    float r = 1, g = 1, b = 1, a = 1;
-};
-Col Hex(std::uint32_t rgb, float a = 1) {
-    return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, a};
-}
-Col Mix(Col a, Col b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-Col Alpha(Col c, float a) { return {c.r, c.g, c.b, a}; }
-
-// Small deterministic generator, so the pictures come out the same on every machine.
-struct Rng {
-    std::uint32_t s;
-    explicit Rng(std::uint32_t seed) : s(seed * 2654435761u + 1) {}
-    std::uint32_t Next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    float Uniform(float lo, float hi) { return lo + (hi - lo) * (Next() % 1000003) / 1000003.f; }
-};
-
-using Sdf = std::function<float(V)>;
-
-// Design space: 1000 x 1000, y down. Pixels are mapped back into it.
-class Canvas {
-public:
-    explicit Canvas(int size) : size_(size), scale_(size / 1000.f), px_(static_cast<std::size_t>(size) * size) {}
-
-    int size() const { return size_; }
-
-    // Paints `color` where sdf < 0, within the box [x0, x1] x [y0, y1] (design units).
-    void Fill(float x0, float y0, float x1, float y1, const Sdf& sdf, const std::function<Col(V)>& shade) {
-        int ix0 = std::max(0, static_cast<int>(std::floor(x0 * scale_)) - 2);
-        int iy0 = std::max(0, static_cast<int>(std::floor(y0 * scale_)) - 2);
-        int ix1 = std::min(size_ - 1, static_cast<int>(std::ceil(x1 * scale_)) + 2);
-        int iy1 = std::min(size_ - 1, static_cast<int>(std::ceil(y1 * scale_)) + 2);
-        for (int y = iy0; y <= iy1; ++y)
-            for (int x = ix0; x <= ix1; ++x) {
-                V p{(x + 0.5f) / scale_, (y + 0.5f) / scale_};
-                float d = sdf(p) * scale_;
-                float cover = std::clamp(0.5f - d, 0.f, 1.f);
-                if (cover <= 0) continue;
-                Col c = shade(p);
-                Blend(x, y, c, cover * c.a);
-            }
-    }
-    void Fill(float x0, float y0, float x1, float y1, const Sdf& sdf, Col c) {
-        Fill(x0, y0, x1, y1, sdf, [c](V) { return c; });
-    }
-
-    // Whole picture, top colour to bottom colour between y0 and y1.
-    void VerticalGradient(float y0, float y1, Col top, Col bottom) {
-        Fill(0, 0, 1000, 1000, [](V) { return -10.f; },
-             [=](V p) { return Mix(top, bottom, std::clamp((p.y - y0) / (y1 - y0), 0.f, 1.f)); });
-    }
-
-    Texture ToTexture() const {
-        Texture tex(size_, size_);
-        for (int y = 0; y < size_; ++y)
-            for (int x = 0; x < size_; ++x) {
-                const Col& c = px_[static_cast<std::size_t>(y) * size_ + x];
-                auto b = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
-                tex.SetPixel(x, size_ - 1 - y, Color32{b(c.r), b(c.g), b(c.b), 255});  // textures run bottom-up
-            }
-        return tex;
-    }
-
-private:
-    void Blend(int x, int y, Col c, float a) {
-        Col& d = px_[static_cast<std::size_t>(y) * size_ + x];
-        d.r += (c.r - d.r) * a;
-        d.g += (c.g - d.g) * a;
-        d.b += (c.b - d.b) * a;
-    }
-
-    int size_;
-    float scale_;
-    std::vector<Col> px_;
-};
-
-// ---- shapes -------------------------------------------------------------------------------
-
-float SdCircle(V p, V c, float r) { return Len(p - c) - r; }
-
-float SdEllipse(V p, V c, float rx, float ry, float angle = 0) {
-    V q = Rotate(p - c, -angle);
-    float k0 = Len({q.x / rx, q.y / ry});
-    float k1 = Len({q.x / (rx * rx), q.y / (ry * ry)});
-    if (k1 < 1e-6f) return -std::min(rx, ry);
-    return k0 * (k0 - 1) / k1;
-}
-
-float SdBox(V p, V c, float hw, float hh, float radius = 0, float angle = 0) {
-    V q = Rotate(p - c, -angle);
-    V d{std::fabs(q.x) - hw + radius, std::fabs(q.y) - hh + radius};
-    V o{std::max(d.x, 0.f), std::max(d.y, 0.f)};
-    return Len(o) + std::min(std::max(d.x, d.y), 0.f) - radius;
-}
-
-float SdSegment(V p, V a, V b, float r) {
-    V pa = p - a, ba = b - a;
-    float h = std::clamp(Dot(pa, ba) / std::max(Dot(ba, ba), 1e-6f), 0.f, 1.f);
-    return Len(pa - ba * h) - r;
-}
-
-float SdPolygon(V p, const std::vector<V>& v) {
-    float d = Dot(p - v[0], p - v[0]);
-    float s = 1;
-    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-        V e = v[j] - v[i], w = p - v[i];
-        V b = w - e * std::clamp(Dot(w, e) / std::max(Dot(e, e), 1e-6f), 0.f, 1.f);
-        d = std::min(d, Dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-    }
-    return s * std::sqrt(d);
-}
-
-// Arc of a circle from angle a0 to a1 (radians, y down so positive turns clockwise on screen).
-float SdArc(V p, V c, float r, float a0, float a1, float halfWidth) {
-    V q = p - c;
-    float ang = std::atan2(q.y, q.x);
-    auto norm = [](float a) {
-        while (a < 0) a += 2 * kPi;
-        while (a >= 2 * kPi) a -= 2 * kPi;
-        return a;
-    };
-    float span = norm(a1 - a0), at = norm(ang - a0);
-    if (at <= span) return std::fabs(Len(q) - r) - halfWidth;
-    V e0 = c + V{std::cos(a0), std::sin(a0)} * r, e1 = c + V{std::cos(a1), std::sin(a1)} * r;
-    return std::min(Len(p - e0), Len(p - e1)) - halfWidth;
-}
-
-struct Box {
-    float x0, y0, x1, y1;
-};
-Box Around(const std::vector<V>& v, float pad = 2) {
-    Box b{1e9f, 1e9f, -1e9f, -1e9f};
-    for (V q : v) {
-        b.x0 = std::min(b.x0, q.x); b.y0 = std::min(b.y0, q.y);
-        b.x1 = std::max(b.x1, q.x); b.y1 = std::max(b.y1, q.y);
-    }
-    return {b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad};
-}
-
-// ---- drawing helpers ----------------------------------------------------------------------
-
-void Circle(Canvas& cv, V c, float r, Col col) {
-    cv.Fill(c.x - r, c.y - r, c.x + r, c.y + r, [=](V p) { return SdCircle(p, c, r); }, col);
-}
-void Ring(Canvas& cv, V c, float r, float width, Col col) {
-    cv.Fill(c.x - r - width, c.y - r - width, c.x + r + width, c.y + r + width,
-            [=](V p) { return std::fabs(SdCircle(p, c, r)) - width * 0.5f; }, col);
-}
-void Ellipse(Canvas& cv, V c, float rx, float ry, Col col, float angle = 0) {
-    float m = std::max(rx, ry);
-    cv.Fill(c.x - m, c.y - m, c.x + m, c.y + m, [=](V p) { return SdEllipse(p, c, rx, ry, angle); }, col);
-}
-void RoundBox(Canvas& cv, V c, float w, float h, float radius, Col col, float angle = 0) {
-    float m = std::max(w, h) * 0.75f;
-    cv.Fill(c.x - m, c.y - m, c.x + m, c.y + m, [=](V p) { return SdBox(p, c, w * 0.5f, h * 0.5f, radius, angle); }, col);
-}
-void Rectangle(Canvas& cv, float x0, float y0, float x1, float y1, Col col) {
-    RoundBox(cv, {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}, x1 - x0, y1 - y0, 0, col);
-}
-void Line(Canvas& cv, V a, V b, float width, Col col) {
-    float r = width * 0.5f;
-    cv.Fill(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r,
-            [=](V p) { return SdSegment(p, a, b, r); }, col);
-}
-void Polygon(Canvas& cv, const std::vector<V>& v, Col col) {
-    Box b = Around(v);
-    cv.Fill(b.x0, b.y0, b.x1, b.y1, [v](V p) { return SdPolygon(p, v); }, col);
-}
-void Arc(Canvas& cv, V c, float r, float a0, float a1, float width, Col col) {
-    float m = r + width;
-    cv.Fill(c.x - m, c.y - m, c.x + m, c.y + m, [=](V p) { return SdArc(p, c, r, a0, a1, width * 0.5f); }, col);
-}
-// Everything below the curve y = f(x), shaded by `shade`.
-void Ground(Canvas& cv, const std::function<float(float)>& f, const std::function<Col(V)>& shade) {
-    float top = 1000;
-    for (int x = 0; x <= 1000; x += 5) top = std::min(top, f(static_cast<float>(x)));
-    cv.Fill(0, top - 4, 1000, 1000,
-            [f](V p) {
-                float fx = f(p.x);
-                float slope = (f(p.x + 0.5f) - f(p.x - 0.5f));
-                return (fx - p.y) / std::sqrt(1 + slope * slope);
-            },
-            shade);
-}
-void Ground(Canvas& cv, const std::function<float(float)>& f, Col col) { Ground(cv, f, [col](V) { return col; }); }
-
-std::vector<V> Star(V c, float outer, float inner, int points, float angle = -kPi / 2) {
-    std::vector<V> v;
-    for (int i = 0; i < points * 2; ++i) {
-        float r = (i % 2) ? inner : outer;
-        float a = angle + i * kPi / points;
-        v.push_back(c + V{std::cos(a), std::sin(a)} * r);
-    }
-    return v;
-}
-
-void Cloud(Canvas& cv, V c, float s, Col col = Hex(0xFFFFFF)) {
-    cv.Fill(c.x - 130 * s, c.y - 90 * s, c.x + 130 * s, c.y + 50 * s,
-            [=](V p) {
-                float d = SdBox(p, c + V{0, 18 * s}, 110 * s, 28 * s, 28 * s);
-                d = std::min(d, SdCircle(p, c + V{-50 * s, 0}, 42 * s));
-                d = std::min(d, SdCircle(p, c + V{10 * s, -25 * s}, 58 * s));
-                d = std::min(d, SdCircle(p, c + V{65 * s, 5 * s}, 38 * s));
-                return d;
-            },
-            col);
-}
-
-void Sun(Canvas& cv, V c, float r, Col core, Col glow, int rays) {
-    for (int i = 3; i >= 1; --i) Circle(cv, c, r * (1 + 0.28f * i), Alpha(glow, 0.18f));
-    for (int i = 0; i < rays; ++i) {
-        float a = i * 2 * kPi / rays;
+void Sun(Canvas& cv, V c, float r) {
+    for (int i = 3; i >= 1; --i) cv.Fill(Circle(c, r * (1 + 0.28f * i)), Hex(0xFFF3B0, 0.18f));
+    for (int i = 0; i < 12; ++i) {
+        float a = i * 2 * kPi / 12;
         V d{std::cos(a), std::sin(a)};
-        Line(cv, c + d * (r * 1.25f), c + d * (r * 1.6f), r * 0.16f, Alpha(core, 0.9f));
+        cv.Fill(Capsule(c + d * (r * 1.25f), c + d * (r * 1.6f), r * 0.16f), Hex(0xFFD166, 0.9f));
     }
-    Circle(cv, c, r, core);
+    cv.Fill(Circle(c, r), Hex(0xFFD166));
 }
 
-// A round-crowned tree standing on `base`.
-void Tree(Canvas& cv, V base, float s, Col leaves, Col leavesDark, Col trunk = Hex(0x8B5A2B)) {
-    RoundBox(cv, base + V{0, -55 * s}, 26 * s, 120 * s, 10 * s, trunk);
-    Circle(cv, base + V{-38 * s, -140 * s}, 55 * s, leavesDark);
-    Circle(cv, base + V{40 * s, -135 * s}, 52 * s, leavesDark);
-    Circle(cv, base + V{0, -180 * s}, 70 * s, leaves);
-    Circle(cv, base + V{-45 * s, -150 * s}, 45 * s, leaves);
-    Circle(cv, base + V{46 * s, -148 * s}, 42 * s, leaves);
-    Circle(cv, base + V{-18 * s, -205 * s}, 22 * s, Alpha(Hex(0xFFFFFF), 0.18f));
+void Tree(Canvas& cv, V base, float s, Rgba leaves = Hex(0x6CC551), Rgba dark = Hex(0x4FA63C)) {
+    cv.Outlined(RoundBox(base + V{0, -60 * s}, 30 * s, 130 * s, 10 * s), Hex(0x9C6B3C), kInk, kLine * s);
+    Shape crown = Union({Circle(base + V{-40 * s, -150 * s}, 56 * s), Circle(base + V{42 * s, -145 * s}, 52 * s),
+                         Circle(base + V{0, -195 * s}, 72 * s)});
+    cv.Outlined(crown, dark, kInk, kLine * s);
+    cv.Fill(Grow(Union(Circle(base + V{-10 * s, -200 * s}, 56 * s), Circle(base + V{-40 * s, -158 * s}, 38 * s)), 0),
+            leaves);
+    cv.Fill(Circle(base + V{-26 * s, -222 * s}, 18 * s), Hex(0xFFFFFF, 0.25f));
 }
 
-void Pine(Canvas& cv, V base, float s, Col col, Col snow = Col{0, 0, 0, 0}) {
-    Rectangle(cv, base.x - 9 * s, base.y - 30 * s, base.x + 9 * s, base.y, Hex(0x6B4226));
+void Pine(Canvas& cv, V base, float s, Rgba col, Rgba snow = {}) {
+    cv.Fill(Rect(base.x - 9 * s, base.y - 30 * s, base.x + 9 * s, base.y), Hex(0x6B4226));
     for (int i = 0; i < 3; ++i) {
-        float y = base.y - 25 * s - i * 45 * s;
-        float w = (80 - i * 18) * s;
-        std::vector<V> tri{{base.x - w, y}, {base.x + w, y}, {base.x, y - 90 * s}};
-        Polygon(cv, tri, col);
-        if (snow.a > 0) {
-            std::vector<V> cap{{base.x - w * 0.35f, y - 58 * s}, {base.x + w * 0.35f, y - 58 * s}, {base.x, y - 90 * s}};
-            Polygon(cv, cap, snow);
-        }
+        float y = base.y - 25 * s - i * 45 * s, w = (80 - i * 18) * s;
+        cv.Fill(Polygon({{base.x - w, y}, {base.x + w, y}, {base.x, y - 90 * s}}), col);
+        if (snow.a > 0)
+            cv.Fill(Polygon({{base.x - w * 0.35f, y - 58 * s}, {base.x + w * 0.35f, y - 58 * s}, {base.x, y - 90 * s}}),
+                    snow);
     }
 }
 
-void Flower(Canvas& cv, V c, float s, Col petal, Col middle = Hex(0xFFD166)) {
-    Line(cv, c, c + V{0, 45 * s}, 5 * s, Hex(0x3A7D44));
+void Flower(Canvas& cv, V c, float s, Rgba petal) {
+    cv.Fill(Capsule(c, c + V{0, 40 * s}, 5 * s), Hex(0x3A8D44));
     for (int i = 0; i < 5; ++i) {
         float a = i * 2 * kPi / 5;
-        Ellipse(cv, c + V{std::cos(a), std::sin(a)} * (11 * s), 10 * s, 6 * s, petal, a);
+        cv.Fill(Ellipse(c + V{std::cos(a), std::sin(a)} * (11 * s), 10 * s, 6 * s, a), petal);
     }
-    Circle(cv, c, 7 * s, middle);
+    cv.Fill(Circle(c, 7 * s), Hex(0xFFD166));
 }
 
-void Eye(Canvas& cv, V c, float s, float lookX = 0) {
-    Ellipse(cv, c, 9 * s, 11 * s, Hex(0xFFFFFF));
-    Circle(cv, c + V{lookX * s + 1.5f * s, 1.5f * s}, 5.5f * s, Hex(0x1B1B2F));
-    Circle(cv, c + V{lookX * s + 3 * s, -1.5f * s}, 1.8f * s, Hex(0xFFFFFF));
+void Stars(Canvas& cv, Rng& rng, int count, float maxY) {
+    for (int i = 0; i < count; ++i)
+        cv.Fill(Circle({rng.Uniform(0, 1000), rng.Uniform(0, maxY)}, rng.Uniform(1.2f, 3.4f)),
+                Hex(0xFFF4D6, rng.Uniform(0.45f, 1)));
 }
 
-// Zedu: the boy in the red shirt with a spiky tuft. `feet` is where he stands; `s` 1 is
-// about 300 units tall. wave: -1 left arm up, 1 right arm up, 0 none.
-void Zedu(Canvas& cv, V feet, float s, int wave = 0, Col shirt = Hex(0xE63946)) {
-    const Col skin = Hex(0xF5C9A0), skinShade = Hex(0xE4AE82), hair = Hex(0x4A2C1D);
-    const Col pants = Hex(0x1D3557), shoe = Hex(0x2B2B2B);
-    V hip = feet + V{0, -95 * s};
-    // legs and shoes
-    RoundBox(cv, hip + V{-22 * s, 45 * s}, 30 * s, 95 * s, 12 * s, pants);
-    RoundBox(cv, hip + V{22 * s, 45 * s}, 30 * s, 95 * s, 12 * s, pants);
-    Ellipse(cv, feet + V{-26 * s, -6 * s}, 26 * s, 12 * s, shoe);
-    Ellipse(cv, feet + V{26 * s, -6 * s}, 26 * s, 12 * s, shoe);
-    // arms
-    V shL = hip + V{-48 * s, -95 * s}, shR = hip + V{48 * s, -95 * s};
-    V handL = wave < 0 ? shL + V{-45 * s, -80 * s} : shL + V{-18 * s, 80 * s};
-    V handR = wave > 0 ? shR + V{45 * s, -80 * s} : shR + V{18 * s, 80 * s};
-    Line(cv, shL, handL, 24 * s, shirt);
-    Line(cv, shR, handR, 24 * s, shirt);
-    Circle(cv, handL, 14 * s, skin);
-    Circle(cv, handR, 14 * s, skin);
-    // body
-    RoundBox(cv, hip + V{0, -55 * s}, 104 * s, 120 * s, 34 * s, shirt);
-    Circle(cv, hip + V{0, -60 * s}, 16 * s, Hex(0xFFFFFF, 0.9f));  // the star on his shirt
-    Polygon(cv, Star(hip + V{0, -60 * s}, 13 * s, 5.5f * s, 5), Hex(0xFFD166));
-    // head
-    V head = hip + V{0, -178 * s};
-    Circle(cv, head + V{-62 * s, 6 * s}, 14 * s, skinShade);  // ears
-    Circle(cv, head + V{62 * s, 6 * s}, 14 * s, skinShade);
-    Circle(cv, head, 64 * s, skin);
-    cv.Fill(head.x - 70 * s, head.y - 100 * s, head.x + 70 * s, head.y, [=](V p) {
-        float cap = std::max(SdCircle(p, head, 66 * s), p.y - (head.y - 22 * s));
-        float tuft = SdPolygon(p, {head + V{-20 * s, -58 * s}, head + V{0, -98 * s}, head + V{8 * s, -60 * s},
-                                   head + V{30 * s, -92 * s}, head + V{34 * s, -52 * s}});
-        return std::min(cap, tuft);
-    }, hair);
-    Eye(cv, head + V{-22 * s, 4 * s}, s);
-    Eye(cv, head + V{22 * s, 4 * s}, s);
-    Circle(cv, head + V{-38 * s, 26 * s}, 9 * s, Hex(0xF28B82, 0.7f));  // cheeks
-    Circle(cv, head + V{38 * s, 26 * s}, 9 * s, Hex(0xF28B82, 0.7f));
-    Arc(cv, head + V{0, 18 * s}, 20 * s, 0.25f * kPi, 0.75f * kPi, 5 * s, Hex(0x7A2E2E));
+void Hills(Canvas& cv, float y, float amp, float freq, float phase, Rgba col) {
+    cv.Fill(Below([=](float x) { return y + amp * std::sin(x * freq + phase); }, 0, 1000, 1000), col);
 }
 
-// Duzozi: the girl with two buns and the yellow dress.
-void Duzozi(Canvas& cv, V feet, float s, int wave = 0, Col dress = Hex(0xFFB703)) {
-    const Col skin = Hex(0x9C6644), skinShade = Hex(0x7F5539), hair = Hex(0x1B1B2F);
-    const Col leg = Hex(0x7F5539), shoe = Hex(0xD62839);
-    V hip = feet + V{0, -90 * s};
-    RoundBox(cv, hip + V{-18 * s, 45 * s}, 20 * s, 90 * s, 9 * s, leg);
-    RoundBox(cv, hip + V{18 * s, 45 * s}, 20 * s, 90 * s, 9 * s, leg);
-    Ellipse(cv, feet + V{-22 * s, -6 * s}, 22 * s, 11 * s, shoe);
-    Ellipse(cv, feet + V{22 * s, -6 * s}, 22 * s, 11 * s, shoe);
-    V shL = hip + V{-36 * s, -95 * s}, shR = hip + V{36 * s, -95 * s};
-    V handL = wave < 0 ? shL + V{-45 * s, -78 * s} : shL + V{-22 * s, 75 * s};
-    V handR = wave > 0 ? shR + V{45 * s, -78 * s} : shR + V{22 * s, 75 * s};
-    Line(cv, shL, handL, 18 * s, skin);
-    Line(cv, shR, handR, 18 * s, skin);
-    Circle(cv, handL, 12 * s, skin);
-    Circle(cv, handR, 12 * s, skin);
-    // dress: a rounded trapezoid with a white collar
-    cv.Fill(hip.x - 90 * s, hip.y - 130 * s, hip.x + 90 * s, hip.y + 30 * s, [=](V p) {
-        return SdPolygon(p, {hip + V{-34 * s, -118 * s}, hip + V{34 * s, -118 * s}, hip + V{72 * s, 18 * s},
-                             hip + V{-72 * s, 18 * s}}) - 8 * s;
-    }, dress);
-    Ellipse(cv, hip + V{0, -116 * s}, 30 * s, 12 * s, Hex(0xFFFFFF));
-    for (int i = -1; i <= 1; ++i) Circle(cv, hip + V{i * 30.f * s, -10 * s}, 7 * s, Hex(0xFFFFFF, 0.85f));
-    V head = hip + V{0, -178 * s};
-    Circle(cv, head + V{-52 * s, -52 * s}, 28 * s, hair);  // buns
-    Circle(cv, head + V{52 * s, -52 * s}, 28 * s, hair);
-    Circle(cv, head + V{-52 * s, -52 * s}, 10 * s, Hex(0xFF6B9A));
-    Circle(cv, head + V{52 * s, -52 * s}, 10 * s, Hex(0xFF6B9A));
-    Circle(cv, head + V{-58 * s, 8 * s}, 12 * s, skinShade);
-    Circle(cv, head + V{58 * s, 8 * s}, 12 * s, skinShade);
-    Circle(cv, head, 60 * s, skin);
-    cv.Fill(head.x - 66 * s, head.y - 66 * s, head.x + 66 * s, head.y, [=](V p) {
-        float cap = std::max(SdCircle(p, head, 62 * s), p.y - (head.y - 18 * s));
-        float fringe = SdEllipse(p, head + V{-18 * s, -22 * s}, 38 * s, 18 * s, 0.35f);
-        return std::min(cap, fringe);
-    }, hair);
-    Eye(cv, head + V{-21 * s, 6 * s}, s * 0.95f);
-    Eye(cv, head + V{21 * s, 6 * s}, s * 0.95f);
-    Circle(cv, head + V{-36 * s, 28 * s}, 8 * s, Hex(0xF28B82, 0.6f));
-    Circle(cv, head + V{36 * s, 28 * s}, 8 * s, Hex(0xF28B82, 0.6f));
-    Arc(cv, head + V{0, 20 * s}, 16 * s, 0.2f * kPi, 0.8f * kPi, 5 * s, Hex(0x5C1F1F));
+// A cone party hat on a figure's head, tipped by `degrees`.
+void PartyHat(Canvas& cv, Who who, const Pose& pose, float degrees, Rgba col, Rgba stripe) {
+    const V c = CentreOf(who, pose);
+    const float r = pose.size, a = Radians(degrees);
+    auto at = [&](V local) { return c + Rotate(local * r, a); };
+    Shape cone = Polygon({at({-0.36f, -0.86f}), at({0.36f, -0.86f}), at({0, -1.62f})});
+    cv.Outlined(cone, col, kInk, kLine);
+    cv.Fill(Intersect(cone, Capsule(at({-0.4f, -1.12f}), at({0.4f, -1.12f}), r * 0.1f)), stripe);
+    cv.Outlined(Circle(at({0, -1.64f}), r * 0.1f), stripe, kInk, kLine * 0.8f);
 }
 
 // ---- the ten scenes -----------------------------------------------------------------------
 
-// 1. Zedu and Duzozi wave from a summer meadow.
-void SceneMeadow(Canvas& cv) {
-    cv.VerticalGradient(0, 650, Hex(0x8ED1FC), Hex(0xE0F4FF));
-    Sun(cv, {800, 170}, 75, Hex(0xFFD166), Hex(0xFFE8A3), 12);
-    Cloud(cv, {230, 160}, 1.0f);
-    Cloud(cv, {560, 260}, 0.7f);
-    Ground(cv, [](float x) { return 600 + 40 * std::sin(x * 0.006f + 1.0f); }, Hex(0x9ACD5A));
-    Ground(cv, [](float x) { return 690 + 35 * std::sin(x * 0.009f + 2.5f); }, Hex(0x6FB447));
-    Tree(cv, {130, 660}, 1.1f, Hex(0x4CAF50), Hex(0x388E3C));
-    Tree(cv, {900, 640}, 0.8f, Hex(0x66BB6A), Hex(0x43A047));
-    Ground(cv, [](float x) { return 800 + 20 * std::sin(x * 0.012f); }, Hex(0x58A13B));
+// 1. A picnic on a summer meadow.
+void Picnic(Canvas& cv) {
+    cv.VerticalGradient(Hex(0x8ED1FC), Hex(0xE3F6FF), 0, 600);
+    Sun(cv, {820, 150}, 70);
+    Cloud(cv, {220, 150}, 1.0f);
+    Cloud(cv, {560, 250}, 0.65f);
+    Hills(cv, 560, 40, 0.006f, 1.0f, Hex(0xA8D86A));
+    Tree(cv, {150, 640}, 1.15f);
+    Hills(cv, 660, 30, 0.009f, 2.4f, Hex(0x7DC352));
+    Tree(cv, {900, 650}, 0.75f, Hex(0x8BD35A), Hex(0x6CC551));
+    // the blanket: red and cream checks in perspective
+    std::vector<V> blanket{{170, 760}, {830, 760}, {930, 960}, {70, 960}};
+    Shape cloth = Polygon(blanket);
+    cv.Outlined(cloth, Hex(0xFFF4D6), kInk, kLine);
+    cv.Fill(cloth, [](V p) {
+        float t = (p.y - 760) / 200, half = 330 + 100 * t, u = (p.x - 500) / half;
+        int cx = static_cast<int>(std::floor(u * 4 + 8)), cy = static_cast<int>(std::floor(t * 4));
+        return ((cx + cy) % 2) ? Hex(0xFF6F61) : Hex(0xFF6F61, 0.0f);
+    });
+    // the basket, lid open
+    cv.Outlined(Arc({500, 790}, 70, kPi, 2 * kPi, 14), Hex(0xB5773A), kInk, kLine * 0.6f);
+    cv.Outlined(RoundBox({500, 835}, 190, 100, 18), Hex(0xD9963F), kInk, kLine);
+    for (int i = 0; i < 3; ++i) cv.Fill(Rect(420, 808 + i * 26.f, 580, 816 + i * 26.f), Hex(0xB5773A));
+    // sandwiches, apples and a jug
+    cv.Outlined(Polygon({{250, 900}, {340, 900}, {295, 850}}), Hex(0xFFE3A3), kInk, kLine);
+    cv.Fill(Capsule({268, 888}, {322, 888}, 10), Hex(0x8BD35A));
+    cv.Outlined(Circle({700, 905}, 26), Hex(0xFF6F61), kInk, kLine);
+    cv.Outlined(Circle({756, 915}, 22), Hex(0x8BD35A), kInk, kLine);
+    cv.Fill(Capsule({700, 880}, {706, 866}, 6), Hex(0x6B4226));
+    cv.Outlined(RoundBox({620, 870}, 50, 80, 14), Hex(0x5BB8F0, 0.9f), kInk, kLine);
     Rng rng(1);
-    const Col petals[] = {Hex(0xFF6B9A), Hex(0xFFFFFF), Hex(0xC77DFF), Hex(0xFF9F1C)};
-    for (int i = 0; i < 26; ++i) {
-        V c{rng.Uniform(20, 980), rng.Uniform(770, 960)};
-        if (c.x > 300 && c.x < 700 && c.y < 900) continue;
-        Flower(cv, c, rng.Uniform(0.8f, 1.3f), petals[i % 4]);
+    const Rgba petals[] = {Hex(0xFF6B9A), Hex(0xFFFFFF), Hex(0xC77DFF), Hex(0xFF9F1C)};
+    for (int i = 0; i < 18; ++i) {
+        V c{rng.Uniform(20, 980), rng.Uniform(640, 730)};
+        if (std::fabs(c.x - 300) < 150 || std::fabs(c.x - 710) < 140) continue;  // not behind the two
+        Flower(cv, c, rng.Uniform(0.7f, 1.1f), petals[i % 4]);
     }
-    Ellipse(cv, {390, 905}, 90, 16, Hex(0x000000, 0.15f));
-    Ellipse(cv, {620, 905}, 80, 15, Hex(0x000000, 0.15f));
-    Zedu(cv, {390, 900}, 1.35f, -1);
-    Duzozi(cv, {620, 900}, 1.25f, 1);
-    // a butterfly between them
-    Ellipse(cv, {505, 420}, 22, 14, Hex(0xFF9F1C), -0.5f);
-    Ellipse(cv, {528, 420}, 22, 14, Hex(0xFF9F1C), 0.5f);
-    Line(cv, {516, 408}, {516, 436}, 6, Hex(0x3D2C2E));
+    // Zedu holds up a sandwich, Duzozi waves
+    Pose zedu{.feet = {300, 770}, .size = 120, .armLeft = 20, .armRight = 135, .face = {.lookX = 0.6f}};
+    Pose duzozi{.feet = {710, 770}, .size = 112, .armLeft = 150, .armRight = 30, .face = {.lookX = -0.6f}};
+    DrawShadow(cv, zedu);
+    DrawShadow(cv, duzozi);
+    DrawCharacter(cv, Who::Zedu, zedu);
+    DrawCharacter(cv, Who::Duzozi, duzozi);
+    V hand = HandOf(Who::Zedu, zedu, false);
+    cv.Outlined(Polygon({hand + V{-40, -10}, hand + V{40, -10}, hand + V{0, -70}}), Hex(0xFFE3A3), kInk, kLine);
+    cv.Fill(Capsule(hand + V{-24, -22}, hand + V{24, -22}, 9), Hex(0x8BD35A));
+    // a butterfly
+    cv.Outlined(Ellipse({520, 420}, 24, 15, -0.5f), Hex(0xFF9F1C), kInk, 4);
+    cv.Outlined(Ellipse({546, 420}, 24, 15, 0.5f), Hex(0xFFC94A), kInk, 4);
 }
 
-// 2. A clear night over a mountain lake.
-void SceneNightLake(Canvas& cv) {
-    cv.VerticalGradient(0, 600, Hex(0x0B1D51), Hex(0x3E3B92));
+// 2. A kite on a windy hill.
+void Kite(Canvas& cv) {
+    cv.VerticalGradient(Hex(0x5BB8F0), Hex(0xD8F1FF), 0, 700);
+    Cloud(cv, {160, 260}, 0.9f);
+    Cloud(cv, {780, 520}, 0.7f);
+    Cloud(cv, {520, 120}, 0.5f, Hex(0xFFFFFF, 0.8f));
+    for (int i = 0; i < 3; ++i)  // birds far off
+        cv.Fill(Union(Arc({300.f + i * 50, 420.f - i * 20}, 14, kPi * 1.1f, kPi * 1.5f, 4),
+                      Arc({328.f + i * 50, 420.f - i * 20}, 14, kPi * 1.5f, kPi * 1.9f, 4)),
+                Hex(0x2B2350, 0.7f));
+    Hills(cv, 720, 50, 0.005f, 2.2f, Hex(0x9CD66A));
+    cv.Fill(Ellipse({380, 1060}, 620, 340), Hex(0x6CC551));
+    cv.Fill(Ellipse({380, 1060}, 620, 340), [](V p) {
+        return Hex(0x4FA63C, 0.25f * std::clamp((p.x - 500) / 500, 0.f, 1.f));
+    });
+    Tree(cv, {880, 800}, 0.8f);
     Rng rng(2);
-    for (int i = 0; i < 90; ++i) {
-        V c{rng.Uniform(0, 1000), rng.Uniform(0, 520)};
-        float r = rng.Uniform(1.2f, 3.2f);
-        Circle(cv, c, r, Hex(0xFFFFFF, rng.Uniform(0.5f, 1)));
+    for (int i = 0; i < 30; ++i) {  // grass tufts
+        V c{rng.Uniform(30, 960), rng.Uniform(780, 990)};
+        cv.Fill(Polygon({c + V{-8, 0}, c + V{8, 0}, c + V{2, -22}}), Hex(0x4FA63C));
     }
-    for (int i = 0; i < 4; ++i) Polygon(cv, Star({rng.Uniform(80, 920), rng.Uniform(40, 400)}, 12, 4, 4), Hex(0xFFF3B0));
-    // crescent moon
-    cv.Fill(640, 60, 860, 280, [](V p) { return std::max(SdCircle(p, {750, 170}, 90), -SdCircle(p, {790, 140}, 80)); },
-            Hex(0xFFF3B0));
-    Circle(cv, {750, 170}, 140, Hex(0xFFF3B0, 0.06f));
-    Polygon(cv, {{-20, 600}, {180, 320}, {300, 450}, {450, 260}, {640, 600}}, Hex(0x2B2D6E));
-    Polygon(cv, {{380, 600}, {620, 340}, {760, 470}, {860, 380}, {1040, 600}}, Hex(0x232561));
-    Polygon(cv, {{450, 260}, {410, 316}, {440, 306}, {462, 330}, {492, 300}}, Hex(0xE8ECFF));
-    Polygon(cv, {{620, 340}, {585, 380}, {615, 372}, {640, 392}, {655, 376}}, Hex(0xE8ECFF));
-    // the lake mirrors the sky
-    Rectangle(cv, 0, 600, 1000, 1000, Hex(0x1B2A6B));
-    cv.Fill(0, 600, 1000, 1000, [](V p) { return p.y < 600 ? 1.f : -1.f; },
-            [](V p) { return Mix(Hex(0x3E3B92, 0.6f), Hex(0x0B1D51, 0.0f), std::clamp((p.y - 600) / 400, 0.f, 1.f)); });
-    Ellipse(cv, {750, 700}, 70, 10, Hex(0xFFF3B0, 0.5f));
-    Ellipse(cv, {750, 735}, 50, 6, Hex(0xFFF3B0, 0.35f));
-    Ellipse(cv, {750, 762}, 30, 4, Hex(0xFFF3B0, 0.25f));
-    for (int i = 0; i < 9; ++i) {
-        float x = rng.Uniform(30, 850), y = 650 + i * 36.f;
-        Line(cv, {x, y}, {x + rng.Uniform(40, 120), y}, 3, Hex(0x8E9BFF, 0.35f));
-    }
-    // pine shore
-    Ground(cv, [](float x) { return 900 + 20 * std::sin(x * 0.01f); }, Hex(0x101544));
-    for (int i = 0; i < 11; ++i)
-        Pine(cv, {20 + i * 96.f, 925 + (i % 2) * 18.f}, 0.5f + 0.12f * (i % 3), Hex(0x141A52));
-    // fireflies
-    for (int i = 0; i < 14; ++i) {
-        V c{rng.Uniform(50, 950), rng.Uniform(700, 960)};
-        Circle(cv, c, 9, Hex(0xFFF59D, 0.25f));
-        Circle(cv, c, 3.5f, Hex(0xFFF59D));
-    }
-    // Zedu's paper boat
-    Polygon(cv, {{300, 760}, {420, 760}, {395, 790}, {325, 790}}, Hex(0xF1F1F1));
-    Polygon(cv, {{360, 700}, {360, 760}, {405, 760}}, Hex(0xFFFFFF));
-    Line(cv, {360, 700}, {360, 760}, 4, Hex(0xC9C9C9));
-}
-
-void Fish(Canvas& cv, V c, float s, Col body, Col fin, bool left) {
-    float dir = left ? -1.f : 1.f;
-    Polygon(cv, {c + V{-dir * 48 * s, 0}, c + V{-dir * 82 * s, -30 * s}, c + V{-dir * 82 * s, 30 * s}}, fin);
-    Ellipse(cv, c, 58 * s, 34 * s, body);
-    Polygon(cv, {c + V{-dir * 10 * s, -30 * s}, c + V{dir * 14 * s, -52 * s}, c + V{dir * 22 * s, -28 * s}}, fin);
-    Line(cv, c + V{-dir * 5 * s, -26 * s}, c + V{-dir * 5 * s, 26 * s}, 8 * s, Hex(0xFFFFFF, 0.6f));
-    Circle(cv, c + V{dir * 30 * s, -6 * s}, 9 * s, Hex(0xFFFFFF));
-    Circle(cv, c + V{dir * 32 * s, -6 * s}, 5 * s, Hex(0x1B1B2F));
-}
-
-// 3. Under the sea: fish, a turtle, coral and bubbles.
-void SceneUnderSea(Canvas& cv) {
-    cv.VerticalGradient(0, 1000, Hex(0x48CAE4), Hex(0x023E8A));
-    for (int i = 0; i < 5; ++i) {
-        float x = 120 + i * 200.f;
-        Polygon(cv, {{x, 0}, {x + 70, 0}, {x + 10 + i * 20.f, 700}, {x - 80 + i * 10.f, 700}}, Hex(0xFFFFFF, 0.07f));
-    }
-    Ground(cv, [](float x) { return 860 + 25 * std::sin(x * 0.008f + 0.5f); }, Hex(0xF2CC8F));
-    Ground(cv, [](float x) { return 905 + 15 * std::sin(x * 0.015f); }, Hex(0xE9B872));
-    // seaweed
-    for (int i = 0; i < 6; ++i) {
-        float x = 60 + i * 170.f;
-        for (int k = 0; k < 10; ++k) {
-            V a{x + 18 * std::sin(k * 0.9f + i), 880 - k * 32.f};
-            V b{x + 18 * std::sin((k + 1) * 0.9f + i), 880 - (k + 1) * 32.f};
-            Line(cv, a, b, 20 - k * 1.2f, i % 2 ? Hex(0x2A9D8F) : Hex(0x52B788));
-        }
-    }
-    // coral
-    auto coral = [&](V base, Col col) {
-        Line(cv, base, base + V{0, -120}, 22, col);
-        Line(cv, base + V{0, -50}, base + V{-45, -100}, 18, col);
-        Line(cv, base + V{0, -70}, base + V{40, -130}, 18, col);
-        Line(cv, base + V{-45, -100}, base + V{-55, -150}, 14, col);
-        Circle(cv, base + V{-55, -150}, 10, col);
-        Circle(cv, base + V{40, -130}, 11, col);
-        Circle(cv, base + V{0, -120}, 13, col);
-    };
-    coral({240, 890}, Hex(0xFF6B6B));
-    coral({770, 880}, Hex(0xFF9F1C));
-    Polygon(cv, Star({560, 915}, 42, 18, 5, -1.2f), Hex(0xF25C54));
-    Circle(cv, {560, 915}, 6, Hex(0xFFD6A5));
-    // turtle
-    V t{520, 330};
-    Ellipse(cv, t + V{-85, 40}, 40, 16, Hex(0x7CB518), 0.6f);
-    Ellipse(cv, t + V{85, 40}, 40, 16, Hex(0x7CB518), -0.6f);
-    Ellipse(cv, t + V{-80, -40}, 48, 18, Hex(0x7CB518), -0.5f);
-    Ellipse(cv, t + V{80, -40}, 48, 18, Hex(0x7CB518), 0.5f);
-    Circle(cv, t + V{0, -105}, 38, Hex(0x8AC926));
-    Eye(cv, t + V{-13, -110}, 0.8f);
-    Eye(cv, t + V{13, -110}, 0.8f);
-    Arc(cv, t + V{0, -98}, 12, 0.2f * kPi, 0.8f * kPi, 4, Hex(0x2D4A14));
-    Ellipse(cv, t, 100, 80, Hex(0x6A994E));
-    for (V o : {V{0, 0}, V{-48, -25}, V{48, -25}, V{-48, 28}, V{48, 28}, V{0, -50}, V{0, 50}})
-        Polygon(cv, Star(t + o, 20, 17, 3, 0), Hex(0x386641));
-    Fish(cv, {200, 200}, 1.0f, Hex(0xFFB703), Hex(0xFB8500), false);
-    Fish(cv, {820, 540}, 1.2f, Hex(0xF15BB5), Hex(0x9B5DE5), true);
-    Fish(cv, {260, 620}, 0.8f, Hex(0x00F5D4), Hex(0x00BBF9), false);
-    Fish(cv, {800, 180}, 0.7f, Hex(0xFEE440), Hex(0xF15BB5), true);
-    Rng rng(3);
-    for (int i = 0; i < 22; ++i) {
-        V c{rng.Uniform(40, 960), rng.Uniform(40, 780)};
-        float r = rng.Uniform(6, 18);
-        Ring(cv, c, r, 3, Hex(0xFFFFFF, 0.6f));
-        Circle(cv, c + V{-r * 0.35f, -r * 0.35f}, r * 0.22f, Hex(0xFFFFFF, 0.7f));
-    }
-}
-
-// 4. A fox in the autumn forest.
-void SceneFoxForest(Canvas& cv) {
-    cv.VerticalGradient(0, 700, Hex(0xFFE5B4), Hex(0xFFC49B));
-    Sun(cv, {500, 260}, 110, Hex(0xFFF1C1), Hex(0xFFF1C1), 0);
-    Ground(cv, [](float x) { return 560 + 50 * std::sin(x * 0.005f); }, Hex(0xE9A66B));
-    Tree(cv, {90, 640}, 1.2f, Hex(0xF4A261), Hex(0xE76F51));
-    Tree(cv, {300, 600}, 0.8f, Hex(0xE9C46A), Hex(0xF4A261));
-    Tree(cv, {700, 610}, 0.9f, Hex(0xE76F51), Hex(0xC8553D));
-    Tree(cv, {920, 650}, 1.3f, Hex(0xF4A261), Hex(0xD9822B));
-    Ground(cv, [](float x) { return 700 + 25 * std::sin(x * 0.01f + 1); },
-           [](V p) { return Mix(Hex(0xC9733D), Hex(0x9C4F2A), std::clamp((p.y - 680) / 320, 0.f, 1.f)); });
-    // mushrooms
-    for (V m : {V{170, 860}, V{215, 880}, V{840, 870}}) {
-        RoundBox(cv, m + V{0, -18}, 18, 40, 7, Hex(0xFFF3E0));
-        cv.Fill(m.x - 40, m.y - 70, m.x + 40, m.y - 25,
-                [m](V p) { return std::max(SdEllipse(p, m + V{0, -36}, 36, 28), p.y - (m.y - 34)); }, Hex(0xD62828));
-        Circle(cv, m + V{-12, -50}, 5, Hex(0xFFFFFF));
-        Circle(cv, m + V{10, -56}, 4, Hex(0xFFFFFF));
-    }
-    // the fox, sitting
-    V f{520, 820};
-    const Col fur = Hex(0xF77F00), white = Hex(0xFFF8F0), dark = Hex(0x3D2C2E);
-    cv.Fill(f.x + 20, f.y - 160, f.x + 260, f.y + 40, [f](V p) {
-        return SdEllipse(p, f + V{140, -40}, 120, 42, -0.55f);
-    }, fur);
-    const V tailTip = f + V{140, -40} + Rotate({120, 0}, -0.55f);
-    cv.Fill(tailTip.x - 70, tailTip.y - 70, tailTip.x + 70, tailTip.y + 70, [f, tailTip](V p) {
-        return std::max(SdEllipse(p, f + V{140, -40}, 120, 42, -0.55f), SdCircle(p, tailTip, 58));
-    }, white);
-    Ellipse(cv, f + V{0, -80}, 95, 110, fur);
-    Ellipse(cv, f + V{0, -60}, 55, 80, white);
-    Ellipse(cv, f + V{-50, 10}, 35, 18, dark);
-    Ellipse(cv, f + V{50, 10}, 35, 18, dark);
-    V h = f + V{0, -225};
-    Polygon(cv, {h + V{-80, -20}, h + V{-62, -115}, h + V{-15, -55}}, fur);
-    Polygon(cv, {h + V{80, -20}, h + V{62, -115}, h + V{15, -55}}, fur);
-    Polygon(cv, {h + V{-66, -35}, h + V{-60, -92}, h + V{-30, -55}}, dark);
-    Polygon(cv, {h + V{66, -35}, h + V{60, -92}, h + V{30, -55}}, dark);
-    cv.Fill(h.x - 110, h.y - 80, h.x + 110, h.y + 110, [h](V p) {
-        return SdPolygon(p, {h + V{-95, -30}, h + V{95, -30}, h + V{0, 95}}) - 12;
-    }, fur);
-    // white cheeks, with the orange blaze running down to the nose between them
-    for (float side : {-1.f, 1.f})
-        cv.Fill(h.x - 110, h.y - 40, h.x + 110, h.y + 110, [h, side](V p) {
-            return SdPolygon(p, {h + V{side * 97, -22}, h + V{side * 16, 34}, h + V{0, 94}, h + V{side * 30, 70}}) - 5;
-        }, white);
-    Circle(cv, h + V{0, 92}, 13, dark);
-    Eye(cv, h + V{-36, 0}, 1.2f);
-    Eye(cv, h + V{36, 0}, 1.2f);
-    // falling leaves
-    Rng rng(4);
-    const Col leaves[] = {Hex(0xE76F51), Hex(0xF4A261), Hex(0xE9C46A), Hex(0xC8553D)};
-    for (int i = 0; i < 24; ++i) {
-        V c{rng.Uniform(20, 980), rng.Uniform(20, 960)};
-        Ellipse(cv, c, 14, 6, leaves[i % 4], rng.Uniform(0, kPi));
-    }
-}
-
-// 5. Desert sunset with pyramids and cacti (drawn at 1000 x 1000: a size that does not
-// split into thirds).
-void SceneDesert(Canvas& cv) {
-    cv.VerticalGradient(0, 620, Hex(0x5F0F40), Hex(0xFFB4A2));
-    Sun(cv, {500, 520}, 150, Hex(0xFFD166), Hex(0xFF9E7A), 0);
-    for (int i = 0; i < 4; ++i) Rectangle(cv, 300, 470 + i * 40.f, 700, 478 + i * 40.f + i * 3.f, Hex(0xFFB4A2, 0.55f));
-    Polygon(cv, {{120, 620}, {300, 380}, {480, 620}}, Hex(0xC97C5D));
-    Polygon(cv, {{300, 380}, {480, 620}, {370, 620}}, Hex(0xA35D43));
-    Polygon(cv, {{560, 620}, {690, 450}, {820, 620}}, Hex(0xC97C5D));
-    Polygon(cv, {{690, 450}, {820, 620}, {740, 620}}, Hex(0xA35D43));
-    Ground(cv, [](float x) { return 610 + 30 * std::sin(x * 0.006f + 2); }, Hex(0xF4A261));
-    Ground(cv, [](float x) { return 720 + 45 * std::sin(x * 0.005f - 0.5f); }, Hex(0xE9C46A));
-    Ground(cv, [](float x) { return 860 + 30 * std::sin(x * 0.009f + 1.5f); }, Hex(0xE0B15C));
-    auto cactus = [&](V base, float s) {
-        const Col green = Hex(0x2A9D8F), light = Hex(0x52B788);
-        Line(cv, base, base + V{0, -220 * s}, 56 * s, green);
-        Line(cv, base + V{0, -90 * s}, base + V{-65 * s, -90 * s}, 36 * s, green);
-        Line(cv, base + V{-65 * s, -90 * s}, base + V{-65 * s, -160 * s}, 36 * s, green);
-        Line(cv, base + V{0, -130 * s}, base + V{62 * s, -130 * s}, 36 * s, green);
-        Line(cv, base + V{62 * s, -130 * s}, base + V{62 * s, -190 * s}, 36 * s, green);
-        Line(cv, base + V{-10 * s, -20 * s}, base + V{-10 * s, -205 * s}, 8 * s, light);
-        Circle(cv, base + V{0, -252 * s}, 14 * s, Hex(0xFF6B9A));
-    };
-    cactus({150, 900}, 1.2f);
-    cactus({860, 800}, 0.8f);
-    // Duzozi rides out to see the sunset
-    Ellipse(cv, {520, 935}, 110, 14, Hex(0x9C6B30, 0.35f));
-    Duzozi(cv, {520, 930}, 1.05f, 1, Hex(0x00B4D8));
-    for (int i = 0; i < 3; ++i) {
-        V b{330 + i * 70.f, 230 + (i % 2) * 30.f};
-        Arc(cv, b + V{-14, 0}, 14, 1.1f * kPi, 1.9f * kPi, 5, Hex(0x3D1A3A));
-        Arc(cv, b + V{14, 0}, 14, 1.1f * kPi, 1.9f * kPi, 5, Hex(0x3D1A3A));
-    }
-}
-
-void House(Canvas& cv, V base, float w, float h, Col wall, Col roof, bool snow) {
-    Rectangle(cv, base.x - w / 2, base.y - h, base.x + w / 2, base.y, wall);
-    Polygon(cv, {{base.x - w / 2 - 25, base.y - h + 5}, {base.x + w / 2 + 25, base.y - h + 5}, {base.x, base.y - h - w * 0.55f}}, roof);
-    if (snow) {
-        std::vector<V> roofShape{{base.x - w / 2 - 25, base.y - h + 5}, {base.x + w / 2 + 25, base.y - h + 5},
-                                 {base.x, base.y - h - w * 0.55f}};
-        const float line = base.y - h - w * 0.22f;
-        cv.Fill(base.x - w, base.y - h - w * 0.6f, base.x + w, base.y - h + 10,
-                [roofShape, line](V p) { return std::max(SdPolygon(p, roofShape), p.y - line); }, Hex(0xFFFFFF));
-    }
-    RoundBox(cv, base + V{-w * 0.22f, -h * 0.55f}, w * 0.24f, w * 0.24f, 4, Hex(0xFFD166));
-    RoundBox(cv, base + V{w * 0.22f, -h * 0.55f}, w * 0.24f, w * 0.24f, 4, Hex(0xFFD166));
-    RoundBox(cv, base + V{0, -h * 0.2f}, w * 0.22f, h * 0.4f, 6, Hex(0x6D4C41));
-}
-
-// 6. Snowy village with a snowman.
-void SceneSnowVillage(Canvas& cv) {
-    cv.VerticalGradient(0, 700, Hex(0x9BB8E0), Hex(0xE3EEFA));
-    Ground(cv, [](float x) { return 520 + 60 * std::sin(x * 0.004f + 0.7f); }, Hex(0xD6E4F5));
-    Pine(cv, {80, 560}, 0.8f, Hex(0x2D6A4F), Hex(0xFFFFFF));
-    Pine(cv, {930, 540}, 0.9f, Hex(0x2D6A4F), Hex(0xFFFFFF));
-    Ground(cv, [](float x) { return 650 + 30 * std::sin(x * 0.007f + 2); }, Hex(0xEFF5FC));
-    House(cv, {250, 690}, 170, 130, Hex(0xE07A5F), Hex(0x3D405B), true);
-    House(cv, {520, 660}, 140, 110, Hex(0xF2CC8F), Hex(0x81B29A), true);
-    House(cv, {780, 700}, 190, 150, Hex(0x81B29A), Hex(0xE07A5F), true);
-    Rectangle(cv, 820, 510, 850, 570, Hex(0x3D405B));
-    for (int i = 0; i < 3; ++i) Circle(cv, {845.f + i * 14, 480.f - i * 38}, 16.f + i * 6, Hex(0xFFFFFF, 0.7f - i * 0.15f));
-    Ground(cv, [](float x) { return 760 + 20 * std::sin(x * 0.01f); }, Hex(0xFFFFFF));
-    // snowman
-    V s{400, 930};
-    Circle(cv, s + V{0, -70}, 80, Hex(0xFAFCFF));
-    Circle(cv, s + V{0, -190}, 58, Hex(0xFAFCFF));
-    Circle(cv, s + V{0, -285}, 44, Hex(0xFAFCFF));
-    Ring(cv, s + V{0, -70}, 80, 3, Hex(0xC5D5EA));
-    Ring(cv, s + V{0, -190}, 58, 3, Hex(0xC5D5EA));
-    Ring(cv, s + V{0, -285}, 44, 3, Hex(0xC5D5EA));
-    RoundBox(cv, s + V{0, -240}, 110, 24, 10, Hex(0xE63946));
-    RoundBox(cv, s + V{30, -210}, 24, 60, 8, Hex(0xE63946), -0.2f);
-    Rectangle(cv, s.x - 40, s.y - 345, s.x + 40, s.y - 318, Hex(0x22223B));
-    Rectangle(cv, s.x - 28, s.y - 400, s.x + 28, s.y - 340, Hex(0x22223B));
-    Circle(cv, s + V{-15, -292}, 6, Hex(0x22223B));
-    Circle(cv, s + V{15, -292}, 6, Hex(0x22223B));
-    Polygon(cv, {s + V{0, -282}, s + V{45, -272}, s + V{0, -268}}, Hex(0xF77F00));
-    for (int i = 0; i < 3; ++i) Circle(cv, s + V{0, -205.f + i * 28}, 6, Hex(0x22223B));
-    Line(cv, s + V{-55, -195}, s + V{-130, -250}, 8, Hex(0x6D4C41));
-    Line(cv, s + V{55, -195}, s + V{125, -240}, 8, Hex(0x6D4C41));
-    // Zedu in his winter coat
-    Zedu(cv, {650, 950}, 1.0f, 1, Hex(0x457B9D));
-    RoundBox(cv, {650, 748}, 100, 22, 11, Hex(0xE63946));
-    RoundBox(cv, {672, 778}, 22, 50, 8, Hex(0xE63946), -0.15f);
-    Rng rng(6);
-    for (int i = 0; i < 80; ++i) Circle(cv, {rng.Uniform(0, 1000), rng.Uniform(0, 980)}, rng.Uniform(2.5f, 7), Hex(0xFFFFFF, 0.9f));
-}
-
-// 7. A day at the beach.
-void SceneBeach(Canvas& cv) {
-    cv.VerticalGradient(0, 480, Hex(0x4CC9F0), Hex(0xCAF0F8));
-    Sun(cv, {180, 150}, 70, Hex(0xFFE066), Hex(0xFFF3B0), 10);
-    Cloud(cv, {700, 130}, 0.8f);
-    Rectangle(cv, 0, 470, 1000, 700, Hex(0x0096C7));
-    for (int i = 0; i < 6; ++i) {
-        float y = 500 + i * 32.f;
-        for (int k = 0; k < 5; ++k) {
-            float x = 60 + k * 200.f + (i % 2) * 100;
-            Arc(cv, {x, y}, 26, 1.15f * kPi, 1.85f * kPi, 5, Hex(0xFFFFFF, 0.45f));
-        }
-    }
-    // sailboat
-    Polygon(cv, {{400, 470}, {560, 470}, {530, 500}, {430, 500}}, Hex(0xE63946));
-    Polygon(cv, {{480, 300}, {480, 460}, {570, 460}}, Hex(0xFFFFFF));
-    Polygon(cv, {{472, 320}, {472, 460}, {410, 460}}, Hex(0xFFD166));
-    Line(cv, {476, 290}, {476, 470}, 6, Hex(0x6D4C41));
-    Ground(cv, [](float x) { return 660 + 25 * std::sin(x * 0.006f + 0.4f); }, Hex(0xFFFFFF, 0.8f));
-    Ground(cv, [](float x) { return 672 + 25 * std::sin(x * 0.006f + 0.4f); }, Hex(0xF6D7A7));
-    // palm tree
-    for (int k = 0; k < 12; ++k) {
-        V a{880 - 5 * k - 0.9f * k * k, 900 - k * 45.f}, b{880 - 5 * (k + 1) - 0.9f * (k + 1) * (k + 1), 900 - (k + 1) * 45.f};
-        Line(cv, a, b, 40 - k * 1.5f, k % 2 ? Hex(0xA47148) : Hex(0x8B5E34));
-    }
-    V crown{692, 360};
-    for (int i = 0; i < 7; ++i) {
-        float a = -kPi + i * kPi / 6 + 0.1f;
-        V tip = crown + V{std::cos(a), std::sin(a) * 0.7f + 0.35f} * 170;
-        cv.Fill(std::min(crown.x, tip.x) - 40, std::min(crown.y, tip.y) - 40, std::max(crown.x, tip.x) + 40,
-                std::max(crown.y, tip.y) + 40, [=](V p) {
-                    V mid = (crown + tip) * 0.5f;
-                    V d = tip - crown;
-                    return SdEllipse(p, mid, Len(d) * 0.5f, 24, std::atan2(d.y, d.x));
-                },
-                i % 2 ? Hex(0x2D6A4F) : Hex(0x40916C));
-    }
-    Circle(cv, crown + V{-14, 16}, 18, Hex(0x6F4518));
-    Circle(cv, crown + V{16, 20}, 18, Hex(0x6F4518));
-    // umbrella and towel
-    Line(cv, {300, 900}, {330, 640}, 8, Hex(0xEDEDED));
-    cv.Fill(160, 560, 500, 700, [](V p) {
-        return std::max(SdEllipse(p, {330, 660}, 165, 90, 0.1f), p.y - 660 - (p.x - 330) * 0.1f);
-    }, [](V p) {
-        int band = static_cast<int>((std::atan2(p.y - 660, p.x - 330) + kPi) / (kPi / 6));
-        return band % 2 ? Hex(0xFFFFFF) : Hex(0xF94144);
-    });
-    RoundBox(cv, {250, 900}, 230, 80, 8, Hex(0x577590), -0.05f);
-    for (int i = 0; i < 4; ++i) Rectangle(cv, 145 + i * 60.f, 862, 165 + i * 60.f, 940, Hex(0xF9C74F));
-    // beach ball
-    cv.Fill(490, 820, 610, 940, [](V p) { return SdCircle(p, {550, 880}, 55); }, [](V p) {
-        int seg = static_cast<int>((std::atan2(p.y - 880, p.x - 550) + kPi) / (kPi / 3));
-        const Col c[] = {Hex(0xF94144), Hex(0xFFFFFF), Hex(0x277DA1), Hex(0xFFFFFF), Hex(0xF9C74F), Hex(0xFFFFFF)};
-        return c[seg % 6];
-    });
-    Circle(cv, {550, 880}, 12, Hex(0xFFFFFF));
-    // crab
-    V c{800, 930};
-    Line(cv, c + V{-40, -10}, c + V{-75, -50}, 8, Hex(0xE85D04));
-    Line(cv, c + V{40, -10}, c + V{75, -50}, 8, Hex(0xE85D04));
-    Circle(cv, c + V{-78, -58}, 16, Hex(0xE85D04));
-    Circle(cv, c + V{78, -58}, 16, Hex(0xE85D04));
-    Ellipse(cv, c, 52, 32, Hex(0xF48C06));
-    Line(cv, c + V{-15, -25}, c + V{-18, -48}, 5, Hex(0xE85D04));
-    Line(cv, c + V{15, -25}, c + V{18, -48}, 5, Hex(0xE85D04));
-    Eye(cv, c + V{-18, -52}, 0.8f);
-    Eye(cv, c + V{18, -52}, 0.8f);
-}
-
-// 8. The city at dusk, Zedu and Duzozi letting balloons go from a rooftop.
-void SceneCityDusk(Canvas& cv) {
-    cv.VerticalGradient(0, 800, Hex(0x3A0CA3), Hex(0xF72585));
-    Circle(cv, {780, 160}, 60, Hex(0xFFE5EC));
-    Rng rng(8);
-    for (int i = 0; i < 40; ++i) Circle(cv, {rng.Uniform(0, 1000), rng.Uniform(0, 380)}, rng.Uniform(1, 2.5f), Hex(0xFFFFFF, 0.8f));
-    auto skyline = [&](float baseY, Col body, Col window, int count, std::uint32_t seed) {
-        Rng r(seed);
-        float x = -20;
-        for (int i = 0; i < count && x < 1000; ++i) {
-            float w = r.Uniform(90, 170), h = r.Uniform(200, 480);
-            Rectangle(cv, x, baseY - h, x + w - 8, baseY, body);
-            if (i % 3 == 1) Line(cv, {x + w / 2 - 4, baseY - h}, {x + w / 2 - 4, baseY - h - 60}, 5, body);
-            for (float wy = baseY - h + 25; wy < baseY - 30; wy += 42)
-                for (float wx = x + 16; wx < x + w - 30; wx += 30)
-                    if (r.Next() % 3 != 0) Rectangle(cv, wx, wy, wx + 14, wy + 22, window);
-            x += w;
-        }
-    };
-    skyline(800, Hex(0x560BAD), Hex(0xB5179E, 0.8f), 9, 81);
-    skyline(880, Hex(0x3F0071), Hex(0xFFD166), 9, 82);
-    // rooftop
-    Rectangle(cv, 0, 880, 1000, 1000, Hex(0x240046));
-    Rectangle(cv, 0, 870, 1000, 890, Hex(0x7209B7));
-    for (int i = 0; i < 11; ++i) Rectangle(cv, i * 100.f + 10, 800, i * 100.f + 18, 880, Hex(0x7209B7));
-    Rectangle(cv, 0, 800, 1000, 812, Hex(0x7209B7));
-    Zedu(cv, {380, 990}, 0.95f, 1, Hex(0x06D6A0));
-    Duzozi(cv, {600, 990}, 0.9f, -1);
-    // balloons
-    const Col balloon[] = {Hex(0xFFD166), Hex(0x06D6A0), Hex(0xEF476F), Hex(0x118AB2), Hex(0xFFFFFF)};
-    V handZ{380 + 45 * 0.95f + 48 * 0.95f, 990 - 95 * 0.95f - 95 * 0.95f - 80 * 0.95f};
-    V handD{600 - 36 * 0.9f - 45 * 0.9f, 990 - 90 * 0.9f - 95 * 0.9f - 78 * 0.9f};
-    V ends[] = {{430, 330}, {530, 280}, {620, 360}, {470, 430}, {560, 450}};
-    for (int i = 0; i < 5; ++i) {
-        V hand = i < 3 ? handZ : handD;
-        Line(cv, hand, ends[i] + V{0, 55}, 2.5f, Hex(0xFFFFFF, 0.8f));
-    }
-    for (int i = 0; i < 5; ++i) {
-        Ellipse(cv, ends[i], 44, 55, balloon[i]);
-        Ellipse(cv, ends[i] + V{-14, -20}, 9, 15, Hex(0xFFFFFF, 0.5f), 0.4f);
-        Polygon(cv, {ends[i] + V{-8, 60}, ends[i] + V{8, 60}, ends[i] + V{0, 50}}, balloon[i]);
-    }
-}
-
-// 9. A farm with a red barn, a windmill, sheep and a cow.
-void SceneFarm(Canvas& cv) {
-    cv.VerticalGradient(0, 600, Hex(0x90E0EF), Hex(0xE9F9FF));
-    Cloud(cv, {180, 140}, 0.8f);
-    Cloud(cv, {820, 90}, 0.6f);
-    Ground(cv, [](float x) { return 520 + 40 * std::sin(x * 0.005f); }, Hex(0xA7C957));
-    // fields in stripes
-    for (int i = 0; i < 6; ++i) {
-        float y = 560 + i * 24.f;
-        Ground(cv, [y](float x) { return y + 10 * std::sin(x * 0.006f + 1); }, i % 2 ? Hex(0x8AB444) : Hex(0x9CC551));
-    }
-    // windmill
-    V w{160, 600};
-    Polygon(cv, {w + V{-40, 0}, w + V{40, 0}, w + V{22, -230}, w + V{-22, -230}}, Hex(0xFFFFFF));
-    Polygon(cv, {w + V{-30, -230}, w + V{30, -230}, w + V{0, -268}}, Hex(0xBC4749));
+    // Zedu flies the kite; Duzozi cheers
+    Pose zedu{.feet = {330, 780}, .size = 110, .armLeft = 20, .armRight = 150, .tilt = -4,
+              .face = {.lookX = 0.8f, .lookY = -0.8f, .mouth = Mouth::Open}};
+    Pose duzozi{.feet = {560, 850}, .size = 100, .armLeft = 160, .armRight = 160,
+                .face = {.lookX = 0.6f, .lookY = -0.6f, .eyesClosed = false}};
+    DrawShadow(cv, zedu);
+    DrawShadow(cv, duzozi);
+    DrawCharacter(cv, Who::Zedu, zedu);
+    DrawCharacter(cv, Who::Duzozi, duzozi);
+    // the kite, its string and tail
+    const V kite{760, 210};
+    V hand = HandOf(Who::Zedu, zedu, false);
+    Shape string = {[=](V p) {
+                        float t = std::clamp((p.x - hand.x) / (kite.x - hand.x), 0.f, 1.f);
+                        V q = hand + (kite - hand) * t + V{0, 60 * std::sin(t * kPi)};
+                        return Len(p - q) - 1.6f;
+                    },
+                    Box{hand.x, kite.y, kite.x, hand.y + 80}};
+    cv.Fill(string, Hex(0x2B2350, 0.8f));
     for (int i = 0; i < 4; ++i) {
-        float a = 0.4f + i * kPi / 2;
-        V d{std::cos(a), std::sin(a)};
-        V c = w + V{0, -230} + d * 80;
-        RoundBox(cv, c, 150, 34, 6, Hex(0xF2E8CF), a);
+        V a = kite + V{-i * 24.f + 20 * std::sin(i * 1.3f), 140.f + i * 46};
+        V b = kite + V{-(i + 1) * 24.f + 20 * std::sin((i + 1) * 1.3f), 140.f + (i + 1) * 46};
+        cv.Fill(Capsule(a, b, 4), kInk);
+        cv.Outlined(Polygon({b + V{-14, -10}, b + V{14, 10}, b + V{14, -10}, b + V{-14, 10}}),
+                    i % 2 ? Hex(0xFFC94A) : Hex(0xFF6F61), kInk, 3);
     }
-    Circle(cv, w + V{0, -230}, 14, Hex(0x6A4C93));
-    // barn
-    V b{600, 700};
-    Rectangle(cv, b.x - 170, b.y - 200, b.x + 170, b.y, Hex(0xBC4749));
-    Polygon(cv, {b + V{-195, -195}, b + V{195, -195}, b + V{120, -300}, b + V{-120, -300}}, Hex(0x6A040F));
-    Rectangle(cv, b.x - 70, b.y - 140, b.x + 70, b.y, Hex(0xF2E8CF));
-    Rectangle(cv, b.x - 58, b.y - 128, b.x + 58, b.y, Hex(0x9D0208));
-    Line(cv, b + V{-58, -128}, b + V{58, 0}, 10, Hex(0xF2E8CF));
-    Line(cv, b + V{58, -128}, b + V{-58, 0}, 10, Hex(0xF2E8CF));
-    Circle(cv, b + V{0, -235}, 32, Hex(0xF2E8CF));
-    Circle(cv, b + V{0, -235}, 24, Hex(0xFFD166));
-    // fence
-    Ground(cv, [](float x) { return 790 + 12 * std::sin(x * 0.01f); }, Hex(0x6A994E));
-    for (int i = 0; i < 14; ++i) RoundBox(cv, {20 + i * 75.f, 770}, 16, 90, 4, Hex(0xDDA15E));
-    Rectangle(cv, 0, 745, 1000, 757, Hex(0xDDA15E));
-    Rectangle(cv, 0, 782, 1000, 794, Hex(0xDDA15E));
-    auto sheep = [&](V c, float s) {
-        Line(cv, c + V{-25 * s, 20 * s}, c + V{-25 * s, 55 * s}, 10 * s, Hex(0x333333));
-        Line(cv, c + V{25 * s, 20 * s}, c + V{25 * s, 55 * s}, 10 * s, Hex(0x333333));
-        cv.Fill(c.x - 80 * s, c.y - 60 * s, c.x + 80 * s, c.y + 50 * s, [=](V p) {
-            float d = 1e9f;
-            for (int i = 0; i < 7; ++i) {
-                float a = i * 2 * kPi / 7;
-                d = std::min(d, SdCircle(p, c + V{std::cos(a) * 38 * s, std::sin(a) * 22 * s}, 28 * s));
-            }
-            return d;
-        }, Hex(0xFDFDFD));
-        Ellipse(cv, c + V{62 * s, -12 * s}, 22 * s, 28 * s, Hex(0x333333));
-        Eye(cv, c + V{68 * s, -18 * s}, 0.6f * s);
-    };
-    sheep({200, 900}, 1.1f);
-    sheep({420, 880}, 0.9f);
-    // cow
-    V c{760, 890};
-    for (float dx : {-55.f, -25.f, 35.f, 65.f}) Line(cv, c + V{dx, 20}, c + V{dx, 75}, 16, Hex(0xFFFFFF));
-    Ellipse(cv, c, 100, 58, Hex(0xFFFFFF));
-    Ellipse(cv, c + V{-30, -10}, 30, 22, Hex(0x222222), 0.3f);
-    Ellipse(cv, c + V{40, 18}, 24, 18, Hex(0x222222), -0.4f);
-    Ellipse(cv, c + V{-105, -40}, 46, 40, Hex(0xFFFFFF));
-    Ellipse(cv, c + V{-120, -14}, 30, 20, Hex(0xF7B2BD));
-    Circle(cv, c + V{-128, -14}, 4, Hex(0x8A4F5A));
-    Circle(cv, c + V{-110, -14}, 4, Hex(0x8A4F5A));
-    Eye(cv, c + V{-118, -52}, 0.8f);
-    Eye(cv, c + V{-92, -52}, 0.8f);
-    Polygon(cv, {c + V{-140, -72}, c + V{-130, -100}, c + V{-120, -75}}, Hex(0xE9D8A6));
-    Polygon(cv, {c + V{-88, -75}, c + V{-78, -102}, c + V{-68, -72}}, Hex(0xE9D8A6));
-    Line(cv, c + V{98, -10}, c + V{125, 40}, 6, Hex(0xFFFFFF));
-    Circle(cv, c + V{126, 44}, 9, Hex(0x222222));
+    std::vector<V> diamond{kite + V{0, -110}, kite + V{80, 0}, kite + V{0, 140}, kite + V{-80, 0}};
+    cv.Outlined(Polygon(diamond), Hex(0xFF6F61), kInk, kLine);
+    cv.Fill(Polygon({kite + V{0, -110}, kite + V{80, 0}, kite}), Hex(0xFFC94A));
+    cv.Fill(Polygon({kite + V{0, 140}, kite + V{-80, 0}, kite}), Hex(0xFFC94A));
+    cv.Fill(Capsule(kite + V{0, -110}, kite + V{0, 140}, 5), kInk);
+    cv.Fill(Capsule(kite + V{-80, 0}, kite + V{80, 0}, 5), kInk);
 }
 
-// 10. Zedu's rocket trip to a ringed planet.
-void SceneSpace(Canvas& cv) {
-    cv.VerticalGradient(0, 1000, Hex(0x10002B), Hex(0x3C096C));
-    Rng rng(10);
-    for (int i = 0; i < 140; ++i)
-        Circle(cv, {rng.Uniform(0, 1000), rng.Uniform(0, 1000)}, rng.Uniform(1, 3), Hex(0xFFFFFF, rng.Uniform(0.4f, 1)));
-    for (int i = 0; i < 6; ++i) Polygon(cv, Star({rng.Uniform(40, 960), rng.Uniform(40, 700)}, 14, 4, 4), Hex(0xFFF3B0));
-    // comet
-    cv.Fill(80, 80, 420, 260, [](V p) { return SdSegment(p, {120, 110}, {380, 230}, 2 + 0.04f * Len(p - V{120, 110})); },
-            [](V p) { return Hex(0xFFFFFF, std::clamp(1 - Len(p - V{380, 230}) / 300, 0.f, 0.8f)); });
-    Circle(cv, {385, 232}, 14, Hex(0xFFFFFF));
-    // ringed planet
-    V pl{720, 300};
-    // the ring's far half first, then the planet, then the near half over it
-    auto ring = [pl](V p, float side) {
-        V q = Rotate(p - pl, 0.3f);
-        return std::max(std::fabs(SdEllipse(p, pl, 215, 55, -0.3f)) - 10, side * q.y);
-    };
-    cv.Fill(pl.x - 240, pl.y - 140, pl.x + 240, pl.y + 140, [ring](V p) { return ring(p, 1); }, Hex(0xFFD6A5));
-    cv.Fill(pl.x - 140, pl.y - 140, pl.x + 140, pl.y + 140, [pl](V p) { return SdCircle(p, pl, 130); }, [pl](V p) {
-        float band = std::sin((p.y - pl.y) * 0.09f + (p.x - pl.x) * 0.03f);
-        return band > 0.3f ? Hex(0xF4845F) : Hex(0xF7B267);
+// 3. Waiting for the bus in the rain.
+void RainyBusStop(Canvas& cv) {
+    cv.VerticalGradient(Hex(0x7D8FB3), Hex(0xB9C6DD), 0, 650);
+    Cloud(cv, {200, 110}, 1.3f, Hex(0x95A3C3));
+    Cloud(cv, {620, 80}, 1.5f, Hex(0xA3B0CD));
+    Cloud(cv, {900, 160}, 1.0f, Hex(0x8E9CBD));
+    // houses far off
+    for (int i = 0; i < 6; ++i) {
+        float x = i * 180.f - 30, h = 180 + (i % 3) * 60.f;
+        cv.Fill(Rect(x, 650 - h, x + 150, 650), Hex(0x8A98B8));
+        for (int k = 0; k < 2; ++k) cv.Fill(Rect(x + 25 + k * 60.f, 680 - h, x + 65 + k * 60.f, 720 - h), Hex(0xFFE39A, 0.8f));
+    }
+    // pavement and road
+    cv.Fill(Rect(0, 650, 1000, 760), Hex(0xC9CCD8));
+    cv.Fill(Rect(0, 760, 1000, 1000), Hex(0x5E6278));
+    for (int i = 0; i < 5; ++i) cv.Fill(RoundBox({100 + i * 220.f, 880}, 110, 14, 7), Hex(0xFFF4D6, 0.8f));
+    // the shelter
+    cv.Outlined(Rect(80, 330, 620, 360), Hex(0x43C59E), kInk, kLine);
+    cv.Fill(Rect(95, 360, 605, 700), Hex(0xD8F1FF, 0.35f));
+    cv.Outlined(Rect(90, 360, 108, 720), Hex(0x6A5CA8), kInk, 4);
+    cv.Outlined(Rect(592, 360, 610, 720), Hex(0x6A5CA8), kInk, 4);
+    cv.Outlined(Rect(150, 600, 550, 624), Hex(0xB5773A), kInk, 4);  // the bench
+    // the stop's sign
+    cv.Outlined(Rect(756, 330, 770, 740), Hex(0x8E88A8), kInk, 4);
+    cv.Outlined(Circle({763, 320}, 52), Hex(0xFFC94A), kInk, kLine);
+    cv.Outlined(RoundBox({763, 320}, 50, 34, 8), Hex(0x5BB8F0), kInk, 4);
+    cv.Fill(Rect(742, 335, 784, 342), kInk);
+    // Duzozi in the shelter, Zedu outside under a big umbrella
+    Pose duzozi{.feet = {340, 700}, .size = 92, .armLeft = 15, .armRight = 15, .face = {.lookX = 0.9f, .mouth = Mouth::Flat}};
+    Pose zedu{.feet = {650, 740}, .size = 100, .armLeft = 110, .armRight = 20, .face = {.lookX = -0.5f, .lookY = -0.4f}};
+    DrawCharacter(cv, Who::Duzozi, duzozi);
+    V hand = HandOf(Who::Zedu, zedu, true);
+    DrawCharacter(cv, Who::Zedu, zedu);
+    V top = hand + V{0, -240};
+    cv.Fill(Capsule(hand, top, 8), kInk);
+    cv.Outlined(Arc(hand + V{18, 0}, 18, 0, kPi, 8), kInk, kInk, 0);
+    Shape canopy = Intersect(Ellipse(top + V{0, 40}, 190, 120), Rect(top.x - 200, top.y - 90, top.x + 200, top.y + 40));
+    cv.Outlined(canopy, Hex(0xFFC94A), kInk, kLine);
+    cv.Fill(canopy, [top](V p) {
+        int band = static_cast<int>(std::floor((std::atan2(p.y - top.y - 40, p.x - top.x) + kPi) / (kPi / 5)));
+        return band % 2 ? Hex(0xFF6F61) : Hex(0xFF6F61, 0.0f);
     });
-    cv.Fill(pl.x - 140, pl.y - 140, pl.x + 140, pl.y + 140, [pl](V p) {
-        return std::max(SdCircle(p, pl, 130), -SdCircle(p, pl + V{-40, -40}, 140));
-    }, Hex(0x000000, 0.18f));
-    cv.Fill(pl.x - 240, pl.y - 140, pl.x + 240, pl.y + 140, [ring](V p) { return ring(p, -1); }, Hex(0xFFD6A5));
-    Circle(cv, {160, 520}, 40, Hex(0x90E0EF));
-    Circle(cv, {150, 510}, 12, Hex(0x48CAE4));
-    // moon surface
-    Ground(cv, [](float x) { return 840 + 30 * std::sin(x * 0.006f + 0.3f); }, Hex(0x9D8189));
-    for (V c : {V{150, 920}, V{430, 900}, V{820, 935}, V{620, 960}})
-        Ellipse(cv, c, 60, 16, Hex(0x7D6470));
-    // rocket
-    V r{430, 560};
-    float tilt = 0.45f;
-    auto at = [&](V local) { return r + Rotate(local, tilt); };
-    for (int i = 0; i < 3; ++i)
-        Ellipse(cv, at({0, 190.f + i * 45}), 34.f - i * 8, 48.f - i * 10, i == 0 ? Hex(0xFFD166) : Hex(0xF77F00, 0.85f), tilt);
-    Polygon(cv, {at({-60, 90}), at({-115, 175}), at({-60, 160})}, Hex(0xE63946));
-    Polygon(cv, {at({60, 90}), at({115, 175}), at({60, 160})}, Hex(0xE63946));
-    cv.Fill(r.x - 200, r.y - 260, r.x + 200, r.y + 220, [&](V p) {
-        V q = Rotate(p - r, -tilt);
-        return SdEllipse(q, {0, -10}, 66, 190);
-    }, Hex(0xF1FAEE));
-    cv.Fill(r.x - 200, r.y - 260, r.x + 200, r.y + 220, [&](V p) {
-        V q = Rotate(p - r, -tilt);
-        return std::max(SdEllipse(q, {0, -10}, 66, 190), -(q.y + 120));
-    }, Hex(0xE63946));
-    Circle(cv, at({0, -30}), 46, Hex(0x457B9D));
-    Circle(cv, at({0, -30}), 38, Hex(0xA8DADC));
-    // Zedu at the window
-    V face = at({0, -24});
-    Circle(cv, face, 26, Hex(0xF5C9A0));
-    cv.Fill(face.x - 30, face.y - 34, face.x + 30, face.y, [face](V p) {
-        return std::max(SdCircle(p, face, 27), p.y - (face.y - 8));
-    }, Hex(0x4A2C1D));
-    Eye(cv, face + V{-9, 2}, 0.45f);
-    Eye(cv, face + V{9, 2}, 0.45f);
-    Arc(cv, face + V{0, 8}, 9, 0.25f * kPi, 0.75f * kPi, 3, Hex(0x7A2E2E));
-    Line(cv, at({0, 90}), at({0, 150}), 8, Hex(0x1D3557));
+    // puddles, each with a ring
+    for (V c : {V{200, 800}, V{560, 930}, V{880, 820}}) {
+        cv.Fill(Ellipse(c, 90, 20), Hex(0x8FA8D8, 0.6f));
+        cv.Fill(Grow(Subtract(Ellipse(c, 40, 9), Ellipse(c, 32, 6)), 0), Hex(0xFFFFFF, 0.7f));
+    }
+    Rng rng(3);
+    for (int i = 0; i < 160; ++i) {  // the rain
+        V a{rng.Uniform(-50, 1000), rng.Uniform(0, 1000)};
+        cv.Fill(Capsule(a, a + V{-10, 36}, 3), Hex(0xE3F0FF, 0.6f));
+    }
+}
+
+// 4. A night of shooting stars, watched from a hill.
+void ShootingStars(Canvas& cv) {
+    cv.VerticalGradient(Hex(0x141040), Hex(0x4B3C8C), 0, 760);
+    Rng rng(4);
+    Stars(cv, rng, 160, 700);
+    for (int i = 0; i < 8; ++i) {
+        V c{rng.Uniform(40, 960), rng.Uniform(40, 560)};
+        cv.Glow(c, 26, Hex(0xFFE9A8, 0.5f));
+        cv.Fill(Star(c, 12, 5), Hex(0xFFF4D6));
+    }
+    // the moon
+    cv.Glow({160, 150}, 150, Hex(0xFFF4D6, 0.25f));
+    cv.Fill(Subtract(Circle({160, 150}, 70), Circle({196, 124}, 60)), Hex(0xFFF4D6));
+    // three shooting stars with fading trails
+    const V heads[] = {{720, 180}, {560, 330}, {880, 400}};
+    for (int i = 0; i < 3; ++i) {
+        V h = heads[i], tail = h + V{-260.f + i * 40, -130.f + i * 20};
+        Shape trail = Taper(tail, h, 2, 16);
+        cv.Fill(trail, [h, tail](V p) {
+            float t = std::clamp(1 - Len(p - h) / Len(tail - h), 0.f, 1.f);
+            return Hex(0xFFE9A8, t * 0.9f);
+        });
+        cv.Glow(h, 30, Hex(0xFFF4D6, 0.7f));
+        cv.Fill(Star(h, 16, 7, 5, 0.3f), Hex(0xFFF4D6));
+    }
+    // the hill, a lantern, fireflies
+    cv.Fill(Ellipse({500, 1080}, 700, 330), Hex(0x2A2260));
+    cv.Fill(Ellipse({900, 1000}, 300, 190), Hex(0x221B52));
+    for (int i = 0; i < 4; ++i) Pine(cv, {780 + i * 60.f, 850 + (i % 2) * 12.f}, 0.7f, Hex(0x181344));
+    // the blanket they sit on
+    cv.Outlined(RoundBox({440, 905}, 520, 70, 24), Hex(0x5BB8F0), kInk, kLine);
+    cv.Fill(RoundBox({440, 905}, 520, 70, 24), [](V p) {
+        return (static_cast<int>(p.x / 40) % 2) ? Hex(0x3A86C0, 0.6f) : Hex(0x3A86C0, 0.0f);
+    });
+    Pose zedu{.feet = {330, 900}, .size = 110, .armLeft = 30, .armRight = 120,
+              .face = {.lookX = 0.5f, .lookY = -1, .mouth = Mouth::Oh}};
+    Pose duzozi{.feet = {560, 900}, .size = 100, .armLeft = 165, .armRight = 25,
+                .face = {.lookX = 0.4f, .lookY = -1, .mouth = Mouth::Open}};
+    DrawCharacter(cv, Who::Zedu, zedu);
+    DrawCharacter(cv, Who::Duzozi, duzozi);
+    // the lantern's light
+    cv.Glow({760, 880}, 120, Hex(0xFFC94A, 0.35f));
+    cv.Outlined(RoundBox({760, 880}, 48, 64, 12), Hex(0xFFE39A), kInk, kLine);
+    cv.Outlined(Arc({760, 848}, 18, kPi, 2 * kPi, 5), kInk, kInk, 0);
+    for (int i = 0; i < 12; ++i) {
+        V c{rng.Uniform(40, 960), rng.Uniform(760, 990)};
+        cv.Glow(c, 14, Hex(0xFFF59D, 0.6f));
+        cv.Fill(Circle(c, 3.5f), Hex(0xFFF59D));
+    }
+}
+
+// 5. Baking a cake in the kitchen.
+void BakingCake(Canvas& cv) {
+    cv.Fill(Rect(0, 0, 1000, 1000), Hex(0xFFF4D6));
+    cv.Fill(Rect(0, 0, 1000, 1000), [](V p) {  // tiled wall
+        int cx = static_cast<int>(p.x / 80), cy = static_cast<int>(p.y / 80);
+        return ((cx + cy) % 2) ? Hex(0xFFE3A3, 0.6f) : Hex(0xFFE3A3, 0.0f);
+    });
+    // the window with a sunny garden
+    cv.Outlined(RoundBox({250, 250}, 300, 260, 20), Hex(0x8ED1FC), kInk, kLine * 1.5f);
+    cv.Fill(Intersect(Circle({300, 420}, 150), RoundBox({250, 250}, 300, 260, 20)), Hex(0x8BD35A));
+    cv.Fill(Circle({320, 190}, 36), Hex(0xFFD166));
+    cv.Fill(Rect(244, 120, 256, 380), kInk);
+    cv.Fill(Rect(100, 244, 400, 256), kInk);
+    cv.Outlined(RoundBox({250, 390}, 340, 30, 10), Hex(0xFF6F61), kInk, kLine);
+    // shelves with jars
+    cv.Outlined(Rect(600, 200, 950, 220), Hex(0xB5773A), kInk, 4);
+    const Rgba lids[] = {Hex(0xFF6F61), Hex(0x43C59E), Hex(0x5BB8F0), Hex(0xFFC94A)};
+    for (int i = 0; i < 4; ++i) {
+        cv.Outlined(RoundBox({650 + i * 85.f, 160}, 60, 70, 12), Hex(0xFFFFFF, 0.85f), kInk, 4);
+        cv.Fill(RoundBox({650 + i * 85.f, 122}, 66, 16, 6), lids[i]);
+    }
+    // the counter
+    cv.Outlined(Rect(-10, 700, 1010, 740), Hex(0xE6D3AC), kInk, kLine);
+    cv.Fill(Rect(0, 740, 1000, 1000), Hex(0x6A5CA8));
+    for (int i = 0; i < 4; ++i) {
+        cv.Outlined(RoundBox({125 + i * 250.f, 870}, 220, 220, 18), Hex(0x7B6DBA), kInk, 4);
+        cv.Fill(RoundBox({125 + i * 250.f, 790}, 60, 12, 6), Hex(0xFFC94A));
+    }
+    // Zedu in a chef's hat whisks, Duzozi licks the spoon
+    Pose zedu{.feet = {260, 700}, .size = 120, .armLeft = 30, .armRight = 70, .face = {.lookX = 0.6f, .mouth = Mouth::Open}};
+    Pose duzozi{.feet = {800, 700}, .size = 110, .armLeft = 30, .armRight = 125, .face = {.lookX = -0.7f, .eyesClosed = true}};
+    DrawCharacter(cv, Who::Zedu, zedu);
+    DrawCharacter(cv, Who::Duzozi, duzozi);
+    V head = CentreOf(Who::Zedu, zedu);
+    Shape hat = Union({RoundBox(head + V{0, -135}, 150, 50, 10), Circle(head + V{-48, -180}, 45),
+                       Circle(head + V{0, -205}, 52), Circle(head + V{48, -180}, 45)});
+    cv.Outlined(hat, kWhite, kInk, kLine);
+    // the bowl and the whisk
+    V hand = HandOf(Who::Zedu, zedu, false);
+    cv.Fill(Capsule(hand, hand + V{50, -110}, 10), Hex(0x8E88A8));
+    cv.Outlined(Intersect(Ellipse({430, 680}, 120, 90), Rect(300, 640, 560, 780)), Hex(0x5BB8F0), kInk, kLine);
+    cv.Fill(Ellipse({430, 642}, 110, 22), Hex(0xFFE3A3));
+    // flour puffs
+    for (V c : {V{380, 590}, V{440, 570}, V{500, 600}}) cv.Fill(Circle(c, 26), Hex(0xFFFFFF, 0.7f));
+    // the cake
+    cv.Outlined(RoundBox({630, 650}, 200, 90, 16), Hex(0xFFB3C7), kInk, kLine);
+    cv.Outlined(RoundBox({630, 585}, 160, 60, 16), Hex(0xFFF4D6), kInk, kLine);
+    for (int i = 0; i < 4; ++i) cv.Fill(Circle({560 + i * 46.f, 612}, 12), Hex(0xFFFFFF));
+    for (int i = 0; i < 3; ++i) cv.Outlined(Circle({585 + i * 45.f, 548}, 17), Hex(0xFF4D5E), kInk, 4);
+    cv.Outlined(Ellipse({630, 698}, 140, 14), Hex(0xFFFFFF), kInk, 4);
+    // Duzozi's spoon
+    V spoon = HandOf(Who::Duzozi, duzozi, false);
+    cv.Outlined(Capsule(spoon, spoon + V{-30, -90}, 12), Hex(0xB5773A), kInk, 3);
+    cv.Outlined(Ellipse(spoon + V{-38, -112}, 20, 28, -0.3f), Hex(0xB5773A), kInk, 4);
+    cv.Fill(Ellipse(spoon + V{-40, -118}, 10, 14, -0.3f), Hex(0xFFB3C7));
+}
+
+// 6. A day at the beach: the sandcastle.
+void Beach(Canvas& cv) {
+    cv.VerticalGradient(Hex(0x4CC9F0), Hex(0xCAF0F8), 0, 470);
+    Sun(cv, {820, 140}, 65);
+    Cloud(cv, {260, 130}, 0.8f);
+    cv.Fill(Rect(0, 450, 1000, 680), Hex(0x1FA4D8));
+    for (int i = 0; i < 5; ++i)
+        for (int k = 0; k < 5; ++k)
+            cv.Fill(Arc({60 + k * 200.f + (i % 2) * 100, 490 + i * 36.f}, 24, 1.15f * kPi, 1.85f * kPi, 5),
+                    Hex(0xFFFFFF, 0.5f));
+    // a sailboat far out
+    cv.Outlined(Polygon({{560, 450}, {700, 450}, {676, 478}, {584, 478}}), Hex(0xFF6F61), kInk, 4);
+    cv.Outlined(Polygon({{630, 300}, {630, 440}, {700, 440}}), kWhite, kInk, 4);
+    cv.Outlined(Polygon({{622, 320}, {622, 440}, {570, 440}}), Hex(0xFFC94A), kInk, 4);
+    // foam and sand
+    Hills(cv, 660, 20, 0.008f, 0.4f, Hex(0xFFFFFF, 0.85f));
+    Hills(cv, 675, 20, 0.008f, 0.4f, Hex(0xF6D7A7));
+    // the umbrella
+    cv.Fill(Capsule({860, 960}, {830, 560}, 10), Hex(0xEDEDED));
+    Shape canopy = Intersect(Ellipse({830, 610}, 170, 100, -0.15f), Rect(640, 480, 1010, 620));
+    cv.Outlined(canopy, Hex(0xFF6F61), kInk, kLine);
+    cv.Fill(canopy, [](V p) {
+        int band = static_cast<int>(std::floor((std::atan2(p.y - 610, p.x - 830) + kPi) / (kPi / 6)));
+        return band % 2 ? Hex(0xFFFFFF) : Hex(0xFFFFFF, 0.0f);
+    });
+    // the sandcastle
+    Rgba sand = Hex(0xE9B872);
+    cv.Outlined(Rect(380, 760, 620, 900), sand, kInk, kLine);
+    for (float x : {380.f, 540.f}) {
+        cv.Outlined(Rect(x - 20, 680, x + 100, 900), sand, kInk, kLine);
+        for (int k = 0; k < 3; ++k) cv.Outlined(Rect(x - 20 + k * 46.f, 650, x + 8 + k * 46.f, 686), sand, kInk, kLine);
+    }
+    cv.Outlined(RoundBox({500, 870}, 60, 70, 28), Hex(0x9C6B3C), kInk, 4);
+    cv.Fill(Capsule({440, 650}, {440, 580}, 5), kInk);
+    cv.Outlined(Polygon({{442, 580}, {492, 595}, {442, 612}}), Hex(0xFF6F61), kInk, 3);
+    // Zedu with his bucket, Duzozi in a swim ring
+    Pose zedu{.feet = {210, 900}, .size = 105, .armLeft = 20, .armRight = 60, .face = {.lookX = 0.7f}};
+    Pose duzozi{.feet = {760, 930}, .size = 100, .armLeft = 120, .armRight = 140, .face = {.lookX = -0.6f, .mouth = Mouth::Open}};
+    DrawShadow(cv, zedu);
+    DrawShadow(cv, duzozi);
+    DrawCharacter(cv, Who::Zedu, zedu);
+    DrawCharacter(cv, Who::Duzozi, duzozi);
+    V hand = HandOf(Who::Zedu, zedu, false);
+    cv.Outlined(Polygon({hand + V{-30, 10}, hand + V{30, 10}, hand + V{22, 70}, hand + V{-22, 70}}), Hex(0x5BB8F0), kInk, kLine);
+    cv.Fill(Arc(hand + V{0, 10}, 30, kPi, 2 * kPi, 5), kInk);
+    V mid = CentreOf(Who::Duzozi, duzozi) + V{0, 98};
+    Shape ring = Subtract(Ellipse(mid, 130, 40), Ellipse(mid + V{0, -6}, 86, 18));
+    cv.Outlined(ring, Hex(0xFF6F61), kInk, kLine);
+    cv.Fill(ring, [mid](V p) { return std::fabs(p.x - mid.x) > 60 && std::fabs(p.x - mid.x) < 100 ? kWhite : Alpha(kWhite, 0); });
+    // a shell and a starfish
+    cv.Outlined(Star({600, 960}, 34, 15), Hex(0xFF9F6B), kInk, 4);
+    cv.Outlined(Intersect(Circle({120, 975}, 30), Rect(80, 940, 160, 975)), Hex(0xFFB3C7), kInk, 4);
+}
+
+// 7. Building a snowman.
+void Snowman(Canvas& cv) {
+    cv.VerticalGradient(Hex(0x9CC9F0), Hex(0xE6F3FF), 0, 620);
+    Hills(cv, 560, 40, 0.006f, 0.8f, Hex(0xF1F6FF));
+    for (int i = 0; i < 7; ++i)
+        Pine(cv, {60 + i * 150.f, 600 + (i % 2) * 20.f}, 0.8f + 0.15f * (i % 3), Hex(0x2C9274), Hex(0xFFFFFF));
+    Hills(cv, 680, 30, 0.009f, 2.0f, Hex(0xFFFFFF));
+    cv.Fill(Below([](float x) { return 680 + 30 * std::sin(x * 0.009f + 2.0f); }, 0, 1000, 1000),
+            [](V p) { return Hex(0xCADCF2, std::clamp((p.y - 700) / 600, 0.f, 0.6f)); });
+    // the snowman
+    V base{520, 900};
+    cv.Outlined(Circle(base + V{0, -80}, 110), kWhite, kInk, kLine);
+    cv.Outlined(Circle(base + V{0, -240}, 80), kWhite, kInk, kLine);
+    cv.Outlined(Circle(base + V{0, -370}, 62), kWhite, kInk, kLine);
+    cv.Outlined(RoundBox(base + V{0, -428}, 150, 22, 8), kInk, kInk, 0);
+    cv.Outlined(RoundBox(base + V{0, -475}, 90, 90, 10), kInk, kInk, 0);
+    cv.Fill(Rect(base.x - 45, base.y - 460, base.x + 45, base.y - 445), Hex(0xFF6F61));
+    cv.Fill(Circle(base + V{-22, -380}, 8), kInk);
+    cv.Fill(Circle(base + V{22, -380}, 8), kInk);
+    cv.Outlined(Polygon({base + V{0, -362}, base + V{60, -350}, base + V{0, -345}}), Hex(0xFF9F1C), kInk, 3);
+    for (int i = 0; i < 3; ++i) cv.Fill(Circle(base + V{0, -270.f + i * 40}, 8), kInk);
+    cv.Outlined(RoundBox(base + V{0, -312}, 130, 28, 12), Hex(0x43C59E), kInk, 4);
+    cv.Outlined(RoundBox(base + V{40, -270}, 28, 80, 10, -0.2f), Hex(0x43C59E), kInk, 4);
+    cv.Fill(Capsule(base + V{-70, -250}, base + V{-170, -330}, 9), Hex(0x6B4226));
+    cv.Fill(Capsule(base + V{70, -250}, base + V{170, -320}, 9), Hex(0x6B4226));
+    // Zedu in a red scarf, Duzozi in a woolly hat carrying a snowball
+    Pose zedu{.feet = {200, 930}, .size = 105, .armLeft = 150, .armRight = 40, .face = {.lookX = 0.8f, .mouth = Mouth::Open}};
+    Pose duzozi{.feet = {820, 930}, .size = 98, .armLeft = 90, .armRight = 30, .face = {.lookX = -0.8f}};
+    DrawShadow(cv, zedu);
+    DrawShadow(cv, duzozi);
+    DrawCharacter(cv, Who::Zedu, zedu);
+    DrawCharacter(cv, Who::Duzozi, duzozi);
+    V zc = CentreOf(Who::Zedu, zedu);
+    const float zr = zedu.size;  // a curved band under the smile, and its loose end
+    Shape scarf = Intersect(Circle(zc, zr + 8), Arc(zc + V{0, -zr * 1.1f}, zr * 1.78f, 0, kPi, zr * 0.3f));
+    cv.Outlined(scarf, Hex(0xFF6F61), kInk, 4);
+    cv.Outlined(RoundBox(zc + V{zr * 0.45f, zr * 0.95f}, 34, 90, 12, -0.2f), Hex(0xFF6F61), kInk, 4);
+    V dc = CentreOf(Who::Duzozi, duzozi);
+    Shape hat = Intersect(Circle(dc + V{0, -10}, duzozi.size + 6), Rect(dc.x - 200, dc.y - 200, dc.x + 200, dc.y - 52));
+    cv.Outlined(hat, Hex(0x5BB8F0), kInk, kLine);
+    cv.Outlined(RoundBox(dc + V{0, -56}, duzozi.size * 1.9f, 30, 15), Hex(0xFFF4D6), kInk, 4);
+    cv.Outlined(Circle(dc + V{0, -duzozi.size - 26}, 22), Hex(0xFFF4D6), kInk, 4);
+    cv.Outlined(Circle(HandOf(Who::Duzozi, duzozi, true) + V{-20, -20}, 34), kWhite, kInk, 4);
+    Rng rng(7);
+    for (int i = 0; i < 90; ++i)
+        cv.Fill(Circle({rng.Uniform(0, 1000), rng.Uniform(0, 990)}, rng.Uniform(3, 8)), Hex(0xFFFFFF, 0.9f));
+}
+
+// 8. The treehouse at sunset.
+void Treehouse(Canvas& cv) {
+    cv.VerticalGradient(Hex(0xFF9A76), Hex(0xFFE3A3), 0, 700);
+    cv.Fill(Circle({800, 560}, 120), Hex(0xFFF4D6, 0.6f));
+    cv.Fill(Circle({800, 560}, 80), Hex(0xFFD166));
+    Cloud(cv, {200, 160}, 0.9f, Hex(0xFFC2A8));
+    Cloud(cv, {760, 260}, 0.6f, Hex(0xFFC2A8));
+    Hills(cv, 700, 35, 0.007f, 1.2f, Hex(0x8BD35A));
+    // the great tree: trunk, branches, a crown in three greens
+    cv.Outlined(Polygon({{330, 1000}, {370, 560}, {450, 560}, {500, 1000}}), Hex(0x9C6B3C), kInk, kLine);
+    cv.Outlined(Capsule({400, 620}, {250, 520}, 40), Hex(0x9C6B3C), kInk, kLine);
+    Shape crown = Union({Circle({410, 300}, 210), Circle({230, 380}, 130), Circle({590, 380}, 140), Circle({420, 150}, 140)});
+    cv.Outlined(crown, Hex(0x4FA63C), kInk, kLine);
+    cv.Fill(Union(Circle({360, 230}, 130), Circle({240, 350}, 80)), Hex(0x6CC551));
+    cv.Fill(Circle({320, 170}, 40), Hex(0xFFFFFF, 0.2f));
+    // the house on its platform
+    cv.Outlined(Rect(220, 600, 620, 630), Hex(0xB5773A), kInk, kLine);
+    cv.Outlined(Rect(270, 440, 570, 600), Hex(0xE6A15A), kInk, kLine);
+    for (int i = 0; i < 4; ++i) cv.Fill(Rect(270, 470 + i * 36.f, 570, 474 + i * 36.f), Hex(0xB5773A, 0.7f));
+    cv.Outlined(Polygon({{240, 450}, {600, 450}, {420, 330}}), Hex(0xFF6F61), kInk, kLine);
+    cv.Outlined(RoundBox({470, 510}, 150, 130, 16), Hex(0x3A2E6E), kInk, kLine);
+    cv.Outlined(RoundBox({340, 540}, 70, 110, 12), Hex(0x9C6B3C), kInk, 4);
+    cv.Fill(Circle({362, 545}, 6), Hex(0xFFC94A));
+    // Duzozi looks out of the window
+    DrawHead(cv, Who::Duzozi, {400, 395, 540, 575}, {.lookX = 0.8f, .lookY = 0.6f, .mouth = Mouth::Open}, 0.15f, true);
+    cv.Fill(Rect(395, 560, 545, 578), Hex(0xE6A15A));
+    cv.Outlined(Rect(385, 570, 555, 584), Hex(0xB5773A), kInk, 4);
+    // the rope ladder
+    for (float x : {540.f, 600.f}) cv.Fill(Capsule({x, 615}, {x + 10, 930}, 6), Hex(0xD9963F));
+    for (int i = 0; i < 7; ++i) cv.Outlined(Rect(536, 650 + i * 42.f, 612, 660 + i * 42.f), Hex(0xB5773A), kInk, 3);
+    // Zedu waves from the grass
+    Rng rng(8);
+    for (int i = 0; i < 40; ++i) {
+        V c{rng.Uniform(30, 980), rng.Uniform(740, 960)};
+        if ((c.x > 300 && c.x < 520) || (c.x > 650 && c.y > 760)) continue;  // not on the trunk or behind Zedu
+        Flower(cv, c, 0.8f, i % 2 ? Hex(0xFF6B9A) : kWhite);
+    }
+    Pose zedu{.feet = {790, 950}, .size = 105, .armLeft = 150, .armRight = 40, .face = {.lookX = -0.6f, .lookY = -0.8f}};
+    DrawShadow(cv, zedu);
+    DrawCharacter(cv, Who::Zedu, zedu);
+}
+
+// 9. Rowing on the lake.
+void BoatOnLake(Canvas& cv) {
+    cv.VerticalGradient(Hex(0x8ED1FC), Hex(0xFFF4D6), 0, 520);
+    Sun(cv, {180, 150}, 60);
+    Cloud(cv, {700, 150}, 0.9f);
+    // mountains with snowy tops
+    cv.Fill(Polygon({{-50, 520}, {220, 210}, {460, 520}}), Hex(0x8E88A8));
+    cv.Fill(Polygon({{300, 520}, {620, 160}, {960, 520}}), Hex(0x6A5CA8));
+    cv.Fill(Polygon({{220, 210}, {180, 256}, {205, 250}, {232, 268}, {258, 252}}), kWhite);
+    cv.Fill(Polygon({{620, 160}, {570, 218}, {604, 210}, {630, 230}, {668, 214}}), kWhite);
+    for (int i = 0; i < 12; ++i) Pine(cv, {i * 90.f, 540 + (i % 2) * 10.f}, 0.55f, Hex(0x2C9274));
+    // the lake, with ripples and the sun's glitter
+    cv.Fill(Rect(0, 540, 1000, 1000), [](V p) { return Mix(Hex(0x5BB8F0), Hex(0x3A86C0), (p.y - 540) / 460); });
+    Rng rng(9);
+    for (int i = 0; i < 26; ++i) {
+        float x = rng.Uniform(0, 950), y = rng.Uniform(580, 990);
+        cv.Fill(Capsule({x, y}, {x + rng.Uniform(30, 90), y}, 4), Hex(0xFFFFFF, 0.35f));
+    }
+    // ducks
+    for (V d : {V{800, 640}, V{870, 660}}) {
+        cv.Outlined(Ellipse(d, 34, 20), Hex(0xFFE39A), kInk, 4);
+        cv.Outlined(Circle(d + V{-26, -26}, 15), Hex(0xFFE39A), kInk, 4);
+        cv.Fill(Polygon({d + V{-40, -28}, d + V{-54, -22}, d + V{-40, -18}}), Hex(0xFF9F1C));
+        cv.Fill(Circle(d + V{-30, -30}, 3), kInk);
+    }
+    // the two in the boat: the hull is drawn over their feet
+    Pose zedu{.feet = {410, 800}, .size = 95, .armLeft = 60, .armRight = 60, .feetShown = false, .face = {.lookX = 0.6f}};
+    Pose duzozi{.feet = {610, 800}, .size = 90, .armLeft = 20, .armRight = 150, .feetShown = false,
+                .face = {.lookX = -0.4f, .mouth = Mouth::Open}};
+    DrawCharacter(cv, Who::Zedu, zedu);
+    DrawCharacter(cv, Who::Duzozi, duzozi);
+    V oarL = HandOf(Who::Zedu, zedu, true), oarR = HandOf(Who::Zedu, zedu, false);
+    cv.Outlined(Capsule(oarL, oarL + V{-180, 120}, 12), Hex(0xB5773A), kInk, 4);
+    cv.Outlined(Ellipse(oarL + V{-190, 128}, 40, 16, 0.6f), Hex(0xB5773A), kInk, 4);
+    cv.Outlined(Capsule(oarR, oarR + V{60, 110}, 12), Hex(0xB5773A), kInk, 4);
+    Shape hull = Intersect(Ellipse({510, 770}, 340, 140), Rect(160, 770, 860, 920));
+    cv.Outlined(hull, Hex(0xFF6F61), kInk, kLine);
+    cv.Fill(Intersect(hull, Rect(160, 770, 860, 800)), Hex(0xFFF4D6));
+    cv.Fill(Ellipse({510, 925}, 320, 18), Hex(0x2B2350, 0.25f));
+    for (int i = 0; i < 4; ++i)
+        cv.Fill(Arc({260 + i * 160.f, 945}, 40, 1.1f * kPi, 1.9f * kPi, 5), Hex(0xFFFFFF, 0.6f));
+}
+
+// 10. A birthday party.
+void Birthday(Canvas& cv) {
+    cv.VerticalGradient(Hex(0x6A5CA8), Hex(0x8E7CCF), 0, 700);
+    cv.Fill(Rect(0, 0, 1000, 700), [](V p) {  // wallpaper stripes
+        return (static_cast<int>(p.x / 60) % 2) ? Hex(0xFFFFFF, 0.06f) : Hex(0xFFFFFF, 0.0f);
+    });
+    cv.Fill(Rect(0, 700, 1000, 1000), Hex(0xB5773A));
+    for (int i = 0; i < 6; ++i) cv.Fill(Rect(0, 730 + i * 48.f, 1000, 734 + i * 48.f), Hex(0x9C6B3C));
+    // bunting across the top
+    const Rgba flags[] = {Hex(0xFF6F61), Hex(0xFFC94A), Hex(0x43C59E), Hex(0x5BB8F0)};
+    auto rope = [](float x) { return 70 + 60 * std::sin(x / 1000 * kPi); };
+    cv.Fill(Shape{[rope](V p) { return std::fabs(p.y - rope(p.x)) - 2.5f; }, Box{0, 60, 1000, 140}}, kInk);
+    for (int i = 0; i < 12; ++i) {
+        float x = 40 + i * 82.f, y = rope(x);
+        cv.Outlined(Polygon({{x - 30, y}, {x + 30, y}, {x, y + 70}}), flags[i % 4], kInk, 4);
+    }
+    // balloons on strings
+    const V balloons[] = {{110, 300}, {200, 240}, {840, 260}, {920, 330}};
+    for (int i = 0; i < 4; ++i) {
+        V b = balloons[i];
+        cv.Fill(Capsule(b + V{0, 60}, b + V{(i % 2 ? 10.f : -10.f), 520}, 3), Hex(0xFFF4D6, 0.8f));
+        cv.Outlined(Ellipse(b, 50, 62), flags[(i + 1) % 4], kInk, kLine);
+        cv.Fill(Ellipse(b + V{-16, -22}, 10, 18, 0.4f), Hex(0xFFFFFF, 0.5f));
+    }
+    // the table and the cake
+    cv.Outlined(Rect(230, 700, 770, 730), Hex(0xFFF4D6), kInk, kLine);
+    cv.Outlined(Polygon({{250, 730}, {750, 730}, {730, 820}, {270, 820}}), Hex(0xFF6F61), kInk, kLine);
+    cv.Outlined(RoundBox({500, 640}, 260, 110, 20), Hex(0xFFB3C7), kInk, kLine);
+    cv.Outlined(RoundBox({500, 560}, 200, 80, 20), Hex(0xFFF4D6), kInk, kLine);
+    for (int i = 0; i < 5; ++i) cv.Fill(Circle({410 + i * 45.f, 600}, 13), Hex(0xFFFFFF));
+    for (int i = 0; i < 4; ++i) {
+        float x = 440 + i * 40.f;
+        cv.Outlined(RoundBox({x, 495}, 14, 50, 5), flags[i], kInk, 3);
+        cv.Glow({x, 455}, 30, Hex(0xFFE39A, 0.8f));
+        cv.Fill(Ellipse({x, 458}, 8, 14), Hex(0xFFC94A));
+    }
+    // presents
+    auto present = [&](V c, float w, float h, Rgba box, Rgba ribbon) {
+        cv.Outlined(RoundBox(c, w, h, 8), box, kInk, kLine);
+        cv.Fill(Rect(c.x - 8, c.y - h / 2, c.x + 8, c.y + h / 2), ribbon);
+        cv.Outlined(Union(Ellipse(c + V{-20, -h / 2 - 12}, 22, 12, 0.5f), Ellipse(c + V{20, -h / 2 - 12}, 22, 12, -0.5f)),
+                    ribbon, kInk, 4);
+    };
+    present({120, 900}, 130, 110, Hex(0x5BB8F0), Hex(0xFFC94A));
+    present({900, 910}, 110, 90, Hex(0xFFC94A), Hex(0xFF6F61));
+    // Zedu and Duzozi in party hats, cheering
+    Pose zedu{.feet = {250, 960}, .size = 110, .armLeft = 160, .armRight = 150, .face = {.lookX = 0.6f, .mouth = Mouth::Open}};
+    Pose duzozi{.feet = {760, 960}, .size = 104, .armLeft = 150, .armRight = 160, .face = {.eyesClosed = true}};
+    DrawCharacter(cv, Who::Zedu, zedu);
+    DrawCharacter(cv, Who::Duzozi, duzozi);
+    PartyHat(cv, Who::Zedu, zedu, 0, Hex(0x43C59E), Hex(0xFFC94A));
+    PartyHat(cv, Who::Duzozi, duzozi, 32, Hex(0xFF6F61), Hex(0xFFF4D6));
+    Rng rng(10);
+    for (int i = 0; i < 60; ++i) {  // confetti
+        V c{rng.Uniform(0, 1000), rng.Uniform(150, 980)};
+        float turn = rng.Uniform(0, kPi);
+        if (Len(c - CentreOf(Who::Zedu, zedu)) < 150 || Len(c - CentreOf(Who::Duzozi, duzozi)) < 150) continue;
+        cv.Fill(RoundBox(c, 16, 8, 3, turn), flags[i % 4]);
+    }
 }
 
 struct Picture {
@@ -929,28 +618,25 @@ struct Picture {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path out = argc > 1 ? argv[1] : "content/Puzzle/Pictures";
-    std::error_code ec;
-    std::filesystem::create_directories(out, ec);
+    std::filesystem::path out = argc > 1 ? argv[1] : std::filesystem::path(ZEDU_CONTENT_DIR) / "Puzzle" / "Pictures";
+    // One picture is not in thirds, so that the board's cutting of uneven sizes stays in use.
     const Picture pictures[] = {
-        {"01.png", 960, SceneMeadow},    {"02.png", 960, SceneNightLake}, {"03.png", 960, SceneUnderSea},
-        {"04.png", 960, SceneFoxForest}, {"05.png", 1000, SceneDesert},   {"06.png", 960, SceneSnowVillage},
-        {"07.png", 960, SceneBeach},     {"08.png", 960, SceneCityDusk},  {"09.png", 960, SceneFarm},
-        {"10.png", 960, SceneSpace},
+        {"01.png", 960, Picnic},    {"02.png", 960, Kite},       {"03.png", 960, RainyBusStop},
+        {"04.png", 960, ShootingStars}, {"05.png", 1000, BakingCake}, {"06.png", 960, Beach},
+        {"07.png", 960, Snowman},   {"08.png", 960, Treehouse},  {"09.png", 960, BoatOnLake},
+        {"10.png", 960, Birthday},
     };
-    SdlImageCodec codec;
     int failed = 0;
     for (const Picture& p : pictures) {
-        Canvas canvas(p.size);
+        Canvas canvas(p.size, p.size, p.size / 1000.f);
         p.paint(canvas);
-        std::string error;
-        std::string file = (out / p.file).string();
-        if (!codec.SavePng(canvas.ToTexture(), file, error)) {
-            std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
+        std::string error, file = (out / p.file).string();
+        if (!canvas.Save(file, error)) {
+            std::fprintf(stderr, "art_puzzle: %s: %s\n", file.c_str(), error.c_str());
             ++failed;
             continue;
         }
-        std::printf("%s (%d x %d)\n", file.c_str(), p.size, p.size);
+        std::printf("art_puzzle: wrote %s (%d x %d)\n", file.c_str(), p.size, p.size);
     }
     return failed ? 1 : 0;
 }

@@ -25,7 +25,6 @@ void BuildGameScene(Scene& scene) {
     // Panels, back to front.
     BuildLoadingPanel(ctx);
     BuildLevelPanels(ctx);
-    BuildPuzzleTemplates(ctx);
     BuildAds(ctx);
     BuildWidgets(ctx);  // last: its panels lie in front
     scene.EndLoad();

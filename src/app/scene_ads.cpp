@@ -5,10 +5,11 @@
 #include "ads/ui_reward_ad.h"
 #include "ads/ui_reward_item.h"
 #include "analytics/tracker_controller.h"
-#include "app/ad_overlay.h"
 #include "app/scene_parts.h"
+#include "app/theme.h"
 #include "platform/anim/clip_player.h"
 #include "platform/res/resources.h"
+#include "platform/services/ad_overlay.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -18,45 +19,16 @@
 namespace zedu {
 namespace {
 
+using namespace theme;
+
 constexpr const char* kRewardItemTemplate = "Ads/RewardItem";
-
-constexpr Color kInk = Color::Hex(0x2B2350);
-constexpr Color kCream = Color::Hex(0xFFF4D6);
-constexpr Color kGold = Color::Hex(0xFFC94A);
-constexpr Color kGoldLight = Color::Hex(0xFFE39A);
-constexpr Color kCounterBack = Color::Hex(0x463B78, 0.96f);
-constexpr Color kAdBack = Color::Hex(0x0E0C18);
-constexpr Color kAdCard = Color::Hex(0x3B6FD9);
-constexpr Color kAdCardDeep = Color::Hex(0x244A9E);
-constexpr Color kBannerBack = Color::Hex(0xF4F1EA);
-
-Label* AddLabel(Scene& s, const char* name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, int fontSize,
-                Color color, const std::string& text = {}) {
-    GameObject* go = s.CreateUIObject(name, parent);
-    go->rectTransform()->Place(anchor, pos, size);
-    auto* label = go->AddComponent<Label>();
-    label->fontSize = fontSize;
-    label->color = color;
-    label->SetText(text);
-    return label;
-}
-
-Image* AddImage(Scene& s, const char* name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, Color color,
-                float radius = 0) {
-    GameObject* go = s.CreateUIObject(name, parent);
-    go->rectTransform()->Place(anchor, pos, size);
-    auto* image = go->AddComponent<Image>();
-    image->color = color;
-    image->cornerRadius = radius;
-    return image;
-}
 
 // One coin: it swells as it leaves the panel and shrinks a little as it reaches the counter.
 TemplateRegistrar g_rewardItem(kRewardItemTemplate, [](Scene& s, Transform* parent) {
     GameObject* root = s.CreateUIObject("RewardItem", parent);
     root->rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {96, 96});
-    Image* coin = AddImage(s, "Icon", root->transform(), {0.5f, 0.5f}, {0, 0}, {96, 96}, kGold, 48);
-    AddImage(s, "Shine", coin->transform(), {0.5f, 0.5f}, {-10, 10}, {44, 44}, kGoldLight, 22);
+    Image* coin = MakeShape(s, root->transform(), "Icon", {{0.5f, 0.5f}, {0, 0}, {96, 96}}, kSun, kRadiusPill);
+    MakeShape(s, coin->transform(), "Shine", {{0.5f, 0.5f}, {-10, 10}, {44, 44}}, kSunLight, kRadiusPill);
     auto* item = root->AddComponent<UIRewardItem>();
     item->icon = coin;
     item->posCurve = {{0, 0.35f, Keyframe::Ease::Smooth}, {1, 1}};
@@ -68,7 +40,7 @@ TemplateRegistrar g_rewardItem(kRewardItemTemplate, [](Scene& s, Transform* pare
 AnimationClipPtr FadeInClip() {
     auto clip = AnimationClip::Create("UIPanelAdFadeIn", 0.35f);
     clip->Track("Content/Counter", ClipProperty::Scale, {{0, 0.6f}, {0.22f, 1.06f}, {0.35f, 1.0f}})
-        .Track("Content/Counter", ClipProperty::Alpha, {{0, 0}, {0.2f, kCounterBack.a}})
+        .Track("Content/Counter", ClipProperty::Alpha, {{0, 0}, {0.2f, kCounter.a}})
         .Track("Content/Counter/Amount", ClipProperty::Alpha, {{0, 0}, {0.2f, 1}})
         .Track("Content/Counter/Coin", ClipProperty::Alpha, {{0, 0}, {0.2f, 1}});
     return clip;
@@ -77,7 +49,7 @@ AnimationClipPtr FadeInClip() {
 AnimationClipPtr FadeOutClip() {
     auto clip = AnimationClip::Create("UIPanelAdFadeOut", 0.8f);
     clip->Track("Content/Counter", ClipProperty::Scale, {{0, 1.0f}, {0.2f, 1.12f}, {0.8f, 0.9f}})
-        .Track("Content/Counter", ClipProperty::Alpha, {{0.3f, kCounterBack.a}, {0.8f, 0}})
+        .Track("Content/Counter", ClipProperty::Alpha, {{0.3f, kCounter.a}, {0.8f, 0}})
         .Track("Content/Counter/Amount", ClipProperty::Alpha, {{0.3f, 1}, {0.8f, 0}})
         .Track("Content/Counter/Coin", ClipProperty::Alpha, {{0.3f, 1}, {0.8f, 0}});
     return clip;
@@ -88,12 +60,11 @@ void BuildRewardPanel(SceneContext& ctx) {
     GameObject* content = nullptr;
     GameObject* root = ctx.PanelRoot("UIRewardAd", &content);
 
-    Image* counter = AddImage(s, "Counter", content->transform(), {1, 1}, {-230, -150}, {360, 112}, kCounterBack, 56);
-    Image* coin = AddImage(s, "Coin", counter->transform(), {0, 0.5f}, {62, 0}, {80, 80}, kGold, 40);
-    AddImage(s, "Shine", coin->transform(), {0.5f, 0.5f}, {-8, 8}, {36, 36}, kGoldLight, 18);
-    Label* amount = AddLabel(s, "Amount", counter->transform(), {0.5f, 0.5f}, {40, 0}, {230, 100}, 56, kCream);
-    amount->bold = true;
-    amount->alignment = TextAlign::Right;
+    Image* counter = MakeShape(s, content->transform(), "Counter", {{1, 1}, {-230, -150}, {360, 112}}, kCounter, kRadiusPill);
+    Image* coin = MakeShape(s, counter->transform(), "Coin", {{0, 0.5f}, {62, 0}, {80, 80}}, kSun, kRadiusPill);
+    MakeShape(s, coin->transform(), "Shine", {{0.5f, 0.5f}, {-8, 8}, {36, 36}}, kSunLight, kRadiusPill);
+    Label* amount = MakeLabel(s, counter->transform(), "Amount", "", {{0.5f, 0.5f}, {40, 0}, {230, 100}}, 56, kCream,
+                              TextAlign::Right, true);
 
     GameObject* icons = ctx.Stretched("Icons", content->transform());
 
@@ -119,50 +90,48 @@ void BuildAdOverlay(SceneContext& ctx) {
 
     GameObject* screen = ctx.Stretched("Screen", root->transform());
     auto* back = screen->AddComponent<Image>();
-    back->color = kAdBack;
+    back->color = kAdScreen;
     back->raycastTarget = true;  // nothing behind an ad takes a tap
 
-    Image* card = AddImage(s, "Card", screen->transform(), {0.5f, 0.5f}, {0, 20}, {900, 1280}, kAdCard, 48);
-    AddImage(s, "Band", card->transform(), {0.5f, 0}, {0, 220}, {900, 440}, kAdCardDeep, 48);
-    Image* badge = AddImage(s, "Badge", card->transform(), {0, 1}, {110, -70}, {150, 76}, kGold, 20);
-    Label* badgeText = AddLabel(s, "Text", badge->transform(), {0.5f, 0.5f}, {0, 0}, {150, 76}, 46, kInk, "Ad");
-    badgeText->bold = true;
-    Label* network = AddLabel(s, "Network", card->transform(), {1, 1}, {-230, -70}, {400, 60}, 34, kCream);
-    network->alignment = TextAlign::Right;
-    Label* headline = AddLabel(s, "Headline", card->transform(), {0.5f, 0.5f}, {0, 200}, {780, 260}, 84, kCream,
-                               "Sample advertisement");
-    headline->bold = true;
-    Label* format = AddLabel(s, "Format", card->transform(), {0.5f, 0.5f}, {0, 20}, {780, 80}, 48, kCream);
-    Label* countdown = AddLabel(s, "Countdown", card->transform(), {0.5f, 0}, {0, 300}, {780, 90}, 56, kCream);
-    countdown->bold = true;
+    Image* card = MakeShape(s, screen->transform(), "Card", {{0.5f, 0.5f}, {0, 20}, {900, 1280}}, kAdCard, kRadiusLarge);
+    MakeShape(s, card->transform(), "Band", {{0.5f, 0}, {0, 220}, {900, 440}}, kAdCardDeep, kRadiusLarge);
+    Image* badge = MakeShape(s, card->transform(), "Badge", {{0, 1}, {110, -70}, {150, 76}}, kSun, 20);
+    MakeLabel(s, badge->transform(), "Text", "Ad", {{0.5f, 0.5f}, {0, 0}, {150, 76}}, 46, kInk, TextAlign::Center, true);
+    Label* network = MakeLabel(s, card->transform(), "Network", "", {{1, 1}, {-230, -70}, {400, 60}}, kFontSmall, kCream,
+                               TextAlign::Right);
+    MakeLabel(s, card->transform(), "Headline", "Sample advertisement", {{0.5f, 0.5f}, {0, 200}, {780, 260}}, kFontTitle,
+              kCream, TextAlign::Center, true);
+    Label* format = MakeLabel(s, card->transform(), "Format", "", {{0.5f, 0.5f}, {0, 20}, {780, 80}}, 48, kCream);
+    Label* countdown = MakeLabel(s, card->transform(), "Countdown", "", {{0.5f, 0}, {0, 300}, {780, 90}}, 56, kCream,
+                                 TextAlign::Center, true);
 
     GameObject* bar = s.CreateUIObject("Progress", card->transform());
     bar->rectTransform()->Place({0.5f, 0}, {0, 170}, {720, 28});
     auto* track = bar->AddComponent<Image>();
-    track->color = Color::Hex(0x1A2F66);
-    track->cornerRadius = 14;
+    track->color = kAdTrack;
+    track->cornerRadius = kRadiusSmall;
     GameObject* fill = ctx.Stretched("Fill", bar->transform());
     auto* fillImage = fill->AddComponent<Image>();
-    fillImage->color = kGold;
-    fillImage->cornerRadius = 14;
+    fillImage->color = kSun;
+    fillImage->cornerRadius = kRadiusSmall;
     fillImage->type = Image::Type::Filled;
     fillImage->fillMethod = Image::FillMethod::Horizontal;
     fillImage->fillAmount = 0;
     auto* progress = bar->AddComponent<ProgressBar>();
     progress->fill = fillImage;
 
-    Image* close = AddImage(s, "Close", screen->transform(), {1, 1}, {-110, -130}, {132, 132}, kCream, 66);
+    Image* close = MakeShape(s, screen->transform(), "Close", {{1, 1}, {-110, -130}, {132, 132}}, kCream, kRadiusPill);
     close->raycastTarget = true;
     auto* closeButton = close->gameObject()->AddComponent<Button>();
-    Label* cross = AddLabel(s, "Text", close->transform(), {0.5f, 0.5f}, {0, 4}, {132, 132}, 72, kInk, "\xC3\x97");
-    cross->bold = true;
+    MakeLabel(s, close->transform(), "Text", "\xC3\x97", {{0.5f, 0.5f}, {0, 4}, {132, 132}}, 72, kInk, TextAlign::Center,
+              true);
 
     // The banner only shows; taps go through to the game.
-    Image* bannerBack = AddImage(s, "Banner", root->transform(), {0.5f, 0}, {0, 75}, {1080, 150}, kBannerBack);
-    Image* bannerBadge = AddImage(s, "Badge", bannerBack->transform(), {0, 0.5f}, {70, 0}, {90, 54}, kGold, 12);
-    AddLabel(s, "Text", bannerBadge->transform(), {0.5f, 0.5f}, {0, 0}, {90, 54}, 32, kInk, "Ad");
-    AddLabel(s, "Message", bannerBack->transform(), {0.5f, 0.5f}, {50, 0}, {820, 120}, 40, kInk,
-             "Sample banner - LocalAdNetwork");
+    Image* bannerBack = MakeShape(s, root->transform(), "Banner", {{0.5f, 0}, {0, 75}, {1080, 150}}, kAdBanner);
+    Image* bannerBadge = MakeShape(s, bannerBack->transform(), "Badge", {{0, 0.5f}, {70, 0}, {90, 54}}, kSun, 12);
+    MakeLabel(s, bannerBadge->transform(), "Text", "Ad", {{0.5f, 0.5f}, {0, 0}, {90, 54}}, 32, kInk);
+    MakeLabel(s, bannerBack->transform(), "Message", "Sample banner - LocalAdNetwork", {{0.5f, 0.5f}, {50, 0}, {820, 120}},
+              40, kInk);
 
     // Hidden from the start, so nothing in them wakes before it is first shown.
     screen->SetActive(false);

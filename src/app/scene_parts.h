@@ -23,8 +23,11 @@ void BuildGameScene(Scene& scene);
 void BuildCoreObjects(SceneContext& ctx);   // launcher, cameras, canvas, panel manager + backdrop
 void BuildLoadingPanel(SceneContext& ctx);  // the loading screen
 void BuildLevelPanels(SceneContext& ctx);   // the in-level HUD, the lose card and the revive offer
-void BuildPuzzleTemplates(SceneContext& ctx);  // registers the puzzle board test scene "Puzzle/BoardTest"
 void BuildAds(SceneContext& ctx);           // ads, remote values, analytics, the reward panel, the ad overlay
 void BuildWidgets(SceneContext& ctx);       // audio, the cutout and the toast (in front of every panel)
+
+// The sliding puzzle's board: a framed 3 x 3 grid of tapable tiles under a UIPuzzleCore,
+// centred on its parent's anchor (or the scene root's). Tiles are Tile0..Tile8 in reading order.
+GameObject* BuildPuzzleBoard(Transform* parent);
 
 }  // namespace zedu

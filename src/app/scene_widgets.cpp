@@ -2,6 +2,7 @@
 // with its table. The two panels lie in front of every other panel, so this builder runs
 // after the others.
 #include "app/scene_parts.h"
+#include "app/theme.h"
 #include "audio/audio_table.h"
 #include "audio/game_audio.h"
 #include "platform/anim/clip_player.h"
@@ -16,9 +17,7 @@
 namespace zedu {
 namespace {
 
-constexpr Color kOverlay = Color::Hex(0x1B1633);
-constexpr Color kToastBack = Color::Hex(0x2B2350, 0.94f);
-constexpr Color kToastText = Color::Hex(0xFFF4D6);
+using namespace theme;
 
 // The hole is the panel's content: a square Mask that draws nothing itself. The overlay is
 // its child and is drawn only outside it. Big enough to cover any window around the canvas
@@ -33,7 +32,7 @@ void BuildCutoutPanel(SceneContext& ctx) {
     GameObject* overlay = s.CreateUIObject("Overlay", hole->transform());
     overlay->rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {8000, 8000});
     auto* image = overlay->AddComponent<UIImageCutout>();
-    image->color = kOverlay;
+    image->color = kTransition;
     image->raycastTarget = true;  // no taps reach the level while it closes
 
     auto* cutout = root->AddComponent<UICutout>();
@@ -47,7 +46,7 @@ AnimationClipPtr ToastClip() {
     auto clip = AnimationClip::Create("Toast", 2.0f);
     clip->Track("Panel", ClipProperty::Scale, {{0, 0.7f}, {0.18f, 1.06f}, {0.3f, 1.0f}})
         .Track("Panel", ClipProperty::AnchoredPositionY, {{0, -40}, {0.3f, 0}})
-        .Track("Panel", ClipProperty::Alpha, {{0, 0}, {0.15f, kToastBack.a, E::Linear}, {1.6f, kToastBack.a}, {2.0f, 0}})
+        .Track("Panel", ClipProperty::Alpha, {{0, 0}, {0.15f, kToast.a, E::Linear}, {1.6f, kToast.a}, {2.0f, 0}})
         .Track("Panel/Message", ClipProperty::Alpha, {{0, 0}, {0.15f, 1, E::Linear}, {1.6f, 1}, {2.0f, 0}});
     return clip;
 }
@@ -60,18 +59,9 @@ void BuildToastPanel(SceneContext& ctx) {
     player->playAutomatically = false;  // the toast starts it itself
     player->AddClip(ToastClip());
 
-    GameObject* panel = s.CreateUIObject("Panel", content->transform());
-    panel->rectTransform()->Place({0.5f, 0.22f}, {0, 0}, {880, 160});
-    auto* back = panel->AddComponent<Image>();
-    back->color = kToastBack;
-    back->cornerRadius = 80;
-
-    GameObject* message = ctx.Stretched("Message", panel->transform());
-    message->rectTransform()->Stretch({48, 16}, {-48, -16});
-    auto* label = message->AddComponent<Label>();
-    label->fontSize = 46;
-    label->color = kToastText;
-    label->alignment = TextAlign::Center;
+    Image* panel = MakeShape(s, content->transform(), "Panel", {{0.5f, 0.22f}, {0, 0}, {880, 160}}, kToast, kRadiusPill);
+    Label* label = MakeLabel(s, panel->transform(), "Message", "", {}, 46, kCream);
+    label->rectTransform()->Stretch({kSpaceL, kSpaceS}, {-kSpaceL, -kSpaceS});
 
     auto* toast = root->AddComponent<UIWidget>();
     toast->content = content;

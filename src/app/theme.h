@@ -34,6 +34,7 @@ inline constexpr Color kCream = Color::Hex(0xFFF4D6);       // panels; text on d
 inline constexpr Color kCreamShade = Color::Hex(0xE6D3AC);  // a panel's lip
 inline constexpr Color kSun = Color::Hex(0xFFC94A);         // the main action, progress, currency
 inline constexpr Color kSunShade = Color::Hex(0xD9961E);
+inline constexpr Color kSunLight = Color::Hex(0xFFE39A);    // the shine on a coin
 inline constexpr Color kSky = Color::Hex(0x5BB8F0);         // secondary actions, information
 inline constexpr Color kSkyShade = Color::Hex(0x3A86C0);
 inline constexpr Color kMint = Color::Hex(0x43C59E);        // right choices, success, buying
@@ -44,6 +45,17 @@ inline constexpr Color kInk = Color::Hex(0x2B2350);         // text on light sur
 inline constexpr Color kInkSoft = Color::Hex(0x6B6290);     // secondary text on light surfaces
 inline constexpr Color kLocked = Color::Hex(0x8E88A8);      // locked levels and outfits
 inline constexpr Color kBackdrop{0.05f, 0.04f, 0.12f, 0.62f};  // dims what lies behind a panel
+inline constexpr Color kToast = kNight.WithAlpha(0.94f);    // a message floating over the game
+inline constexpr Color kCounter = kDusk.WithAlpha(0.96f);   // the ad currency counter's pill
+inline constexpr Color kTransition = kNightDeep;            // the cutout that closes in between levels
+inline constexpr Color kPuzzleFrame = kDusk;                // the puzzle board, seen through its gap
+
+// The local ad network's own look: an ad must not pass for a part of the game.
+inline constexpr Color kAdScreen = Color::Hex(0x0E0C18);
+inline constexpr Color kAdCard = Color::Hex(0x3B6FD9);
+inline constexpr Color kAdCardDeep = Color::Hex(0x244A9E);
+inline constexpr Color kAdTrack = Color::Hex(0x1A2F66);
+inline constexpr Color kAdBanner = Color::Hex(0xF4F1EA);
 
 // ---- Shapes -------------------------------------------------------------------------
 inline constexpr float kRadiusSmall = 16;

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/puzzle_board_demo.h"
-#include "app/scene_parts.h"
-#include "app/scene_puzzle_board.h"
 #include "platform/app/input.h"
 #include "platform/res/resources.h"
 #include "platform/sdl/sdl_image_codec.h"
 #include "platform/ui/label.h"
 #include "puzzle/puzzle_board.h"
+#include "support/puzzle_board_demo.h"
+#include "support/puzzle_board_scene.h"
 
 namespace zedu::test {
 namespace {
@@ -45,8 +44,7 @@ TEST_F(PuzzleContent, TenRealPicturesOneOfThemNotInThirds) {
 
 TEST_F(PuzzleContent, TestSceneDealsARealPictureAndTakesTapsOnScreen) {
     TestEngine engine(nullptr, 5);
-    SceneContext ctx{engine.scene()};
-    BuildPuzzleTemplates(ctx);
+    RegisterPuzzleBoardTest();
     GameObject* root = Instantiate(kPuzzleBoardTestTemplate, nullptr);
     ASSERT_TRUE(root);
     engine.Step();  // Start deals

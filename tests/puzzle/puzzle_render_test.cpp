@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/puzzle_board_demo.h"
-#include "app/scene_parts.h"
-#include "app/scene_puzzle_board.h"
+#include "app/theme.h"
 #include "platform/app/input.h"
 #include "platform/gfx/letterbox.h"
 #include "platform/res/resources.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_image_codec.h"
 #include "puzzle/puzzle_board.h"
+#include "support/puzzle_board_demo.h"
+#include "support/puzzle_board_scene.h"
 
 namespace zedu::test {
 namespace {
@@ -30,8 +30,7 @@ protected:
         renderer_ = CreateOffscreenRenderer(kShotWidth, kShotHeight);
         if (!renderer_) GTEST_SKIP() << "no offscreen renderer here";
         engine_.engine().SetRenderer(renderer_.get());
-        SceneContext ctx{engine_.scene()};
-        BuildPuzzleTemplates(ctx);
+        RegisterPuzzleBoardTest();
         root_ = Instantiate(kPuzzleBoardTestTemplate, nullptr);
         ASSERT_TRUE(root_);
         engine_.Step();
@@ -73,7 +72,9 @@ protected:
 };
 
 TEST_F(PuzzleRender, DealtBoardShowsTheGapThenTheSolvedPictureFadesIn) {
-    const Color32 frame{0x2E, 0x40, 0x57, 255};  // the board's frame shows through the gap
+    // The board's frame shows through the gap.
+    auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); };
+    const Color32 frame{byte(theme::kPuzzleFrame.r), byte(theme::kPuzzleFrame.g), byte(theme::kPuzzleFrame.b), 255};
     Texture dealt = Shot("puzzle-board-dealt.png");
     EXPECT_LT(ColourDistance(AtCell(dealt, 2, 0), frame), 12);
     for (int c = 0; c < 8; ++c)  // every other cell shows a piece of the picture

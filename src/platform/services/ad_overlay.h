@@ -1,7 +1,8 @@
 #pragma once
 // What the local ad network shows: a full-screen "Ad" with its countdown and close button,
 // and the banner strip at the bottom of the screen. The network keeps the time; this only
-// draws it and passes the player's close on.
+// draws it and passes the player's close on. The objects it drives (and their look) are
+// made by the game's scene builder.
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
 #include "platform/object/object.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Drives the board test scene: deals a picture, counts moves, re-deals and steps through
-// the pictures and levels.
+// the pictures and levels. The puzzle screen does this in the game; this is the board on
+// its own, for tests.
 #include <string>
 
 #include "platform/object/component.h"
@@ -11,6 +12,8 @@ namespace zedu {
 class Image;
 class Label;
 class UIPuzzleCore;
+
+namespace test {
 
 class PuzzleBoardDemo : public Component {
 public:
@@ -35,4 +38,5 @@ private:
     void OnCompleteEvent(int moves);
 };
 
+}  // namespace test
 }  // namespace zedu

@@ -1,4 +1,4 @@
-#include "app/puzzle_board_demo.h"
+#include "support/puzzle_board_demo.h"
 
 #include <cstdio>
 
@@ -7,7 +7,7 @@
 #include "platform/ui/label.h"
 #include "puzzle/ui_puzzle_core.h"
 
-namespace zedu {
+namespace zedu::test {
 
 std::string PuzzleBoardDemo::PicturePath(int n) {
     char path[32];
@@ -41,4 +41,4 @@ void PuzzleBoardDemo::OnCompleteEvent(int moves) {
     if (labelStatus) labelStatus->SetText("Solved in " + std::to_string(moves) + (moves == 1 ? " move!" : " moves!"));
 }
 
-}  // namespace zedu
+}  // namespace zedu::test

@@ -1,4 +1,4 @@
-#include "app/ad_overlay.h"
+#include "platform/services/ad_overlay.h"
 
 #include <algorithm>
 #include <cmath>
