@@ -3,7 +3,7 @@
 #include "core/game_launcher.h"
 #include "core/game_update.h"
 #include "core/ui_loading.h"
-#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/skeleton_view.h"
 #include "platform/gfx/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -48,64 +48,7 @@ namespace {
 
 // The logo: Duzozi and Zedu pop in one after the other under a moon and three stars
 // ("Start"), then breathe and twinkle ("Idle", looping).
-void BuildLogo(SkeletonAnimation* sk) {
-    struct Part {
-        const char* name;
-        const char* picture;
-        Vec2 offset, size;
-        float rotation;
-    };
-    const Part parts[] = {
-        {"Moon", "UI/Logo/Moon", {-275, 165}, {220, 220}, 0},
-        {"Star1", "UI/Logo/Star", {290, 190}, {88, 88}, 10},
-        {"Star2", "UI/Logo/Star", {60, 240}, {58, 58}, -12},
-        {"Star3", "UI/Logo/Star", {330, -130}, {50, 50}, 20},
-        {"Duzozi", "UI/Logo/Duzozi", {-150, -20}, {360, 360}, 0},
-        {"Zedu", "UI/Logo/Zedu", {150, -30}, {360, 360}, 0},
-    };
-    int order = 0;
-    for (const Part& p : parts)
-        sk->slots.push_back({p.name, p.picture, theme::Picture(p.picture), p.offset, p.size, p.rotation, order++});
-
-    constexpr float kStart = 1.2f, kIdle = 2.0f;
-    sk->state.AddAnimation("Start", kStart);
-    sk->state.AddAnimation("Idle", kIdle);
-    auto pop = [&](const char* slot, float at) {
-        sk->AddKey("Start", slot, {at, {0, -40}, 0, {0.2f, 0.2f}, 0});
-        sk->AddKey("Start", slot, {at + 0.4f, {0, 12}, 0, {1.12f, 1.12f}, 1});
-        sk->AddKey("Start", slot, {at + 0.65f, {}, 0, {1, 1}, 1});
-    };
-    pop("Duzozi", 0.0f);
-    sk->AddKey("Start", "Zedu", {0, {0, -40}, 0, {0.2f, 0.2f}, 0});
-    pop("Zedu", 0.3f);
-    sk->AddKey("Start", "Moon", {0, {-60, 0}, 0, {1, 1}, 0});
-    sk->AddKey("Start", "Moon", {0.7f, {}, 0, {1, 1}, 1});
-    const char* stars[] = {"Star1", "Star2", "Star3"};
-    for (int i = 0; i < 3; ++i) {
-        float at = 0.55f + 0.15f * i;
-        sk->AddKey("Start", stars[i], {at, {}, -90, {0, 0}, 0});
-        sk->AddKey("Start", stars[i], {at + 0.4f, {}, 0, {1, 1}, 1});
-    }
-
-    sk->AddKey("Idle", "Duzozi", {0, {}, 0, {1, 1}, 1});
-    sk->AddKey("Idle", "Duzozi", {1.0f, {0, 16}, -3, {1, 1}, 1});
-    sk->AddKey("Idle", "Duzozi", {kIdle, {}, 0, {1, 1}, 1});
-    sk->AddKey("Idle", "Zedu", {0, {}, 0, {1, 1}, 1});
-    sk->AddKey("Idle", "Zedu", {0.5f, {0, -4}, 0, {1.04f, 0.96f}, 1});
-    sk->AddKey("Idle", "Zedu", {1.0f, {0, 14}, 2, {0.97f, 1.04f}, 1});
-    sk->AddKey("Idle", "Zedu", {1.5f, {0, 4}, 0, {1, 1}, 1});
-    sk->AddKey("Idle", "Zedu", {kIdle, {}, 0, {1, 1}, 1});
-    sk->AddKey("Idle", "Moon", {0, {}, 0, {1, 1}, 1});
-    sk->AddKey("Idle", "Moon", {1.0f, {0, 8}, 0, {1, 1}, 1});
-    sk->AddKey("Idle", "Moon", {kIdle, {}, 0, {1, 1}, 1});
-    for (int i = 0; i < 3; ++i) {
-        float dip = 0.5f + 0.4f * i;
-        sk->AddKey("Idle", stars[i], {0, {}, 0, {1, 1}, 1});
-        sk->AddKey("Idle", stars[i], {dip, {}, 18, {0.72f, 0.72f}, 0.6f});
-        sk->AddKey("Idle", stars[i], {dip + 0.5f, {}, 0, {1, 1}, 1});
-        sk->AddKey("Idle", stars[i], {kIdle, {}, 0, {1, 1}, 1});
-    }
-}
+void BuildLogo(SkeletonView* sk) { sk->skeletonData = "Skeletons/Logo"; }
 
 }  // namespace
 
@@ -121,7 +64,7 @@ void BuildLoadingPanel(SceneContext& ctx) {
 
     GameObject* logo = s.CreateUIObject("Logo", content->transform());
     logo->rectTransform()->Place({0.5f, 0.5f}, {0, 300}, {720, 480});
-    auto* skeleton = logo->AddComponent<SkeletonAnimation>();
+    auto* skeleton = logo->AddComponent<SkeletonView>();
     BuildLogo(skeleton);
     loading->logo = skeleton;
 

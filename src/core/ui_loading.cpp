@@ -9,9 +9,9 @@ void UILoading::Init(Action loaded) {
     onLoaded = std::move(loaded);
     GameUpdate::AddUpdate(Bind<&UILoading::OnUpdate>(this));
     Open();
-    if (SkeletonAnimation* view = logo.Get()) {
-        view->state.Complete.Add(Bind(this, &UILoading::OnLogoComplete));
-        view->state.SetAnimation(0, "Start", false);
+    if (SkeletonView* view = logo.Get(); view && view->state()) {
+        view->state()->Complete.Add(Bind(this, &UILoading::OnLogoComplete));
+        view->state()->SetAnimation(0, "Start", false);
     }
 }
 
@@ -34,11 +34,11 @@ void UILoading::Finish() {
     Destroy(gameObject());
 }
 
-void UILoading::OnLogoComplete(const AnimationState::TrackEntry&) {
-    SkeletonAnimation* view = logo.Get();
-    if (!view) return;
-    view->state.Complete.Remove(Bind(this, &UILoading::OnLogoComplete));
-    view->state.SetAnimation(0, "Idle", true);
+void UILoading::OnLogoComplete(TrackEntry*) {
+    SkeletonView* view = logo.Get();
+    if (!view || !view->state()) return;
+    view->state()->Complete.Remove(Bind(this, &UILoading::OnLogoComplete));
+    view->state()->SetAnimation(0, "Idle", true);
 }
 
 }  // namespace zedu

@@ -1,7 +1,7 @@
 #pragma once
 // The loading screen, shown once at start-up: a bar that fills over `estimate` seconds and
 // an animated logo ("Start" once, then "Idle" looping).
-#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/skeleton_view.h"
 #include "platform/callback.h"
 #include "platform/ui/progress_bar.h"
 #include "ui/ui_behaviour.h"
@@ -14,7 +14,7 @@ public:
     float elapsed = 0;
     Ref<ProgressBar> slider;
     float estimate = 2.5f;
-    Ref<SkeletonAnimation> logo;
+    Ref<SkeletonView> logo;
 
     bool blockOnEnable() const override { return false; }
     bool internalClose() const override { return true; }
@@ -23,7 +23,7 @@ public:
 
 private:
     void OnUpdate(float delta);
-    void OnLogoComplete(const AnimationState::TrackEntry& entry);
+    void OnLogoComplete(TrackEntry* entry);
     void Finish();
 };
 

@@ -12,6 +12,9 @@
 #include "campaign/test_level.h"
 #include "campaign/ui_game.h"
 #include "core/game_update.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/skeleton_view.h"
+#include "platform/object/rect_transform.h"
 #include "support/test_engine.h"
 #include "ui/ui_manager.h"
 
@@ -108,6 +111,42 @@ TEST(SteadyState, APlayingLevelWithItsChoicesShownAllocatesNothing) {
     EXPECT_EQ(g_allocations.load(), 0);
     EXPECT_TRUE(level->timelinePlayer->isPlaying());
     EXPECT_TRUE(hud->chooseBar->activeInHierarchy());
+}
+
+struct Passes {
+    long count = 0;
+    void On(TrackEntry*) { ++count; }
+};
+
+// Posing and the draw read-out; the renderer's own walk is measured elsewhere.
+TEST(SteadyState, PlayingSkeletonsAllocateNothing) {
+    test::TestEngine t;
+    Scene& s = t.scene();
+    auto* world = s.CreateGameObject("Zedu")->AddComponent<SkeletonAnimation>();
+    world->skeletonData = "Skeletons/Zedu";
+    world->animationName = "walk";
+    GameObject* canvas = s.CreateUIObject("Canvas");
+    canvas->rectTransform()->Stretch();
+    auto* view = s.CreateUIObject("Duzozi", canvas->transform())->AddComponent<SkeletonView>();
+    view->skeletonData = "Skeletons/Duzozi";
+    view->animationName = "talk";
+    Passes passes;
+    t.Step();
+    view->state()->Complete.Add(Bind(&passes, &Passes::On));
+    t.Steps(60);
+    std::size_t drawn = world->DrawItems().size() + view->DrawItems().size();
+
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 300; ++i) {
+        t.Step();
+        if (i == 150) world->PlayAnimation("cheer", true);  // a change of animation, and its mix
+        drawn = std::min(drawn, world->DrawItems().size() + view->DrawItems().size());
+    }
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_GE(passes.count, 3);  // five seconds of a 1.6 s loop
+    EXPECT_GE(drawn, 30u);       // both characters were posed and read out every frame
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/game_update.h"
 #include "core/ui_loading.h"
 #include "platform/ui/image.h"
+#include "support/skeleton_fixture.h"
 #include "support/test_engine.h"
 #include "ui/ui_manager.h"
 
@@ -29,9 +30,9 @@ UILoading* MakeLoading(Scene& s, float estimate) {
     loading->estimate = estimate;
     auto* bar = s.CreateUIObject("Bar", content->transform())->AddComponent<ProgressBar>();
     loading->slider = bar;
-    auto* logo = s.CreateUIObject("Logo", content->transform())->AddComponent<SkeletonAnimation>();
-    logo->state.AddAnimation("Start", 0.5f);
-    logo->state.AddAnimation("Idle", 1.0f);
+    auto* logo = s.CreateUIObject("Logo", content->transform())->AddComponent<SkeletonView>();
+    logo->SetSkeletonData(test::ParseSkeleton(R"({"bones": [{"name": "root"}],
+        "animations": {"Start": {"duration": 0.5}, "Idle": {"duration": 1.0}}})"));
     loading->logo = logo;
     s.EndLoad();
     return loading;
@@ -76,13 +77,13 @@ TEST(UILoading, LogoPlaysStartOnceThenIdleLooping) {
     UILoading* loading = MakeLoading(t.scene(), 10.0f);
     t.Step();
     loading->Init(nullptr);
-    SkeletonAnimation* logo = loading->logo.Get();
-    ASSERT_EQ(logo->state.GetCurrent(0)->animation, "Start");
-    EXPECT_FALSE(logo->state.GetCurrent(0)->loop);
+    AnimationState* logo = loading->logo->state();
+    ASSERT_EQ(logo->GetCurrent(0)->name(), "Start");
+    EXPECT_FALSE(logo->GetCurrent(0)->loop);
     t.Steps(40, 1.0f / 60);  // past 0.5 s
-    ASSERT_EQ(logo->state.GetCurrent(0)->animation, "Idle");
-    EXPECT_TRUE(logo->state.GetCurrent(0)->loop);
-    EXPECT_TRUE(logo->state.Complete.Empty());
+    ASSERT_EQ(logo->GetCurrent(0)->name(), "Idle");
+    EXPECT_TRUE(logo->GetCurrent(0)->loop);
+    EXPECT_TRUE(logo->Complete.Empty());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "platform/anim/skeleton_animation.h"
+#include "platform/anim/skeleton_view.h"
+#include "support/skeleton_fixture.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "platform/gfx/camera.h"
@@ -342,22 +344,48 @@ TEST_F(RenderTest, WorldSpritesGoThroughTheMainCameraBehindTheUI) {
 TEST_F(RenderTest, SkeletonSlotsFollowTheirKeysAndDrawOrder) {
     GameObject* go = t_.scene().CreateUIObject("Logo", canvas_->transform());
     go->rectTransform()->Place({0, 0}, {540, 960}, {100, 100});
-    auto* sk = go->AddComponent<SkeletonAnimation>();
-    auto white = Sprite::FromTexture(Solid(4, 4, {255, 255, 255, 255}));
-    auto red = Sprite::FromTexture(Solid(4, 4, {255, 0, 0, 255}));
-    sk->slots.push_back({"Front", "front", red, {0, 0}, {100, 100}, 0, 1});
-    sk->slots.push_back({"Back", "back", white, {0, 0}, {200, 200}, 0, 0});
-    sk->slots.push_back({"Mover", "mover", white, {-300, 0}, {100, 100}, 0, 2});
-    sk->state.AddAnimation("Move", 1.0f);
-    sk->AddKey("Move", "Mover", {0.0f, {0, 0}});
-    sk->AddKey("Move", "Mover", {1.0f, {0, 400}});
-    sk->state.SetAnimation(0, "Move", false);
+    auto* sk = go->AddComponent<SkeletonView>();
+    sk->SetSkeletonData(test::ParseSkeleton(R"({
+        "bones": [{"name": "root"}, {"name": "mover", "parent": "root", "x": -300}],
+        "slots": [{"name": "Back", "bone": "root", "attachment": "back"},
+                  {"name": "Front", "bone": "root", "attachment": "front"},
+                  {"name": "Mover", "bone": "mover", "attachment": "mover"}],
+        "attachments": {"Back": {"back": {"path": "white", "width": 200, "height": 200}},
+                        "Front": {"front": {"path": "red", "width": 100, "height": 100}},
+                        "Mover": {"mover": {"path": "white", "width": 100, "height": 100}}},
+        "animations": {"Move": {"bones": {"mover": {"translate": [{"time": 0}, {"time": 1, "y": 400}]}}}}})"));
+    ASSERT_TRUE(sk->state()->SetAnimation(0, "Move", false));
     Frame();
     EXPECT_TRUE(Same(At(540, 960), (Color32{255, 0, 0, 255})));   // "Front" over "Back" by draw order
     EXPECT_TRUE(Same(At(620, 960), (Color32{255, 255, 255, 255})));
     t_.RunFor(1.1f);
     EXPECT_TRUE(Same(At(240, 1360), (Color32{255, 255, 255, 255})));  // moved up by its key
     EXPECT_TRUE(Same(At(240, 960), kBackground));
+    sk->grey = true;  // a grey skeleton draws red as a grey
+    Frame();
+    Color32 g = At(540, 960);
+    EXPECT_TRUE(g.r == g.g && g.g == g.b && g.r > 20 && g.r < 200) << int(g.r) << " " << int(g.g) << " " << int(g.b);
+}
+
+TEST_F(RenderTest, WorldSkeletonIsDrawnThroughTheMainCameraAndCanBeMirrored) {
+    GameObject* camObject = t_.scene().CreateGameObject("Main Camera");
+    camObject->SetTag(Camera::kMainTag);
+    camObject->transform()->SetPosition({0, 0, -10});
+    camObject->AddComponent<Camera>()->backgroundColor = Color{0, 0, 0, 1};
+    GameObject* go = t_.scene().CreateGameObject("Hero");
+    go->transform()->SetPosition({1, 0, 0});
+    auto* sk = go->AddComponent<SkeletonAnimation>();
+    // A red square one world unit (100 skeleton pixels) to the right of the bone.
+    sk->SetSkeletonData(test::ParseSkeleton(R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "S", "bone": "root", "attachment": "a"}],
+        "attachments": {"S": {"a": {"path": "red", "x": 100, "width": 80, "height": 80}}}})"));
+    Frame();
+    EXPECT_TRUE(Same(At(740, 960), (Color32{255, 0, 0, 255})));  // object at x 1, square at x 2
+    EXPECT_TRUE(Same(At(640, 960), (Color32{0, 0, 0, 255})));
+    sk->flipX = true;  // facing the other way: the square is now on the object's left
+    Frame();
+    EXPECT_TRUE(Same(At(540, 960), (Color32{255, 0, 0, 255})));
+    EXPECT_TRUE(Same(At(740, 960), (Color32{0, 0, 0, 255})));
 }
 
 TEST_F(RenderTest, AnyOutputSizeKeepsWorking) {

@@ -33,6 +33,11 @@ TexturePtr Placeholder(const std::string& name) {
     return tex;
 }
 
+std::unordered_map<std::string, SkeletonDataPtr>& SkeletonCache() {
+    static std::unordered_map<std::string, SkeletonDataPtr> cache;
+    return cache;
+}
+
 bool SafeResourcePath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
     std::filesystem::path p(path);
@@ -102,7 +107,41 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string& pat
     return doc;
 }
 
-void Resources::ClearCache() { TextureCache().clear(); }
+static SpritePtr SkeletonPicture(const std::string& path) {
+    // A skeleton names real pictures: a missing one is a fault of the document, not a placeholder.
+    return Resources::Exists(path, ".png") ? Resources::LoadSprite(path) : nullptr;
+}
+
+SkeletonDataPtr Resources::LoadSkeleton(const std::string& path) {
+    auto& cache = SkeletonCache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::string shown = "content/" + path + ".json";
+    SkeletonDataPtr result;
+    if (!SafeResourcePath(path)) {
+        Log::Error(shown + ": not a resource path");
+    } else if (auto text = LoadText(path, ".json")) {
+        auto doc = nlohmann::ordered_json::parse(*text, nullptr, false);
+        std::string error;
+        if (doc.is_discarded()) {
+            Log::Error(shown + ": not valid JSON");
+        } else if (auto data = SkeletonData::Parse(doc, shown, &SkeletonPicture, error)) {
+            data->name = path;
+            result = std::move(data);
+        } else {
+            Log::Error(error);
+        }
+    }
+    cache[path] = result;  // a broken one too: logged once, not re-read every frame
+    return result;
+}
+
+// Components below this layer load skeletons by path through this.
+[[maybe_unused]] static const bool kSkeletonLoaderInstalled = (SkeletonData::InstallLoader(&Resources::LoadSkeleton), true);
+
+void Resources::ClearCache() {
+    TextureCache().clear();
+    SkeletonCache().clear();
+}
 
 void Templates::Register(const std::string& path, TemplateBuilder builder) { Registry()[path] = std::move(builder); }
 bool Templates::Has(const std::string& path) { return Registry().count(path) != 0; }

@@ -2,6 +2,7 @@
 // Authored content by path below content/, and the template (prefab) registry.
 //   Resources::LoadTexture("Puzzle/Pictures/01")  -> content/Puzzle/Pictures/01.png
 //   Resources::LoadJson("Audio/table")             -> content/Audio/table.json
+//   Resources::LoadSkeleton("Skeletons/Zedu")      -> content/Skeletons/Zedu.json (+ its pictures)
 //   Instantiate("Campaign/Level12", parent)        -> a fresh object tree from its builder
 // Every loader names the file and the problem when it fails, and never throws.
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/anim/skeleton_data.h"
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/texture.h"
 
@@ -30,6 +32,9 @@ public:
     static SpritePtr LoadSprite(const std::string& path);
     static std::optional<nlohmann::ordered_json> LoadJson(const std::string& path);
     static std::optional<std::string> LoadText(const std::string& path, const std::string& ext);
+    // Cached and shared; a missing or broken document loads nothing (logged once, with the
+    // file, the JSON pointer and the problem).
+    static SkeletonDataPtr LoadSkeleton(const std::string& path);
     static void ClearCache();
 };
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/skeleton_player.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "platform/gfx/camera.h"
@@ -227,7 +227,7 @@ void SdlRenderer::DrawNode(Transform* t, const Affine& parentToPixels, bool root
             } else if (auto* label = dynamic_cast<Label*>(g)) {
                 if (rt) DrawLabel(*label, m, r);
             }
-        } else if (auto* sk = dynamic_cast<SkeletonAnimation*>(comp)) {
+        } else if (auto* sk = dynamic_cast<SkeletonPlayer*>(comp)) {
             DrawSkeleton(*sk, m);
         } else if (auto* sr = dynamic_cast<SpriteRenderer*>(comp)) {
             DrawSpriteRenderer(*sr, m);
@@ -444,25 +444,13 @@ void SdlRenderer::DrawLabel(Label& label, const Affine& m, const Rect& r) {
                 Color{1, 1, 1, c.a});
 }
 
-void SdlRenderer::DrawSkeleton(SkeletonAnimation& sk, const Affine& m) {
-    if (clip_.empty() || sk.slots.empty()) return;
-    slotOrder_.resize(sk.slots.size());
-    for (std::size_t i = 0; i < slotOrder_.size(); ++i) slotOrder_[i] = static_cast<int>(i);
-    // By draw order, then slot order; std::sort needs no scratch memory, unlike a stable sort.
-    std::sort(slotOrder_.begin(), slotOrder_.end(), [&](int a, int b) {
-        int da = sk.slots[a].drawOrder, db = sk.slots[b].drawOrder;
-        return da != db ? da < db : a < b;
-    });
-    for (int i : slotOrder_) {
-        const SkeletonSlot& slot = sk.slots[i];
-        if (!slot.attachment) continue;
-        SlotPose pose = sk.PoseOf(slot);
-        Color c = sk.color;
-        c.a *= pose.alpha;
-        if (!(c.a > 0.002f)) continue;
-        Affine sm = m * Affine::TRS(slot.offset + pose.offset, slot.rotation + pose.rotation, pose.scale);
-        if (!Finite(sm)) continue;
-        DrawSprite(slot.attachment.get(), false, sm, {-slot.size.x * 0.5f, -slot.size.y * 0.5f, slot.size.x, slot.size.y}, c);
+void SdlRenderer::DrawSkeleton(SkeletonPlayer& sk, const Affine& m) {
+    if (clip_.empty()) return;
+    for (const SkeletonDraw& d : sk.DrawItems()) {
+        Affine dm = m * d.transform;
+        if (!Finite(dm)) continue;
+        DrawSprite(d.sprite, d.grey, dm, {-d.width * 0.5f, -d.height * 0.5f, d.width, d.height},
+                   d.grey ? Grey(d.color) : d.color);
     }
 }
 

@@ -32,7 +32,7 @@ class GameObject;
 class Image;
 class Label;
 class Mask;
-class SkeletonAnimation;
+class SkeletonPlayer;
 class SpriteRenderer;
 class Graphic;
 struct Sprite;
@@ -83,7 +83,7 @@ private:
     bool Covers(Image& img, const Affine& m, const Rect& r, const Clip& canvas);
     void DrawImage(Image& img, const Affine& m, const Rect& r);
     void DrawLabel(Label& label, const Affine& m, const Rect& r);
-    void DrawSkeleton(SkeletonAnimation& sk, const Affine& m);
+    void DrawSkeleton(SkeletonPlayer& sk, const Affine& m);
     void DrawSpriteRenderer(SpriteRenderer& sr, const Affine& m);
     MaterialPtr RenderMaterial(Graphic& g);
 
@@ -118,7 +118,6 @@ private:
     Clip clip_;
     std::vector<Clip> clipStack_;
     std::vector<MaskFrame> masks_;
-    std::vector<int> slotOrder_;
     Image* occluder_ = nullptr;
     bool skipping_ = false;  // before the occluder: nothing is drawn
     struct MaterialEntry {

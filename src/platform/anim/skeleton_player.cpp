@@ -1,0 +1,103 @@
+#include "platform/anim/skeleton_player.h"
+
+#include "platform/base/log.h"
+#include "platform/time/time.h"
+
+namespace zedu {
+
+void SkeletonPlayer::EnsureLoaded() {
+    if (loadTried_ && skeletonData == loadedPath_) return;
+    loadTried_ = true;
+    loadedPath_ = skeletonData;
+    Build(skeletonData.empty() ? nullptr : SkeletonData::Load(skeletonData));
+}
+
+void SkeletonPlayer::Build(SkeletonDataPtr data) {
+    if (updating_) {
+        // Swapped from inside a completion handler: the running state outlives its dispatch.
+        retiredState_ = std::move(state_);
+        retiredSkeleton_ = std::move(skeleton_);
+    }
+    if (!data) {
+        skeleton_.reset();
+        state_.reset();
+        return;
+    }
+    skeleton_ = std::make_unique<Skeleton>(data);
+    state_ = std::make_unique<AnimationState>(std::move(data));
+    draws_.clear();
+    draws_.reserve(skeleton_->slots().size());
+}
+
+Skeleton* SkeletonPlayer::skeleton() {
+    EnsureLoaded();
+    return skeleton_.get();
+}
+
+AnimationState* SkeletonPlayer::state() {
+    EnsureLoaded();
+    return state_.get();
+}
+
+bool SkeletonPlayer::SetSkeletonData(const std::string& path) {
+    skeletonData = path;
+    return skeleton() != nullptr;
+}
+
+void SkeletonPlayer::SetSkeletonData(SkeletonDataPtr data) {
+    skeletonData = data ? data->name : std::string();
+    loadedPath_ = skeletonData;
+    loadTried_ = true;
+    Build(std::move(data));
+}
+
+bool SkeletonPlayer::PlayAnimation(std::string_view name, bool loopIt) {
+    AnimationState* s = state();
+    return s && s->SetAnimation(0, name, loopIt) != nullptr;
+}
+
+bool SkeletonPlayer::HasAnimation(std::string_view name) const {
+    auto* self = const_cast<SkeletonPlayer*>(this);  // loading on first use is not a visible change
+    AnimationState* s = self->state();
+    return s && s->HasAnimation(name);
+}
+
+std::vector<std::string> SkeletonPlayer::AnimationNames() const {
+    auto* self = const_cast<SkeletonPlayer*>(this);
+    Skeleton* sk = self->skeleton();
+    return sk ? sk->data().AnimationNames() : std::vector<std::string>{};
+}
+
+std::span<const SkeletonDraw> SkeletonPlayer::DrawItems() {
+    draws_.clear();
+    if (Skeleton* sk = skeleton()) {
+        Affine toSpace{scale * (flipX ? -1.0f : 1.0f), 0, 0, scale, 0, 0};
+        sk->CollectDraws(draws_, toSpace, color, grey);
+    }
+    return draws_;
+}
+
+void SkeletonPlayer::Start() {
+    AnimationState* s = state();
+    if (!s || animationName.empty() || s->GetCurrent(0)) return;
+    if (!s->SetAnimation(0, animationName, loop))
+        Log::Warning("skeleton " + skeletonData + ": no animation \"" + animationName + "\"");
+}
+
+void SkeletonPlayer::AnimationUpdate() {
+    AnimationState* s = state();
+    if (!s) return;
+    s->timeScale = timeScale;
+    updating_ = true;
+    s->Update(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    updating_ = false;
+    retiredState_.reset();
+    retiredSkeleton_.reset();
+    // A completion handler may have swapped the data; pose whatever is there now.
+    if (Skeleton* sk = skeleton(); sk && state_) {
+        state_->Apply(*sk);
+        sk->UpdateWorldTransform();
+    }
+}
+
+}  // namespace zedu

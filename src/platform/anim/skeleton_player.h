@@ -1,0 +1,85 @@
+#pragma once
+// What the world skeleton (SkeletonAnimation) and the canvas skeleton (SkeletonView) share:
+// skeleton data by resource path, the posed skeleton, its animation state on track 0, and
+// a read-out of the pictures to draw. The skeleton is posed in the animation step of every
+// frame; nothing is allocated then once the read-out has reached its size.
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/animation_state.h"
+#include "platform/anim/animation_target.h"
+#include "platform/anim/skeleton.h"
+#include "platform/object/component.h"
+
+namespace zedu {
+
+class SkeletonPlayer : public Component, public AnimationTarget {
+public:
+    // Resource path of the skeleton data ("Skeletons/Zedu"); read when it changes.
+    std::string skeletonData;
+    // Started when the component starts, unless something has been set on track 0 by then.
+    std::string animationName;
+    bool loop = true;
+    float timeScale = 1;
+    Color color{1, 1, 1, 1};
+    bool grey = false;   // drawn in shades of grey (a locked or inactive look)
+    bool flipX = false;  // mirrored: faces the other way
+    // Skeleton units (authored as pixels) per unit of this component's space.
+    float scale = 1;
+    // Scaled time by default; the skeleton stands still while the time scale is 0.
+    bool unscaledTime = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("skeletonData", skeletonData);
+        v("animationName", animationName);
+        v("loop", loop);
+        v("timeScale", timeScale);
+        v("color", color);
+        v("grey", grey);
+        v("flipX", flipX);
+        v("scale", scale);
+        v("unscaledTime", unscaledTime);
+    }
+
+    // None when no data is set or it failed to load.
+    Skeleton* skeleton();
+    AnimationState* state();
+    // Loads `path` now (same as setting `skeletonData`); false when it cannot be loaded.
+    bool SetSkeletonData(const std::string& path);
+    // Data made elsewhere (tests, tools); `skeletonData` then names it.
+    void SetSkeletonData(SkeletonDataPtr data);
+
+    bool PlayAnimation(std::string_view name, bool loop) override;
+    bool HasAnimation(std::string_view name) const override;
+    // The skeleton's animations, in the data's order.
+    std::vector<std::string> AnimationNames() const;
+
+    // What to draw, back to front, in this component's local space; refreshed on every call.
+    std::span<const SkeletonDraw> DrawItems();
+
+    unsigned Ticks() const override { return kTickAnimation; }
+    void Start() override;
+    void AnimationUpdate() override;
+
+protected:
+    SkeletonPlayer() = default;
+
+private:
+    void EnsureLoaded();
+    void Build(SkeletonDataPtr data);
+
+    std::string loadedPath_;
+    bool loadTried_ = false;
+    std::unique_ptr<Skeleton> skeleton_;
+    std::unique_ptr<AnimationState> state_;
+    std::vector<SkeletonDraw> draws_;
+    bool updating_ = false;
+    std::unique_ptr<AnimationState> retiredState_;
+    std::unique_ptr<Skeleton> retiredSkeleton_;
+};
+
+}  // namespace zedu
