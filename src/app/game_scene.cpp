@@ -24,7 +24,9 @@ void BuildGameScene(Scene& scene) {
     BuildCoreObjects(ctx);
     // Panels, back to front.
     BuildLoadingPanel(ctx);
+    BuildHomePanels(ctx);
     BuildLevelPanels(ctx);
+    BuildResultPanels(ctx);
     BuildAds(ctx);
     BuildWidgets(ctx);  // last: its panels lie in front
     scene.EndLoad();

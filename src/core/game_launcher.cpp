@@ -2,6 +2,7 @@
 
 #include "audio/game_audio.h"
 #include "audio/game_notification.h"
+#include "campaign/game_manager.h"
 #include "core/game_data.h"
 #include "core/ui_loading.h"
 #include "platform/base/application.h"
@@ -27,6 +28,7 @@ void GameLauncher::Awake() {
     Application::SetTargetFrameRate(60);
     Application::SetSleepTimeout(Application::kNeverSleep);
     GameData::Init();
+    GameManager::Init();  // reads the progress GameData has just loaded
     GameNotification::Init();
 }
 
@@ -42,6 +44,7 @@ void GameLauncher::Start() {
 void GameLauncher::OnLoaded() {
     Log::Info("start-up: loading finished");
     GameAudio::PlayMusic("Music");
+    GameManager::LoadLevel();
 }
 
 void GameLauncher::OnApplicationPause(bool pause) {

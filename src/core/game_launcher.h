@@ -17,7 +17,8 @@ public:
     void OnApplicationPause(bool pause) override;
     void OnApplicationQuit() override;
 
-    // Where the start-up callback goes once loading ends (music, then the first level).
+    // Where the start-up callback goes once loading ends: the music, then the current level
+    // behind the home screen.
     static void OnLoaded();
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaign/game_manager.h"
 #include "core/game_helper.h"
 #include "core/game_update.h"
 #include "platform/base/application.h"
@@ -15,9 +16,12 @@ void UICutout::Awake() {
     if (content) cutout = content->rectTransform();
 }
 
-// The UI camera is the one on the object tagged "UICamera"; the campaign keeps it once it
-// has found it, and until then we look it up here.
-Camera* UICutout::FindUICamera() { return Camera::FindByTag(Camera::kUITag); }
+// The UI camera is the one the campaign found at start-up; without a campaign (tests of the
+// cutout alone) we look it up here.
+Camera* UICutout::FindUICamera() {
+    if (Camera* camera = GameManager::UICamera.Get()) return camera;
+    return Camera::FindByTag(Camera::kUITag);
+}
 
 namespace {
 // Without a UI camera the canvas is where the screen shows it: fitted into the middle.

@@ -81,6 +81,7 @@ TEST(HeadlessEndToEnd, RealServicesWriteTheExpectedEvents) {
     const std::vector<std::string> expected = {
         impression + "ad_unit_name=banner ad_format=Banner Default currency=USD value=0.0004",
         "event ad_impressionbanner",
+        "user_property unlock_level value=1",  // the first level loaded on a first run
         impression + "ad_unit_name=rewardedvideo ad_format=Rewarded Video Default currency=USD value=0.025",
         "event ad_impressionrewardedvideo",
         "event ad_status action_name=_ads_reward status_Ad_position=Help status_result=_succeed status_internet=_yes",

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/scene_parts.h"
+#include "campaign/ui_home.h"
 #include "core/data_game.h"
 #include "core/game_data.h"
 #include "core/game_launcher.h"
@@ -35,7 +36,9 @@ TEST(GameLauncher, LoadingRunsOnceAndLeavesTheStack) {
     EXPECT_EQ(UIManager::Count(), 1);
     t.RunFor(3.0f);
     EXPECT_EQ(UIManager::Get<UILoading>(), nullptr);
-    EXPECT_EQ(UIManager::Count(), 0);
+    // The start-up callback opened the home screen above it; the loading panel then left.
+    ASSERT_EQ(UIManager::Count(), 1);
+    EXPECT_EQ(UIManager::Top(), UIManager::Get<UIHome>());
     EXPECT_TRUE(Log::Contains("start-up: loading finished"));
 }
 

@@ -1,0 +1,35 @@
+#include "campaign/ui_home.h"
+
+#include "audio/ui_setting.h"
+#include "campaign/game_manager.h"
+#include "campaign/ui_level.h"
+#include "core/game_helper.h"
+#include "platform/object/game_object.h"
+#include "ui/ui_manager.h"
+
+namespace zedu {
+
+void UIHome::Open() {
+    if (Label* label = labelLevel.Get()) label->SetText(GameHelper::CreateString("Level {0}", {GameManager::currentData}));
+    UIBehaviour::Open();
+}
+
+void UIHome::Start() {
+    if (buttonLevel) GameHelper::AddListener(buttonLevel.Get(), Bind<&UIHome::OpenLevelList>(this));
+    if (buttonSetting) GameHelper::AddListener(buttonSetting.Get(), Bind<&UIHome::OpenSetting>(this));
+    if (buttonTapToStart) GameHelper::AddListener(buttonTapToStart.Get(), &GameManager::TapToStart);
+    // The puzzle and the wardrobe screens are not in the game yet: their buttons stay hidden
+    // rather than lead nowhere.
+    if (buttonPuzzle) buttonPuzzle->gameObject()->SetActive(false);
+    if (buttonCloths) buttonCloths->gameObject()->SetActive(false);
+}
+
+void UIHome::OpenLevelList() {
+    if (UILevel* list = UIManager::Get<UILevel>()) list->Open();
+}
+
+void UIHome::OpenSetting() {
+    if (UISetting* setting = UIManager::Get<UISetting>()) setting->Open();
+}
+
+}  // namespace zedu

@@ -1,0 +1,205 @@
+// Generates the pictures of the campaign's panels under content/UI/Campaign/: the level
+// list's buttons (unlocked, current, locked) and padlock, the win ribbon and the sun rays
+// behind the cheering character, the settings switch tracks and knob, the rating star, and
+// the small icons of the home hub and the settings rows.
+//
+//   tool_art_campaign [content-folder]     (default: the project's content/)
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "art/canvas.h"
+
+namespace {
+
+using namespace zedu::art;
+
+// The game's palette (src/app/theme.h), as the art tools take colours.
+const Rgba kNightDeep = Hex(0x1B1536);
+const Rgba kDusk = Hex(0x463B78);
+const Rgba kDuskLight = Hex(0x6A5CA8);
+const Rgba kCream = Hex(0xFFF4D6);
+const Rgba kCreamShade = Hex(0xE6D3AC);
+const Rgba kSun = Hex(0xFFC94A);
+const Rgba kSunShade = Hex(0xD9961E);
+const Rgba kSky = Hex(0x5BB8F0);
+const Rgba kSkyShade = Hex(0x3A86C0);
+const Rgba kMint = Hex(0x43C59E);
+const Rgba kMintShade = Hex(0x2C9274);
+const Rgba kCoral = Hex(0xFF6F61);
+const Rgba kCoralShade = Hex(0xC9483D);
+const Rgba kLocked = Hex(0x8E88A8);
+
+constexpr float kLip = 12;
+
+// A rounded tile with its darker lip below and a soft shine across its top.
+Canvas Tile(int w, int h, float radius, Rgba face, Rgba lip) {
+    Canvas c(w, h);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    c.Fill(RoundBox({fw / 2, (fh + kLip) / 2}, fw - 4, fh - kLip - 4, radius), lip);
+    Shape top = RoundBox({fw / 2, (fh - kLip) / 2}, fw - 4, fh - kLip - 4, radius);
+    c.Fill(top, [&](V p) { return Mix(Shade(face, 0.10f), face, std::clamp(p.y / (fh * 0.6f), 0.0f, 1.0f)); });
+    c.Fill(Intersect(top, RoundBox({fw / 2, fh * 0.2f}, fw - 36, fh * 0.16f, fh * 0.08f)), Alpha(kCream, 0.16f));
+    return c;
+}
+
+Canvas LevelNormal() { return Tile(200, 212, 44, kSky, kSkyShade); }
+
+Canvas LevelCurrent() {
+    Canvas c = Tile(200, 212, 44, kSun, kSunShade);
+    // A little star on the corner: this is where the story stands.
+    c.Outlined(Star({164, 34}, 28, 13, 5, -0.2f), kCream, kSunShade, 4);
+    return c;
+}
+
+Canvas LevelLocked() { return Tile(200, 212, 44, kDusk, kNightDeep); }
+
+Canvas Lock() {
+    Canvas c(112, 112);
+    c.Outlined(Arc({56, 50}, 24, kPi, 2 * kPi, 11), kCreamShade, kNightDeep, 3);
+    c.Fill(Rect(30, 48, 42, 56), kCreamShade);
+    c.Fill(Rect(70, 48, 82, 56), kCreamShade);
+    c.Outlined(RoundBox({56, 74}, 72, 52, 12), kLocked, kNightDeep, 4);
+    c.Fill(Circle({56, 70}, 7), kNightDeep);
+    c.Fill(RoundBox({56, 80}, 6, 14, 3), kNightDeep);
+    return c;
+}
+
+// The ribbon: a band across with a tail folded back at each end.
+Canvas Ribbon() {
+    Canvas c(1040, 240);
+    auto tail = [&](float side) {
+        float x0 = side < 0 ? 8 : 1032, x1 = side < 0 ? 170 : 870;
+        Shape t = Polygon({{x0, 80}, {x1, 80}, {x1, 210}, {x0, 210}, {side < 0 ? x0 + 56 : x0 - 56, 145}});
+        c.Fill(t, kCoralShade);
+        // The fold where the tail tucks under the band.
+        float fx = side < 0 ? 170 : 870;
+        c.Fill(Polygon({{fx, 180}, {side < 0 ? fx + 60.0f : fx - 60.0f, 180}, {fx, 210}}), Shade(kCoralShade, -0.35f));
+    };
+    tail(-1);
+    tail(1);
+    Shape band = Polygon({{110, 30}, {930, 30}, {930, 180}, {110, 180}});
+    c.Fill(band, [&](V p) { return Mix(Shade(kCoral, 0.12f), kCoral, std::clamp((p.y - 30) / 150, 0.0f, 1.0f)); });
+    c.Fill(Rect(110, 44, 930, 52), Alpha(kCream, 0.35f));
+    c.Fill(Rect(110, 158, 930, 164), Alpha(kCoralShade, 0.8f));
+    return c;
+}
+
+// Soft sun rays, brightest near the middle: the light behind a celebrating character.
+Canvas Rays() {
+    const int n = 1000;
+    Canvas c(n, n);
+    const V mid{n / 2.0f, n / 2.0f};
+    c.Fill(Circle(mid, n / 2.0f - 2), [&](V p) {
+        V d = p - mid;
+        float r = Len(d) / (n / 2.0f);
+        float a = std::atan2(d.y, d.x);
+        float wedge = 0.5f + 0.5f * std::cos(a * 14);
+        float ray = std::clamp((wedge - 0.35f) * 3, 0.0f, 1.0f);
+        float fade = std::clamp(1 - r, 0.0f, 1.0f);
+        return Alpha(Hex(0xFFE39A), (0.10f + 0.45f * ray) * fade * fade);
+    });
+    c.Glow(mid, 260, Hex(0xFFF4D6, 0.55f));
+    return c;
+}
+
+Canvas SwitchTrack(Rgba face, Rgba inner) {
+    Canvas c(180, 96);
+    c.Fill(RoundBox({90, 48}, 176, 92, 46), inner);
+    c.Fill(RoundBox({90, 51}, 168, 84, 42), face);
+    return c;
+}
+
+Canvas Knob() {
+    Canvas c(84, 88);
+    c.Fill(Circle({42, 47}, 38), Alpha(kNightDeep, 0.35f));
+    c.Fill(Circle({42, 42}, 38), kCream);
+    c.Fill(Intersect(Circle({42, 42}, 38), Circle({36, 30}, 22)), Alpha(Hex(0xFFFFFF), 0.35f));
+    return c;
+}
+
+Canvas RateStar() {
+    Canvas c(160, 160);
+    c.Glow({80, 80}, 78, Hex(0xFFE9A8, 0.45f));
+    c.Outlined(Star({80, 84}, 64, 32), kSun, kSunShade, 6);
+    c.Fill(Star({70, 72}, 20, 10), Hex(0xFFF1C2, 0.75f));
+    return c;
+}
+
+// Icons are cream on transparent, to sit on a round button's face.
+Canvas IconLevels() {
+    Canvas c(96, 96);
+    for (int i = 0; i < 4; ++i) {
+        float x = 28 + 40.0f * (i % 2), y = 28 + 40.0f * (i / 2);
+        c.Fill(RoundBox({x, y}, 32, 32, 8), i == 0 ? kSun : kCream);
+    }
+    return c;
+}
+
+Canvas IconGear() {
+    Canvas c(96, 96);
+    Shape gear = Circle({48, 48}, 27);
+    for (int i = 0; i < 4; ++i) gear = Union(gear, RoundBox({48, 48}, 20, 90, 5, kPi * i / 4.0f));
+    c.Fill(Subtract(gear, Circle({48, 48}, 12)), kCream);
+    return c;
+}
+
+Canvas IconSound() {
+    Canvas c(96, 96);
+    c.Fill(Polygon({{14, 36}, {32, 36}, {54, 16}, {54, 80}, {32, 60}, {14, 60}}), kCream);
+    c.Fill(Arc({54, 48}, 16, -0.9f, 0.9f, 7), kCream);
+    c.Fill(Arc({54, 48}, 30, -0.9f, 0.9f, 7), kCream);
+    return c;
+}
+
+Canvas IconVibrate() {
+    Canvas c(96, 96);
+    c.Fill(Subtract(RoundBox({48, 48}, 38, 66, 9), RoundBox({48, 46}, 26, 46, 3)), kCream);
+    c.Fill(Circle({48, 75}, 3), kCream);
+    for (float side : {-1.0f, 1.0f}) {
+        c.Fill(Capsule({48 + side * 28, 32}, {48 + side * 28, 64}, 5), kCream);
+        c.Fill(Capsule({48 + side * 38, 38}, {48 + side * 38, 58}, 5), Alpha(kCream, 0.7f));
+    }
+    return c;
+}
+
+Canvas IconPlay() {
+    Canvas c(96, 96);
+    c.Fill(Polygon({{30, 18}, {80, 48}, {30, 78}}), kCream);
+    return c;
+}
+
+bool Save(const Canvas& c, const std::filesystem::path& file) {
+    std::string err;
+    if (!c.Save(file.string(), err)) {
+        std::fprintf(stderr, "art_campaign: %s: %s\n", file.string().c_str(), err.c_str());
+        return false;
+    }
+    std::printf("art_campaign: wrote %s (%d x %d)\n", file.string().c_str(), c.width(), c.height());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path dir = std::filesystem::path(argc > 1 ? argv[1] : ZEDU_CONTENT_DIR) / "UI" / "Campaign";
+    bool ok = true;
+    ok &= Save(LevelNormal(), dir / "LevelNormal.png");
+    ok &= Save(LevelCurrent(), dir / "LevelCurrent.png");
+    ok &= Save(LevelLocked(), dir / "LevelLocked.png");
+    ok &= Save(Lock(), dir / "Lock.png");
+    ok &= Save(Ribbon(), dir / "Ribbon.png");
+    ok &= Save(Rays(), dir / "Rays.png");
+    ok &= Save(SwitchTrack(kMint, kMintShade), dir / "SwitchOn.png");
+    ok &= Save(SwitchTrack(kDuskLight, kDusk), dir / "SwitchOff.png");
+    ok &= Save(Knob(), dir / "Knob.png");
+    ok &= Save(RateStar(), dir / "RateStar.png");
+    ok &= Save(IconLevels(), dir / "IconLevels.png");
+    ok &= Save(IconGear(), dir / "IconGear.png");
+    ok &= Save(IconSound(), dir / "IconSound.png");
+    ok &= Save(IconVibrate(), dir / "IconVibrate.png");
+    ok &= Save(IconPlay(), dir / "IconPlay.png");
+    return ok ? 0 : 1;
+}
