@@ -11,6 +11,7 @@
 #include "platform/base/log.h"
 #include "platform/gfx/camera.h"
 #include "platform/gfx/letterbox.h"
+#include "platform/gfx/render_settings.h"
 #include "platform/gfx/sprite_renderer.h"
 #include "platform/res/resources.h"
 #include "platform/sdl/sdl_app.h"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr int kW = 216, kH = 384;
 constexpr float kScale = 0.2f;
-const Color32 kBackground{0x2B, 0x23, 0x50, 255};  // the canvas colour without a main camera
+const Color32 kBackground{0x2B, 0x23, 0x50, 255};  // the canvas colour without a main camera, as set
 
 bool Near(Color32 a, Color32 b, int tol = 3) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
@@ -52,6 +53,7 @@ protected:
         std::string err;
         renderer_ = SdlRenderer::CreateOffscreen(kW, kH, err);
         ASSERT_TRUE(renderer_) << err;
+        RenderSettings::SetClearColor(Color::RGBA8(kBackground.r, kBackground.g, kBackground.b));
         t_.engine().SetRenderer(renderer_.get());
         canvas_ = t_.scene().CreateUIObject("Canvas");
         canvas_->rectTransform()->Stretch();
@@ -160,7 +162,7 @@ TEST_F(RenderTest, CutoutOverlayCoversEverythingButTheHole) {
     auto* overlay = overlayGo->AddComponent<Image>();
     overlay->color = Color{0, 0, 0, 1};
     MaterialPtr outside = Material::Default()->Copy();
-    outside->SetInt("_StencilComp", 6);
+    outside->SetDrawsOutsideMask(true);
     overlay->SetMaterial(outside);
 
     const Color32 green{0, 255, 0, 255}, black{0, 0, 0, 255};
@@ -297,6 +299,7 @@ TEST(RenderFont, MissingFontIsReportedOnceAndDrawnAsPlaceholder) {
         std::string err;
         auto r = SdlRenderer::CreateOffscreen(kW, kH, err);
         ASSERT_TRUE(r) << err;
+        RenderSettings::SetClearColor(Color::RGBA8(kBackground.r, kBackground.g, kBackground.b));
         t.engine().SetRenderer(r.get());
         GameObject* canvas = t.scene().CreateUIObject("Canvas");
         canvas->rectTransform()->Stretch();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gfx/draw_list_builder.h"
 #include "platform/time/time.h"
 
 namespace zedu {
@@ -74,5 +75,25 @@ SlotPose SkeletonAnimation::PoseOf(const SkeletonSlot& slot) const {
 }
 
 void SkeletonAnimation::AnimationUpdate() { state.Update(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+
+void SkeletonAnimation::AddDraws(DrawListBuilder& list, const DrawContext& at) {
+    if (slots.empty()) return;
+    order_.resize(slots.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
+    // std::sort needs no scratch memory, unlike a stable sort; slot order breaks the ties.
+    std::sort(order_.begin(), order_.end(), [&](int a, int b) {
+        int da = slots[a].drawOrder, db = slots[b].drawOrder;
+        return da != db ? da < db : a < b;
+    });
+    for (int i : order_) {
+        const SkeletonSlot& slot = slots[i];
+        if (!slot.attachment) continue;
+        SlotPose pose = PoseOf(slot);
+        Color c = color;
+        c.a *= pose.alpha;
+        Affine sm = at.toPixels * Affine::TRS(slot.offset + pose.offset, slot.rotation + pose.rotation, pose.scale);
+        list.Picture(*slot.attachment, sm, {-slot.size.x * 0.5f, -slot.size.y * 0.5f, slot.size.x, slot.size.y}, c);
+    }
+}
 
 }  // namespace zedu

@@ -7,9 +7,9 @@
 
 #include "platform/event.h"
 #include "platform/gfx/color.h"
+#include "platform/gfx/drawable.h"
 #include "platform/gfx/sprite.h"
 #include "platform/math.h"
-#include "platform/object/component.h"
 
 namespace zedu {
 
@@ -72,7 +72,7 @@ struct SlotPose {
     float alpha = 1;
 };
 
-class SkeletonAnimation : public Component {
+class SkeletonAnimation : public Drawable {
 public:
     AnimationState state;
     std::vector<SkeletonSlot> slots;
@@ -86,8 +86,11 @@ public:
     SlotPose PoseOf(const SkeletonSlot& slot) const;
     unsigned Ticks() const override { return kTickAnimation; }
     void AnimationUpdate() override;
+    // Each slot's attachment, posed, by draw order (then slot order).
+    void AddDraws(DrawListBuilder& list, const DrawContext& at) override;
 
 private:
+    std::vector<int> order_;  // scratch of AddDraws, kept between frames
     std::map<std::string, std::map<std::string, std::vector<SkeletonKey>>> keys_;  // animation -> slot -> keys
 };
 

@@ -37,16 +37,15 @@ void SdlTextureCache::Free(Entry& e) {
     e.normal = e.grey = nullptr;
 }
 
-SDL_Texture* SdlTextureCache::Upload(const Texture& tex, bool grey, SDL_Texture* reuse, bool& opaque,
-                                     std::vector<std::uint32_t>& keep) {
+bool SdlTextureCache::Convert(const Texture& tex, bool grey, std::vector<std::uint32_t>& out) {
     int w = tex.width(), h = tex.height();
-    scratch_.resize(static_cast<std::size_t>(w) * h);
+    out.resize(static_cast<std::size_t>(w) * h);
     const auto& px = tex.pixels();
     std::uint8_t minAlpha = 255;
     for (int y = 0; y < h; ++y) {
         // CPU textures run bottom-up, SDL textures top-down.
         const Color32* src = &px[static_cast<std::size_t>(h - 1 - y) * w];
-        std::uint32_t* dst = &scratch_[static_cast<std::size_t>(y) * w];
+        std::uint32_t* dst = &out[static_cast<std::size_t>(y) * w];
         for (int x = 0; x < w; ++x) {
             Color32 c = src[x];
             if (grey) {
@@ -57,9 +56,12 @@ SDL_Texture* SdlTextureCache::Upload(const Texture& tex, bool grey, SDL_Texture*
             minAlpha = std::min(minAlpha, c.a);
         }
     }
-    opaque = minAlpha == 255;
-    keep.clear();
-    if (opaque && keepOpaque_) keep = scratch_;
+    return minAlpha == 255;
+}
+
+SDL_Texture* SdlTextureCache::Upload(const Texture& tex, bool grey, SDL_Texture* reuse, bool& opaque) {
+    int w = tex.width(), h = tex.height();
+    opaque = Convert(tex, grey, scratch_);
     ++uploads_;
     if (reuse) {
         int rw = 0, rh = 0;
@@ -75,10 +77,7 @@ SDL_Texture* SdlTextureCache::Upload(const Texture& tex, bool grey, SDL_Texture*
     return t;
 }
 
-SDL_Texture* SdlTextureCache::Get(const TexturePtr& tex, bool grey, bool* opaque,
-                                  const std::vector<std::uint32_t>** pixels) {
-    if (!tex || tex->empty() || tex->pixels().size() != static_cast<std::size_t>(tex->width()) * tex->height())
-        return nullptr;
+SdlTextureCache::Entry& SdlTextureCache::EntryFor(const TexturePtr& tex) {
     Entry& e = entries_[tex.get()];
     if (e.owner.lock() != tex) {  // first sight, or the address now belongs to another texture
         Free(e);
@@ -86,32 +85,57 @@ SDL_Texture* SdlTextureCache::Get(const TexturePtr& tex, bool grey, bool* opaque
         e.owner = tex;
     }
     e.lastUsed = frame_;
-    if (grey) {
-        if (e.greyVersion != tex->version()) {  // a failed upload is not retried until the picture changes
-            e.grey = Upload(*tex, true, e.grey, e.opaque, e.cpuGrey);
-            e.greyVersion = tex->version();
-        }
-        if (opaque) *opaque = e.opaque;
-        if (pixels) *pixels = e.cpuGrey.empty() ? nullptr : &e.cpuGrey;
-        return e.grey;
-    }
-    if (e.version != tex->version()) {
-        e.normal = Upload(*tex, false, e.normal, e.opaque, e.cpu);
-        e.version = tex->version();
+    return e;
+}
+
+static bool Usable(const TexturePtr& tex) {
+    return tex && !tex->empty() && tex->pixels().size() == static_cast<std::size_t>(tex->width()) * tex->height();
+}
+
+SDL_Texture* SdlTextureCache::Get(const TexturePtr& tex, bool grey, bool* opaque) {
+    if (!Usable(tex)) return nullptr;
+    Entry& e = EntryFor(tex);
+    // A failed upload is not retried until the picture changes.
+    std::uint64_t& version = grey ? e.greyVersion : e.version;
+    SDL_Texture*& sdl = grey ? e.grey : e.normal;
+    if (version != tex->version()) {
+        sdl = Upload(*tex, grey, sdl, e.opaque);
+        version = tex->version();
     }
     if (opaque) *opaque = e.opaque;
-    if (pixels) *pixels = e.cpu.empty() ? nullptr : &e.cpu;
-    return e.normal;
+    return sdl;
+}
+
+bool SdlTextureCache::Pixels(const TexturePtr& tex, bool grey, PixelSource& out, bool* opaque) {
+    if (!Usable(tex)) return false;
+    Entry& e = EntryFor(tex);
+    std::uint64_t& version = grey ? e.cpuGreyVersion : e.cpuVersion;
+    std::vector<std::uint32_t>& px = grey ? e.cpuGrey : e.cpu;
+    if (version != tex->version()) {
+        e.opaque = Convert(*tex, grey, px);
+        version = tex->version();
+        ++uploads_;
+    }
+    out = {px.data(), tex->width(), tex->height()};
+    if (opaque) *opaque = e.opaque;
+    return true;
+}
+
+PixelSource SdlTextureCache::PlaceholderPixels() {
+    constexpr int n = 32;
+    if (placeholderPixels_.empty()) {
+        placeholderPixels_.resize(n * n);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                placeholderPixels_[y * n + x] = ((x / 8 + y / 8) % 2) ? Argb(255, 0, 255, 255) : Argb(0, 0, 0, 255);
+    }
+    return {placeholderPixels_.data(), n, n};
 }
 
 SDL_Texture* SdlTextureCache::Placeholder() {
     if (placeholder_) return placeholder_;
-    constexpr int n = 32;
-    std::vector<std::uint32_t> px(n * n);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x)
-            px[y * n + x] = ((x / 8 + y / 8) % 2) ? Argb(255, 0, 255, 255) : Argb(0, 0, 0, 255);
-    placeholder_ = MakeStatic(renderer_, n, n, px.data());
+    PixelSource px = PlaceholderPixels();
+    placeholder_ = MakeStatic(renderer_, px.width, px.height, px.pixels);
     if (placeholder_) SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
     return placeholder_;
 }

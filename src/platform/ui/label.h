@@ -1,11 +1,10 @@
 #pragma once
 #include <string>
 
+#include "platform/gfx/text_align.h"
 #include "platform/ui/graphic.h"
 
 namespace zedu {
-
-enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 class Label : public Graphic {
 public:
@@ -20,6 +19,8 @@ public:
         text_ = std::move(t);
         SetDirty();
     }
+
+    void AddDraws(DrawListBuilder& list, const DrawContext& at) override;
 
 private:
     std::string text_;
