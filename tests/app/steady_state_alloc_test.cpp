@@ -7,6 +7,8 @@
 
 #include "app/scene_parts.h"
 #include "core/game_update.h"
+#include "core/ui_loading.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "support/test_engine.h"
 #include "ui/ui_manager.h"
 
@@ -71,6 +73,34 @@ TEST(SteadyState, FramesOfTheRunningSceneAllocateNothing) {
     EXPECT_EQ(tickers[0].frames, 605);
     EXPECT_GT(tickers[0].fired, 50);
     EXPECT_GT(tickers[0].fixed, 400);
+}
+
+long AllocationsOver(test::TestEngine& t, int frames) {
+    g_allocations = 0;
+    g_counting = true;
+    t.Steps(frames);
+    g_counting = false;
+    return g_allocations.load();
+}
+
+// Drawn frames too: the scene walk, the draw list and the offscreen renderer reuse their
+// storage, and text that does not change is neither copied nor rasterised again.
+TEST(SteadyState, DrawnFramesAllocateNothing) {
+    test::TestEngine t;
+    std::string err;
+    auto renderer = SdlRenderer::CreateOffscreen(540, 960, err);
+    ASSERT_TRUE(renderer) << err;
+    t.engine().SetRenderer(renderer.get());
+    BuildGameScene(t.scene());
+    t.Step();
+    ASSERT_NE(UIManager::Get<UILoading>(), nullptr);
+    UIManager::Get<UILoading>()->estimate = 1e9f;  // the loading screen stays up
+    t.RunFor(3.0f);  // every picture converted, every label rasterised, the services settled
+    std::uint64_t frames = renderer->stats().frames;
+    EXPECT_EQ(AllocationsOver(t, 120), 0) << "while the loading screen is drawn";
+    EXPECT_EQ(renderer->stats().frames, frames + 120);
+    EXPECT_GT(renderer->drawList().items.size(), 10u);
+    t.engine().SetRenderer(nullptr);
 }
 
 }  // namespace

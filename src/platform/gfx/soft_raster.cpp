@@ -119,8 +119,14 @@ void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect&
                 int ay = std::clamp(iv, loy, hiy), by = std::clamp(iv + 1, loy, hiy);
                 const std::uint32_t* r0 = source.pixels + static_cast<std::ptrdiff_t>(ay) * source.width;
                 const std::uint32_t* r1 = source.pixels + static_cast<std::ptrdiff_t>(by) * source.width;
-                auto wu = static_cast<std::uint32_t>((u >> 8) & 0xFF), wv = static_cast<std::uint32_t>((v >> 8) & 0xFF);
-                s = Lerp(Lerp(r0[ax], r0[bx], wu), Lerp(r1[ax], r1[bx], wu), wv);
+                std::uint32_t p00 = r0[ax], p01 = r0[bx], p10 = r1[ax], p11 = r1[bx];
+                // Flat art: inside a patch of one colour there is nothing to blend.
+                if (p00 == p01 && p00 == p10 && p00 == p11) {
+                    s = p00;
+                } else {
+                    auto wu = static_cast<std::uint32_t>((u >> 8) & 0xFF), wv = static_cast<std::uint32_t>((v >> 8) & 0xFF);
+                    s = Lerp(Lerp(p00, p01, wu), Lerp(p10, p11, wu), wv);
+                }
             } else {
                 s = source.pixels[static_cast<std::ptrdiff_t>(std::clamp(iv, loy, hiy)) * source.width +
                                   std::clamp(iu, lox, hix)];
@@ -204,6 +210,42 @@ void SoftRaster::Picture(const PixelTarget& target, const PixelRect& clip, const
     } else {
         if (tinted) Rows<false, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t);
         else Rows<false, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t);
+    }
+}
+
+void SoftRaster::Blit(const PixelTarget& target, const PixelRect& clip, const PixelSource& source, int x, int y,
+                      bool flipX, bool flipY, Color32 tint) {
+    if (!target.pixels || !source.pixels || source.width <= 0 || source.height <= 0 || tint.a == 0) return;
+    PixelRect area = PixelRect::Intersect(clip, {0, 0, target.width, target.height});
+    Tint t{tint.r, tint.g, tint.b, tint.a};
+    if (tint == Color32{255, 255, 255, 255})
+        Exact<false>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t);
+    else
+        Exact<true>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t);
+}
+
+void SoftRaster::Resample(const PixelSource& source, int sx, int sy, int sw, int sh, int dw, int dh,
+                          std::vector<std::uint32_t>& out) {
+    out.resize(static_cast<std::size_t>(std::max(0, dw)) * static_cast<std::size_t>(std::max(0, dh)));
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || !source.pixels) return;
+    int lox = std::clamp(sx, 0, source.width - 1), hix = std::clamp(sx + sw - 1, 0, source.width - 1);
+    int loy = std::clamp(sy, 0, source.height - 1), hiy = std::clamp(sy + sh - 1, 0, source.height - 1);
+    const double kx = double(sw) / dw, ky = double(sh) / dh;
+    for (int y = 0; y < dh; ++y) {
+        std::int64_t v = std::llround((sy + (y + 0.5) * ky - 0.5) * 65536.0);
+        int ay = std::clamp(static_cast<int>(v >> 16), loy, hiy), by = std::clamp(static_cast<int>(v >> 16) + 1, loy, hiy);
+        auto wv = static_cast<std::uint32_t>((v >> 8) & 0xFF);
+        const std::uint32_t* r0 = source.pixels + static_cast<std::ptrdiff_t>(ay) * source.width;
+        const std::uint32_t* r1 = source.pixels + static_cast<std::ptrdiff_t>(by) * source.width;
+        std::uint32_t* dst = out.data() + static_cast<std::size_t>(y) * dw;
+        std::int64_t u = std::llround((sx + 0.5 * kx - 0.5) * 65536.0);
+        const std::int64_t du = std::llround(kx * 65536.0);
+        for (int x = 0; x < dw; ++x, u += du) {
+            int iu = static_cast<int>(u >> 16);
+            int ax = std::clamp(iu, lox, hix), bx = std::clamp(iu + 1, lox, hix);
+            auto wu = static_cast<std::uint32_t>((u >> 8) & 0xFF);
+            dst[x] = Lerp(Lerp(r0[ax], r0[bx], wu), Lerp(r1[ax], r1[bx], wu), wv);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // map, row by row through the inverse transform, tinted and blended source-over. The
 // offscreen renderer draws its pictures with it; it needs no graphics library.
 #include <cstdint>
+#include <vector>
 
 #include "platform/gfx/color.h"
 #include "platform/gfx/draw_list.h"
@@ -32,6 +33,13 @@ public:
     // copied exactly (crisp text and icons).
     static void Picture(const PixelTarget& target, const PixelRect& clip, const PixelSource& source, Rect src,
                         const Affine& toPixels, Rect local, Color32 tint, bool smooth = true);
+    // The source's pixels one to one at (x, y), mirrored when asked, tinted and blended.
+    static void Blit(const PixelTarget& target, const PixelRect& clip, const PixelSource& source, int x, int y,
+                     bool flipX, bool flipY, Color32 tint);
+    // The rectangle (sx, sy, sw, sh) of `source` scaled to dw x dh pixels, bilinearly, into
+    // `out` (its storage reused); pixel centres map onto pixel centres.
+    static void Resample(const PixelSource& source, int sx, int sy, int sw, int sh, int dw, int dh,
+                         std::vector<std::uint32_t>& out);
     // One colour over a rectangle, blended by its alpha.
     static void Fill(const PixelTarget& target, const PixelRect& rect, Color32 color);
 };

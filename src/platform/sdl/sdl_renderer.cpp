@@ -196,19 +196,47 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
             smooth = false;
         }
         Color32 tint = ToBytes(c);
-        // An opaque picture at its own size, untinted, unturned: a plain copy.
-        if (opaque && tint == Color32{255, 255, 255, 255} && m.a > 0 && m.d < 0 && AxisAligned(m)) {
-            int sx = static_cast<int>(std::lround(src.x)), sy = static_cast<int>(std::lround(src.y));
-            int sw = static_cast<int>(std::lround(src.width)), sh = static_cast<int>(std::lround(src.height));
-            float fw = m.a * item.local.width, fh = -m.d * item.local.height;
-            if (sx >= 0 && sy >= 0 && sw > 0 && sh > 0 && sx + sw <= px.width && sy + sh <= px.height &&
-                std::fabs(fw - sw) < 0.5f && std::fabs(fh - sh) < 0.5f) {
-                int dx = Px(m.a * item.local.x + m.tx), dy = Px(m.d * (item.local.y + item.local.height) + m.ty);
-                PixelRect d = PixelRect::Intersect({dx, dy, sw, sh}, clip_);
-                if (d.empty()) return;
+        const bool plain = tint == Color32{255, 255, 255, 255};
+        if (AxisAligned(m)) {
+            // Placed as a copy onto whole pixels: the corner rounded, the size kept when it
+            // is the picture's own (crisp text and icons), else rounded at both edges so
+            // that neighbours meet without a seam.
+            const Rect& l = item.local;
+            float xa = m.a * l.x + m.tx, xb = m.a * (l.x + l.width) + m.tx;
+            float ya = m.d * l.y + m.ty, yb = m.d * (l.y + l.height) + m.ty;
+            bool flipH = xa > xb, flipV = ya < yb;
+            float fx = std::min(xa, xb), fy = std::min(ya, yb), fw = std::fabs(xb - xa), fh = std::fabs(yb - ya);
+            PixelRect part{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                           std::max(1, static_cast<int>(std::lround(src.width))), std::max(1, static_cast<int>(std::lround(src.height)))};
+            part.x = std::clamp(part.x, 0, px.width - 1);
+            part.y = std::clamp(part.y, 0, px.height - 1);
+            part.w = std::min(part.w, px.width - part.x);
+            part.h = std::min(part.h, px.height - part.y);
+            PixelRect d{Px(fx), Px(fy), part.w, part.h};
+            bool native = std::fabs(fw - part.w) < 0.5f && std::fabs(fh - part.h) < 0.5f;
+            if (!native) {
+                d.w = Px(fx + fw) - d.x;
+                d.h = Px(fy + fh) - d.y;
+            }
+            if (d.w <= 0 || d.h <= 0) return;
+            PixelRect shown = PixelRect::Intersect(d, clip_);
+            if (shown.empty()) return;
+            if (native && opaque && plain && !flipH && !flipV) {  // a plain copy
                 ++drawCalls_;
-                DirectCopy(px.pixels, px.width, sx + (d.x - dx), sy + (d.y - dy), d);
+                DirectCopy(px.pixels, px.width, part.x + (shown.x - d.x), part.y + (shown.y - d.y), shown);
                 return;
+            }
+            if (!native && smooth) {
+                if (const PixelSource* scaled = textures_->Scaled(sp.texture, item.grey, part, d.w, d.h)) {
+                    ++drawCalls_;
+                    if (opaque && plain && !flipH && !flipV) {
+                        DirectCopy(scaled->pixels, scaled->width, shown.x - d.x, shown.y - d.y, shown);
+                    } else {
+                        Flush();
+                        SoftRaster::Blit(Target(), clip_, *scaled, d.x, d.y, flipH, flipV, tint);
+                    }
+                    return;
+                }
             }
         }
         Flush();

@@ -121,6 +121,42 @@ bool SdlTextureCache::Pixels(const TexturePtr& tex, bool grey, PixelSource& out,
     return true;
 }
 
+const PixelSource* SdlTextureCache::Scaled(const TexturePtr& tex, bool grey, const PixelRect& part, int w, int h) {
+    if (w <= 0 || h <= 0 || part.empty() || static_cast<std::int64_t>(w) * h > (std::int64_t(1) << 24)) return nullptr;
+    PixelSource src;
+    if (!Pixels(tex, grey, src)) return nullptr;
+    Entry& e = entries_[tex.get()];
+    const Entry::Size size{part, w, h, grey};
+    for (Entry::ScaledCopy& c : e.scaled)
+        if (c.size == size && c.version == tex->version() && !c.pixels.empty()) {
+            c.lastUsed = frame_;
+            return &c.source;
+        }
+    bool seen = false;
+    for (int i = 0; i < Entry::kScaledCopies; ++i)
+        if (e.asked[i] == size && e.askedFrame[i] != 0 && e.askedFrame[i] < frame_) seen = true;
+    if (!seen) {
+        bool already = false;
+        for (int i = 0; i < Entry::kScaledCopies; ++i) already = already || (e.asked[i] == size && e.askedFrame[i] == frame_);
+        if (!already) {
+            e.asked[e.nextAsked] = size;
+            e.askedFrame[e.nextAsked] = frame_;
+            e.nextAsked = (e.nextAsked + 1) % Entry::kScaledCopies;
+        }
+        return nullptr;
+    }
+    // Kept in place of the copy used least lately.
+    Entry::ScaledCopy* slot = &e.scaled[0];
+    for (Entry::ScaledCopy& c : e.scaled)
+        if (c.pixels.empty() || c.lastUsed < slot->lastUsed) slot = &c;
+    SoftRaster::Resample(src, part.x, part.y, part.w, part.h, w, h, slot->pixels);
+    slot->size = size;
+    slot->version = tex->version();
+    slot->lastUsed = frame_;
+    slot->source = {slot->pixels.data(), w, h};
+    return &slot->source;
+}
+
 PixelSource SdlTextureCache::PlaceholderPixels() {
     constexpr int n = 32;
     if (placeholderPixels_.empty()) {

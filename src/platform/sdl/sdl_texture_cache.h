@@ -28,6 +28,11 @@ public:
     // The picture as top-down ARGB rows, for a renderer that draws into its target itself;
     // converted once per texture version, never uploaded. False for an empty texture.
     bool Pixels(const TexturePtr& tex, bool grey, PixelSource& out, bool* opaque = nullptr);
+    // The part `part` (top-down pixels) of the picture scaled to w x h, for a picture drawn
+    // at one size frame after frame (most of the UI): resampled once, then copied. None the
+    // first time a size is asked for, so that a picture whose size is animated is not
+    // resampled into the cache every frame (it is drawn straight instead).
+    const PixelSource* Scaled(const TexturePtr& tex, bool grey, const PixelRect& part, int w, int h);
     // Magenta and black checks, for a picture that is missing.
     SDL_Texture* Placeholder();
     PixelSource PlaceholderPixels();
@@ -51,6 +56,23 @@ private:
         bool opaque = false;
         std::uint64_t cpuVersion = 0, cpuGreyVersion = 0;
         std::vector<std::uint32_t> cpu, cpuGrey;
+        struct Size {
+            PixelRect part;
+            int w = 0, h = 0;
+            bool grey = false;
+            bool operator==(const Size&) const = default;
+        };
+        struct ScaledCopy {
+            Size size;
+            std::uint64_t version = 0, lastUsed = 0;
+            std::vector<std::uint32_t> pixels;
+            PixelSource source;
+        };
+        static constexpr int kScaledCopies = 4;
+        ScaledCopy scaled[kScaledCopies];
+        Size asked[kScaledCopies];  // sizes asked for lately, not yet kept
+        std::uint64_t askedFrame[kScaledCopies] = {};
+        int nextAsked = 0;
     };
     Entry& EntryFor(const TexturePtr& tex);
     // Top-down ARGB rows of `tex` (grey when asked); returns whether every pixel is opaque.
