@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zedu {
 namespace {
 
@@ -39,6 +43,35 @@ inline void Over(std::uint32_t& d, std::uint32_t s, std::uint32_t a) {
     std::uint32_t g = Div255(((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * ia);
     std::uint32_t da = a + Div255((d >> 24) * ia);
     d = (da << 24) | rb | (g << 8);
+}
+
+// A row of source pixels over a row of the target. Flat art is mostly fully opaque or fully
+// clear: four pixels at a time are copied or skipped, and only the rest is blended.
+void OverRow(std::uint32_t* d, const std::uint32_t* s, int n) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= n; x += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+        __m128i a = _mm_and_si128(p, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), p);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) != 0xFFFF) {
+            for (int i = x; i < x + 4; ++i) Over(d[i], s[i], s[i] >> 24);
+        }
+    }
+#endif
+    for (; x < n; ++x) Over(d[x], s[x], s[x] >> 24);
+}
+
+void FillRow(std::uint32_t* d, int n, std::uint32_t v) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i p = _mm_set1_epi32(static_cast<int>(v));
+    for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), p);
+#endif
+    for (; x < n; ++x) d[x] = v;
 }
 
 struct Tint {
@@ -79,6 +112,10 @@ void Exact(const PixelTarget& target, const PixelSource& source, const PixelRect
         int ty = flipY ? sy + sh - 1 - (y - dy) : sy + (y - dy);
         const std::uint32_t* src = source.pixels + static_cast<std::ptrdiff_t>(ty) * source.width;
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
+        if (!Tinted && !flipX) {
+            OverRow(row + d.x, src + sx + (d.x - dx), d.w);
+            continue;
+        }
         for (int x = d.x; x < d.x + d.w; ++x) {
             std::uint32_t s = src[flipX ? sx + sw - 1 - (x - dx) : sx + (x - dx)];
             std::uint32_t a;
@@ -256,7 +293,7 @@ void SoftRaster::Fill(const PixelTarget& target, const PixelRect& rect, Color32 
     for (int y = d.y; y < d.y + d.h; ++y) {
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + d.x;
         if (c.a == 255) {
-            std::fill_n(row, d.w, s | 0xFF000000u);
+            FillRow(row, d.w, s | 0xFF000000u);
             continue;
         }
         for (int x = 0; x < d.w; ++x) Over(row[x], s, c.a);
