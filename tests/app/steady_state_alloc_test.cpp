@@ -86,21 +86,24 @@ long AllocationsOver(test::TestEngine& t, int frames) {
 // Drawn frames too: the scene walk, the draw list and the offscreen renderer reuse their
 // storage, and text that does not change is neither copied nor rasterised again.
 TEST(SteadyState, DrawnFramesAllocateNothing) {
-    test::TestEngine t;
-    std::string err;
-    auto renderer = SdlRenderer::CreateOffscreen(540, 960, err);
-    ASSERT_TRUE(renderer) << err;
-    t.engine().SetRenderer(renderer.get());
-    BuildGameScene(t.scene());
-    t.Step();
-    ASSERT_NE(UIManager::Get<UILoading>(), nullptr);
-    UIManager::Get<UILoading>()->estimate = 1e9f;  // the loading screen stays up
-    t.RunFor(3.0f);  // every picture converted, every label rasterised, the services settled
-    std::uint64_t frames = renderer->stats().frames;
-    EXPECT_EQ(AllocationsOver(t, 120), 0) << "while the loading screen is drawn";
-    EXPECT_EQ(renderer->stats().frames, frames + 120);
-    EXPECT_GT(renderer->drawList().items.size(), 10u);
-    t.engine().SetRenderer(nullptr);
+    for (bool loading : {true, false}) {
+        SCOPED_TRACE(loading ? "the loading screen" : "the screen after it");
+        test::TestEngine t;
+        std::string err;
+        auto renderer = SdlRenderer::CreateOffscreen(540, 960, err);
+        ASSERT_TRUE(renderer) << err;
+        t.engine().SetRenderer(renderer.get());
+        BuildGameScene(t.scene());
+        t.Step();
+        ASSERT_NE(UIManager::Get<UILoading>(), nullptr);
+        if (loading) UIManager::Get<UILoading>()->estimate = 1e9f;  // the loading screen stays up
+        t.RunFor(4.0f);  // every picture converted, every label rasterised, the services settled
+        std::uint64_t frames = renderer->stats().frames;
+        EXPECT_EQ(AllocationsOver(t, 300), 0);
+        EXPECT_EQ(renderer->stats().frames, frames + 300);
+        EXPECT_GT(renderer->drawList().items.size(), loading ? 10u : 2u);
+        t.engine().SetRenderer(nullptr);
+    }
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
                 return;
             }
             if (!native && smooth) {
-                if (const PixelSource* scaled = textures_->Scaled(sp.texture, item.grey, part, d.w, d.h)) {
+                if (const PixelSource* scaled = textures_->Scaled(sp.texture, item.grey, part, d.w, d.h, fw, fh)) {
                     ++drawCalls_;
                     if (opaque && plain && !flipH && !flipV) {
                         DirectCopy(scaled->pixels, scaled->width, shown.x - d.x, shown.y - d.y, shown);

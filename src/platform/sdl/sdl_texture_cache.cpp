@@ -121,12 +121,13 @@ bool SdlTextureCache::Pixels(const TexturePtr& tex, bool grey, PixelSource& out,
     return true;
 }
 
-const PixelSource* SdlTextureCache::Scaled(const TexturePtr& tex, bool grey, const PixelRect& part, int w, int h) {
+const PixelSource* SdlTextureCache::Scaled(const TexturePtr& tex, bool grey, const PixelRect& part, int w, int h,
+                                           float exactW, float exactH) {
     if (w <= 0 || h <= 0 || part.empty() || static_cast<std::int64_t>(w) * h > (std::int64_t(1) << 24)) return nullptr;
     PixelSource src;
     if (!Pixels(tex, grey, src)) return nullptr;
     Entry& e = entries_[tex.get()];
-    const Entry::Size size{part, w, h, grey};
+    const Entry::Size size{part, w, h, exactW, exactH, grey};
     for (Entry::ScaledCopy& c : e.scaled)
         if (c.size == size && c.version == tex->version() && !c.pixels.empty()) {
             c.lastUsed = frame_;

@@ -29,10 +29,12 @@ public:
     // converted once per texture version, never uploaded. False for an empty texture.
     bool Pixels(const TexturePtr& tex, bool grey, PixelSource& out, bool* opaque = nullptr);
     // The part `part` (top-down pixels) of the picture scaled to w x h, for a picture drawn
-    // at one size frame after frame (most of the UI): resampled once, then copied. None the
-    // first time a size is asked for, so that a picture whose size is animated is not
-    // resampled into the cache every frame (it is drawn straight instead).
-    const PixelSource* Scaled(const TexturePtr& tex, bool grey, const PixelRect& part, int w, int h);
+    // at one size frame after frame (most of the UI): resampled once, then copied. The size
+    // before rounding (exactW x exactH) must repeat exactly: none the first time a size is
+    // asked for, so that a picture whose size is animated is never resampled into the cache
+    // (it is drawn straight instead).
+    const PixelSource* Scaled(const TexturePtr& tex, bool grey, const PixelRect& part, int w, int h, float exactW,
+                              float exactH);
     // Magenta and black checks, for a picture that is missing.
     SDL_Texture* Placeholder();
     PixelSource PlaceholderPixels();
@@ -59,6 +61,7 @@ private:
         struct Size {
             PixelRect part;
             int w = 0, h = 0;
+            float exactW = 0, exactH = 0;
             bool grey = false;
             bool operator==(const Size&) const = default;
         };
