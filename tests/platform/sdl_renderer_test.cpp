@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "platform/anim/skeleton_animation.h"
@@ -381,6 +382,29 @@ TEST_F(RenderTest, AnyOutputSizeKeepsWorking) {
         EXPECT_TRUE(r->Screenshot(dir / "tiny.png", err)) << err;
     }
     t_.engine().SetRenderer(renderer_.get());
+}
+
+TEST_F(RenderTest, WildTransformsNeitherCrashNorSpillOutsideTheirClip) {
+    GameObject* mask = t_.scene().CreateUIObject("Mask", canvas_->transform());
+    mask->rectTransform()->Place({0, 0}, {540, 960}, {200, 200});
+    mask->AddComponent<Mask>();
+    auto pic = Sprite::FromTexture(Solid(8, 8, {255, 0, 0, 200}));
+    const struct {
+        float degrees;
+        Vec3 scale;
+    } cases[] = {{30, {1e7f, 1e7f, 1}}, {45, {1e-7f, 1e-7f, 1}}, {10, {1e30f, -1e30f, 1}},
+                 {std::nanf(""), {1, 1, 1}}, {20, {1, std::numeric_limits<float>::infinity(), 1}}, {0, {0, 0, 1}}};
+    for (const auto& c : cases) {
+        Image* img = Box("Wild", mask->transform(), {100, 100}, {100, 100}, Color{1, 1, 1, 1});
+        img->SetSprite(pic);
+        img->transform()->SetLocalRotation(c.degrees);
+        img->transform()->SetLocalScale(c.scale);
+        Frame();
+        SCOPED_TRACE(c.degrees);
+        EXPECT_TRUE(Same(At(300, 960), kBackground));  // outside the mask: untouched
+        EXPECT_TRUE(Same(At(540, 1200), kBackground));
+        Destroy(img->gameObject());
+    }
 }
 
 TEST_F(RenderTest, ScreenshotWritesThePicture) {
