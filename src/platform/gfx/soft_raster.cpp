@@ -148,26 +148,7 @@ void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect&
         std::int64_t v = std::llround((map[3] * px + map[4] * py + map[5] - half) * kOne);
         const std::int64_t du = std::llround(map[0] * kOne), dv = std::llround(map[3] * kOne);
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
-        for (int x = x0; x < x1; ++x, u += du, v += dv) {
-            int iu = static_cast<int>(u >> 16), iv = static_cast<int>(v >> 16);
-            std::uint32_t s;
-            if constexpr (Smooth) {
-                int ax = std::clamp(iu, lox, hix), bx = std::clamp(iu + 1, lox, hix);
-                int ay = std::clamp(iv, loy, hiy), by = std::clamp(iv + 1, loy, hiy);
-                const std::uint32_t* r0 = source.pixels + static_cast<std::ptrdiff_t>(ay) * source.width;
-                const std::uint32_t* r1 = source.pixels + static_cast<std::ptrdiff_t>(by) * source.width;
-                std::uint32_t p00 = r0[ax], p01 = r0[bx], p10 = r1[ax], p11 = r1[bx];
-                // Flat art: inside a patch of one colour there is nothing to blend.
-                if (p00 == p01 && p00 == p10 && p00 == p11) {
-                    s = p00;
-                } else {
-                    auto wu = static_cast<std::uint32_t>((u >> 8) & 0xFF), wv = static_cast<std::uint32_t>((v >> 8) & 0xFF);
-                    s = Lerp(Lerp(p00, p01, wu), Lerp(p10, p11, wu), wv);
-                }
-            } else {
-                s = source.pixels[static_cast<std::ptrdiff_t>(std::clamp(iv, loy, hiy)) * source.width +
-                                  std::clamp(iu, lox, hix)];
-            }
+        auto put = [&](int x, std::uint32_t s) {
             std::uint32_t a;
             if constexpr (Tinted) {
                 s = tint.Apply(s, a);
@@ -175,6 +156,52 @@ void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect&
                 a = s >> 24;
             }
             Over(row[x], s, a);
+        };
+        auto blend = [](std::uint32_t p00, std::uint32_t p01, std::uint32_t p10, std::uint32_t p11, std::int64_t uu,
+                        std::int64_t vv) {
+            // Flat art: inside a patch of one colour there is nothing to blend.
+            if (p00 == p01 && p00 == p10 && p00 == p11) return p00;
+            auto wu = static_cast<std::uint32_t>((uu >> 8) & 0xFF), wv = static_cast<std::uint32_t>((vv >> 8) & 0xFF);
+            return Lerp(Lerp(p00, p01, wu), Lerp(p10, p11, wu), wv);
+        };
+        auto clamped = [&](int from, int to) {
+            std::int64_t uu = u + (from - x0) * du, vv = v + (from - x0) * dv;
+            for (int x = from; x < to; ++x, uu += du, vv += dv) {
+                int iu = static_cast<int>(uu >> 16), iv = static_cast<int>(vv >> 16);
+                if constexpr (Smooth) {
+                    int ax = std::clamp(iu, lox, hix), bx = std::clamp(iu + 1, lox, hix);
+                    int ay = std::clamp(iv, loy, hiy), by = std::clamp(iv + 1, loy, hiy);
+                    const std::uint32_t* r0 = source.pixels + static_cast<std::ptrdiff_t>(ay) * source.width;
+                    const std::uint32_t* r1 = source.pixels + static_cast<std::ptrdiff_t>(by) * source.width;
+                    put(x, blend(r0[ax], r0[bx], r1[ax], r1[bx], uu, vv));
+                } else {
+                    put(x, source.pixels[static_cast<std::ptrdiff_t>(std::clamp(iv, loy, hiy)) * source.width +
+                                         std::clamp(iu, lox, hix)]);
+                }
+            }
+        };
+        if constexpr (!Smooth) {
+            clamped(x0, x1);
+        } else {
+            // Where the 2 x 2 texels of every pixel lie inside the part, no clamping is
+            // needed. Each bound is linear along the row, so that stretch is one run: found
+            // from both ends, and checked at both ends.
+            auto inside = [&](int x) {
+                std::int64_t uu = u + (x - x0) * du, vv = v + (x - x0) * dv;
+                int iu = static_cast<int>(uu >> 16), iv = static_cast<int>(vv >> 16);
+                return iu >= lox && iu < hix && iv >= loy && iv < hiy;
+            };
+            int k0 = x0, k1 = x1;
+            while (k0 < k1 && !inside(k0)) ++k0;
+            while (k1 > k0 && !inside(k1 - 1)) --k1;
+            clamped(x0, k0);
+            std::int64_t uu = u + (k0 - x0) * du, vv = v + (k0 - x0) * dv;
+            const int w = source.width;
+            for (int x = k0; x < k1; ++x, uu += du, vv += dv) {
+                const std::uint32_t* p = source.pixels + static_cast<std::ptrdiff_t>(vv >> 16) * w + (uu >> 16);
+                put(x, blend(p[0], p[1], p[w], p[w + 1], uu, vv));
+            }
+            clamped(k1, x1);
         }
     }
 }

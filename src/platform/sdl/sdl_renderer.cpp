@@ -239,6 +239,21 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
                 }
             }
         }
+        // Scaled down (or turned and scaled down) as it moves: sampled from the reduced
+        // picture nearest its drawn size.
+        if (smooth && sp.texture) {
+            float perPixelX = src.width / item.local.width / std::max(1e-6f, std::hypot(m.a, m.b));
+            float perPixelY = src.height / item.local.height / std::max(1e-6f, std::hypot(m.c, m.d));
+            float texelsPerPixel = std::min(perPixelX, perPixelY);
+            int level = 0;
+            while (level < SdlTextureCache::kLevels && texelsPerPixel >= 1.6f * float(1 << level)) ++level;
+            PixelSource reduced;
+            if (level > 0 && textures_->Reduced(sp.texture, item.grey, level, reduced)) {
+                float kx = float(reduced.width) / px.width, ky = float(reduced.height) / px.height;
+                src = {src.x * kx, src.y * ky, src.width * kx, src.height * ky};
+                px = reduced;
+            }
+        }
         Flush();
         ++drawCalls_;
         SoftRaster::Picture(Target(), clip_, px, src, m, item.local, tint, smooth);

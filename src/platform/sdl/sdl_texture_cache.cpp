@@ -158,6 +158,37 @@ const PixelSource* SdlTextureCache::Scaled(const TexturePtr& tex, bool grey, con
     return &slot->source;
 }
 
+bool SdlTextureCache::Reduced(const TexturePtr& tex, bool grey, int level, PixelSource& out) {
+    if (level < 1 || level > kLevels) return false;
+    PixelSource below;
+    if (level == 1 ? !Pixels(tex, grey, below) : !Reduced(tex, grey, level - 1, below)) return false;
+    if (below.width < 2 || below.height < 2) return false;
+    Entry::Level& l = entries_[tex.get()].levels[grey ? 1 : 0][level - 1];
+    if (l.version != tex->version()) {
+        l.w = (below.width + 1) / 2;
+        l.h = (below.height + 1) / 2;
+        l.pixels.resize(static_cast<std::size_t>(l.w) * l.h);
+        for (int y = 0; y < l.h; ++y) {
+            const std::uint32_t* r0 = below.pixels + static_cast<std::size_t>(std::min(2 * y, below.height - 1)) * below.width;
+            const std::uint32_t* r1 = below.pixels + static_cast<std::size_t>(std::min(2 * y + 1, below.height - 1)) * below.width;
+            for (int x = 0; x < l.w; ++x) {
+                int x0 = std::min(2 * x, below.width - 1), x1 = std::min(2 * x + 1, below.width - 1);
+                std::uint32_t p[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
+                std::uint32_t v = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    std::uint32_t sum = 2;
+                    for (std::uint32_t q : p) sum += (q >> shift) & 0xFFu;
+                    v |= (sum / 4) << shift;
+                }
+                l.pixels[static_cast<std::size_t>(y) * l.w + x] = v;
+            }
+        }
+        l.version = tex->version();
+    }
+    out = {l.pixels.data(), l.w, l.h};
+    return true;
+}
+
 PixelSource SdlTextureCache::PlaceholderPixels() {
     constexpr int n = 32;
     if (placeholderPixels_.empty()) {

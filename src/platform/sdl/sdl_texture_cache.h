@@ -28,6 +28,11 @@ public:
     // The picture as top-down ARGB rows, for a renderer that draws into its target itself;
     // converted once per texture version, never uploaded. False for an empty texture.
     bool Pixels(const TexturePtr& tex, bool grey, PixelSource& out, bool* opaque = nullptr);
+    // The picture halved `level` times (1..3), each pixel the mean of the four below it: a
+    // picture drawn much smaller than it is is sampled from the level nearest its size,
+    // which is both smoother and faster. Made once per texture version.
+    bool Reduced(const TexturePtr& tex, bool grey, int level, PixelSource& out);
+    static constexpr int kLevels = 3;
     // The part `part` (top-down pixels) of the picture scaled to w x h, for a picture drawn
     // at one size frame after frame (most of the UI): resampled once, then copied. The size
     // before rounding (exactW x exactH) must repeat exactly: none the first time a size is
@@ -71,6 +76,12 @@ private:
             std::vector<std::uint32_t> pixels;
             PixelSource source;
         };
+        struct Level {
+            std::uint64_t version = 0;
+            int w = 0, h = 0;
+            std::vector<std::uint32_t> pixels;
+        };
+        Level levels[2][kLevels];  // [grey][level - 1]
         static constexpr int kScaledCopies = 4;
         ScaledCopy scaled[kScaledCopies];
         Size asked[kScaledCopies];  // sizes asked for lately, not yet kept
