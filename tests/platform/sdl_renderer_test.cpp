@@ -225,6 +225,27 @@ TEST_F(RenderTest, SpriteRectTintAndAlpha) {
     EXPECT_TRUE(Same(At(880, 960), (Color32{128, 128, 128, 255})));
 }
 
+TEST_F(RenderTest, PicturesDrawnMuchSmallerAreSmoothNotSpeckled) {
+    // Single-pixel checks, drawn at a quarter of their size: each output pixel covers four
+    // by four of them and shows their mean, still or turned.
+    auto checks = std::make_shared<Texture>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) checks->SetPixel(x, y, (x + y) % 2 ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 255});
+    Image* still = Box("Still", nullptr, {300, 960}, {80, 80}, Color{1, 1, 1, 1});
+    still->SetSprite(Sprite::FromTexture(checks));
+    Image* turned = Box("Turned", nullptr, {780, 960}, {80, 80}, Color{1, 1, 1, 1});
+    turned->SetSprite(Sprite::FromTexture(checks));
+    turned->transform()->SetLocalRotation(20);
+    for (int frame = 0; frame < 3; ++frame) {  // a picture that keeps its size is kept resampled
+        Frame();
+        SCOPED_TRACE(frame);
+        for (float dx : {-20.0f, 0.0f, 20.0f}) {
+            EXPECT_TRUE(Near(At(300 + dx, 960 + dx), (Color32{128, 128, 128, 255}), 24)) << Str(At(300 + dx, 960 + dx));
+            EXPECT_TRUE(Near(At(780 + dx, 960 - dx), (Color32{128, 128, 128, 255}), 24)) << Str(At(780 + dx, 960 - dx));
+        }
+    }
+}
+
 TEST_F(RenderTest, ChangedTextureIsUploadedAgain) {
     auto tex = Solid(2, 2, {255, 0, 0, 255});
     Image* img = Box("Pic", nullptr, {540, 960}, {200, 200}, Color{1, 1, 1, 1});

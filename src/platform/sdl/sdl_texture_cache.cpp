@@ -150,7 +150,19 @@ const PixelSource* SdlTextureCache::Scaled(const TexturePtr& tex, bool grey, con
     Entry::ScaledCopy* slot = &e.scaled[0];
     for (Entry::ScaledCopy& c : e.scaled)
         if (c.pixels.empty() || c.lastUsed < slot->lastUsed) slot = &c;
-    SoftRaster::Resample(src, part.x, part.y, part.w, part.h, w, h, slot->pixels);
+    // Much smaller than the picture: resampled from the halved copy nearest its size.
+    PixelRect from = part;
+    float ratio = std::min(float(part.w) / w, float(part.h) / h);
+    int level = 0;
+    while (level < kLevels && ratio >= 1.6f * float(1 << level)) ++level;
+    PixelSource reduced;
+    if (level > 0 && Reduced(tex, grey, level, reduced)) {
+        float kx = float(reduced.width) / src.width, ky = float(reduced.height) / src.height;
+        from = {static_cast<int>(std::floor(part.x * kx)), static_cast<int>(std::floor(part.y * ky)),
+                std::max(1, static_cast<int>(std::lround(part.w * kx))), std::max(1, static_cast<int>(std::lround(part.h * ky)))};
+        src = reduced;
+    }
+    SoftRaster::Resample(src, from.x, from.y, from.w, from.h, w, h, slot->pixels);
     slot->size = size;
     slot->version = tex->version();
     slot->lastUsed = frame_;
