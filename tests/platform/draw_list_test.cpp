@@ -169,6 +169,31 @@ TEST_F(DrawListTest, MaterialsAndBackgroundComeAsData) {
     EXPECT_EQ(list_.items[2].wrapPixels, 120);
 }
 
+// A drawable of its own kind: two pictures, the second grey.
+class TwoPictures : public Drawable {
+public:
+    SpritePtr sprite = Sprite::FromTexture(std::make_shared<Texture>(2, 2, Color32{255, 0, 0, 255}));
+    void AddDraws(DrawListBuilder& list, const DrawContext& at) override {
+        list.Picture(*sprite, at.toPixels, {-10, -10, 20, 20}, {1, 0, 0, 1});
+        list.SetGrey(true);
+        list.Picture(*sprite, at.toPixels * Affine::TRS({100, 0}, 45, {2, 2}), {-10, -10, 20, 20}, {1, 0, 0, 1});
+    }
+};
+
+TEST_F(DrawListTest, ANewKindOfDrawableNeedsOnlyItsAddDraws) {
+    GameObject* go = t_.scene().CreateUIObject("Custom", canvas_->transform());
+    go->rectTransform()->Place({0, 0}, {540, 960}, {100, 100});
+    go->AddComponent<TwoPictures>();
+    Box("After", nullptr, {100, 100}, {100, 100});  // the grey does not leak to the next drawable
+    const DrawList& list = Build();
+    ASSERT_EQ(list.items.size(), 3u);
+    EXPECT_FALSE(list.items[0].grey);
+    EXPECT_EQ(list.items[0].bounds, (PixelRect{106, 190, 4, 4}));
+    EXPECT_TRUE(list.items[1].grey);
+    EXPECT_NEAR(list.items[1].color.r, 0.299f, 1e-4f);
+    EXPECT_EQ(list.items[2].color, (Color{1, 1, 1, 1}));
+}
+
 TEST_F(DrawListTest, SkeletonSlotsArePicturesInDrawOrder) {
     GameObject* go = t_.scene().CreateUIObject("Logo", canvas_->transform());
     go->rectTransform()->Place({0, 0}, {540, 960}, {100, 100});

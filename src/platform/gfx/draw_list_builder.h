@@ -34,6 +34,9 @@ public:
     // The material of the draws that follow; none is the default. The walk resets it
     // before each drawable.
     void SetMaterial(const Material* material);
+    // Grey or not for the draws that follow, whatever the material said (a skeleton greys
+    // single attachments).
+    void SetGrey(bool grey) { grey_ = grey; }
 
     void Fill(const Affine& m, Rect local, Color c);
     void RoundedFill(const Affine& m, Rect local, float radius, Color c);

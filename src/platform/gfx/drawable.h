@@ -10,8 +10,9 @@
 // Everything is emitted in the object's local space through `at.toPixels` (or a map made
 // from it); the builder clips, culls, applies the material and keeps the order. A skeleton
 // hands over its posed region attachments in draw order, each as one picture: the sprite,
-// `at.toPixels * attachmentToObject`, the quad {-w/2, -h/2, w, h} and its colour. The
-// sprites must live until the frame has been drawn (the list points to them).
+// `at.toPixels * attachmentToObject`, the quad {-w/2, -h/2, w, h} and its colour, with
+// list.SetGrey(...) before a grey one. The sprites must live until the frame has been
+// drawn (the list points to them).
 #include "platform/math.h"
 #include "platform/object/component.h"
 #include "platform/object/transform.h"
