@@ -15,6 +15,8 @@
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_view.h"
 #include "platform/object/rect_transform.h"
+#include "core/ui_loading.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "support/test_engine.h"
 #include "ui/ui_manager.h"
 
@@ -147,6 +149,37 @@ TEST(SteadyState, APlayingLevelWithItsChoicesShownAllocatesNothing) {
     EXPECT_EQ(g_allocations.load(), 0);
     EXPECT_TRUE(level->timelinePlayer->isPlaying());
     EXPECT_TRUE(hud->chooseBar->activeInHierarchy());
+}
+
+long AllocationsOver(test::TestEngine& t, int frames) {
+    g_allocations = 0;
+    g_counting = true;
+    t.Steps(frames);
+    g_counting = false;
+    return g_allocations.load();
+}
+
+// Drawn frames too: the scene walk, the draw list and the offscreen renderer reuse their
+// storage, and text that does not change is neither copied nor rasterised again.
+TEST(SteadyState, DrawnFramesAllocateNothing) {
+    for (bool loading : {true, false}) {
+        SCOPED_TRACE(loading ? "the loading screen" : "the screen after it");
+        test::TestEngine t;
+        std::string err;
+        auto renderer = SdlRenderer::CreateOffscreen(540, 960, err);
+        ASSERT_TRUE(renderer) << err;
+        t.engine().SetRenderer(renderer.get());
+        BuildGameScene(t.scene());
+        t.Step();
+        ASSERT_NE(UIManager::Get<UILoading>(), nullptr);
+        if (loading) UIManager::Get<UILoading>()->estimate = 1e9f;  // the loading screen stays up
+        t.RunFor(4.0f);  // every picture converted, every label rasterised, the services settled
+        std::uint64_t frames = renderer->stats().frames;
+        EXPECT_EQ(AllocationsOver(t, 300), 0);
+        EXPECT_EQ(renderer->stats().frames, frames + 300);
+        EXPECT_GT(renderer->drawList().items.size(), loading ? 10u : 2u);
+        t.engine().SetRenderer(nullptr);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_image_codec.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/object/rect_transform.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
@@ -157,6 +158,17 @@ TEST(Window, RunsFramesPausesInTheBackgroundAndQuits) {
     GameObject* box = t.scene().CreateUIObject("Box", canvas->transform());
     box->rectTransform()->Place({0, 0}, {540, 960}, {400, 400});
     box->AddComponent<Image>()->color = Color{1, 0, 0, 1};
+    // The window draws every kind of item its own way: a turned picture, text, a round panel.
+    GameObject* turned = t.scene().CreateUIObject("Turned", canvas->transform());
+    turned->rectTransform()->Place({0, 0}, {200, 300}, {100, 100});
+    turned->transform()->SetLocalRotation(30);
+    turned->AddComponent<Image>()->SetSprite(Sprite::FromTexture(std::make_shared<Texture>(4, 4, Color32{0, 255, 0, 128})));
+    GameObject* text = t.scene().CreateUIObject("Text", canvas->transform());
+    text->rectTransform()->Place({0, 0}, {540, 1500}, {800, 120});
+    text->AddComponent<Label>()->SetText("Hello");
+    GameObject* panel = t.scene().CreateUIObject("Panel", canvas->transform());
+    panel->rectTransform()->Place({0, 0}, {540, 300}, {400, 200});
+    panel->AddComponent<Image>()->cornerRadius = 40;
     Application::SetTargetFrameRate(0);  // no pacing: the test never waits
 
     // What the desktop would send: minimised and back, then the back key.

@@ -35,6 +35,8 @@ public:
     // Grows with every change, so a renderer knows when to upload again.
     std::uint64_t version() const { return version_; }
     void Apply() { ++version_; }
+    // Every pixel fully opaque: such a picture hides what lies under it. Found once per version.
+    bool opaque() const;
     // True for a stand-in made because the file could not be read.
     bool placeholder = false;
 
@@ -43,6 +45,8 @@ private:
     std::vector<Color32> pixels_;
     std::string name_;
     std::uint64_t version_ = 1;
+    mutable std::uint64_t opaqueVersion_ = 0;
+    mutable bool opaque_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

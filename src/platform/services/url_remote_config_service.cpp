@@ -193,7 +193,6 @@ double ConfigValue::DoubleValue() const {
 
 UrlRemoteConfigService::UrlRemoteConfigService(RemoteConfigSettings settings)
     : settings_(std::move(settings)), shared_(std::make_shared<Shared>()) {
-    GlobalInit();
     url_ = settings_.url.empty() ? FileUrl(Application::contentPath() + "/remote_config.json")
                                  : UrlFromSetting(settings_.url);
     shared_->maxBytes = settings_.maxDocumentBytes;
@@ -311,6 +310,7 @@ void UrlRemoteConfigService::FetchAsync(double cacheExpirationSeconds, Continuat
 
 // Worker thread: download and parse, then hand the result to the main thread.
 void UrlRemoteConfigService::Run(std::shared_ptr<Shared> shared, std::string url) {
+    GlobalInit();  // here, on the fetch thread: loading the library is part of the fetch
     std::string body, error;
     std::map<std::string, ConfigValue> values;
     bool ok = false;

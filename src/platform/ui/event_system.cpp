@@ -10,10 +10,7 @@ namespace zedu {
 namespace {
 
 // A graphic drawn only outside its mask (the cutout overlay).
-bool DrawnOutsideMask(const Graphic* g) {
-    MaterialPtr m = g->GetMaterialForRendering();
-    return m && m->HasInt("_StencilComp") && m->GetInt("_StencilComp") == 6;
-}
+bool DrawnOutsideMask(const Graphic* g) { return g->renderMaterial().DrawsOutsideMask(); }
 
 // Takes a tap at p: a graphic that takes taps or a button, where it is drawn. Inside a mask
 // that is inside the mask's rectangle (a scroll view's hidden rows take no taps), or outside
