@@ -12,6 +12,7 @@
 // A new field kind is one more JsonField<T> specialisation with Write and Read.
 #include <concepts>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,9 +20,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/checked_number.h"
+
 namespace zedu {
 
 using Json = nlohmann::ordered_json;
+
+// A JSON number as T within [lo, hi], or none (not a number, or out of range). Never casts a
+// value that does not fit: every number of a stored or fetched document is read through here.
+template <class T>
+std::optional<T> JsonNumber(const Json& j, T lo = std::numeric_limits<T>::lowest(),
+                            T hi = std::numeric_limits<T>::max()) {
+    if (j.is_number_unsigned()) {
+        if constexpr (std::integral<T>) return CheckedNumber<T>(j.get<std::uint64_t>(), lo, hi);
+        else return CheckedNumber<T>(static_cast<double>(j.get<std::uint64_t>()), lo, hi);
+    }
+    if (j.is_number_integer()) {
+        if constexpr (std::integral<T>) return CheckedNumber<T>(j.get<std::int64_t>(), lo, hi);
+        else return CheckedNumber<T>(static_cast<double>(j.get<std::int64_t>()), lo, hi);
+    }
+    if (j.is_number_float()) return CheckedNumber<T>(j.get<double>(), lo, hi);
+    return std::nullopt;
+}
 
 // Short text of a JSON value for a log line.
 std::string DescribeJson(const Json& value);
@@ -52,23 +72,16 @@ template <class T>
 struct JsonField<T> {
     static Json Write(T v) { return v; }
     static bool Read(const Json& j, T& out, std::string& problem) {
-        bool fits = false;
-        if (j.is_number_unsigned()) {
-            auto u = j.get<std::uint64_t>();
-            fits = std::in_range<T>(u);
-            if (fits) out = static_cast<T>(u);
-        } else if (j.is_number_integer()) {
-            auto s = j.get<std::int64_t>();
-            fits = std::in_range<T>(s);
-            if (fits) out = static_cast<T>(s);
-        } else {
+        if (!j.is_number_integer()) {  // unsigned ones included; 3.0 is not an integer here
             problem = "expected an integer, found " + DescribeJson(j);
             return false;
         }
-        if (!fits)
+        std::optional<T> v = JsonNumber<T>(j);
+        if (v) out = *v;
+        else
             problem = DescribeJson(j) + " is out of range " + std::to_string(std::numeric_limits<T>::min()) +
                       ".." + std::to_string(std::numeric_limits<T>::max());
-        return fits;
+        return v.has_value();
     }
 };
 
@@ -80,12 +93,12 @@ struct JsonField<T> {
             problem = "expected a number, found " + DescribeJson(j);
             return false;
         }
-        auto d = j.get<double>();
-        if (d < std::numeric_limits<T>::lowest() || d > std::numeric_limits<T>::max()) {
+        std::optional<T> v = JsonNumber<T>(j);
+        if (!v) {
             problem = DescribeJson(j) + " is out of range";
             return false;
         }
-        out = static_cast<T>(d);
+        out = *v;
         return true;
     }
 };
