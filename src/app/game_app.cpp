@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -65,11 +67,14 @@ int RunPrefs(int argc, char** argv) {
     std::string dataDir;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--data-dir") {
-            if (i + 1 >= argc) return Fail("--data-dir needs a folder");
-            dataDir = argv[++i];
-        } else if (a.rfind("--data-dir=", 0) == 0) {
-            dataDir = a.substr(11);
+        if (a == "--data-dir" || a.rfind("--data-dir=", 0) == 0) {
+            if (a == "--data-dir") {
+                if (i + 1 >= argc) return Fail("--data-dir needs a folder");
+                dataDir = argv[++i];
+            } else {
+                dataDir = a.substr(11);
+            }
+            if (dataDir.empty()) return Fail("--data-dir needs a folder, not an empty name");
         } else {
             words.push_back(std::move(a));
         }
@@ -82,9 +87,26 @@ int RunApp(int argc, char** argv) {
     AppOptions opts;
     CLI::App app{"Zedu Tales: a story game about Zedu and Duzozi.", "zedu"};
     app.add_flag("--headless", opts.headless, "Run without a window (fixed time step)");
-    app.add_option("--data-dir", opts.dataDir, "Folder for the preference store, logs and screenshots");
-    app.add_option("--dt", opts.dt, "Headless frame time in seconds (default 1/60)")->check(CLI::Range(0.0001, 1.0));
-    app.add_option("--seconds", opts.seconds, "Headless: simulated seconds to run, then quit")->check(CLI::Range(0.0, 86400.0));
+    // NaN passes a range check (every comparison with it is false), so numbers are checked finite first.
+    const CLI::Validator finite(
+        [](std::string& text) {
+            double v = 0;
+            auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            return ec == std::errc() && p == text.data() + text.size() && std::isfinite(v)
+                       ? std::string()
+                       : "not a finite number: " + text.substr(0, 40);
+        },
+        "");
+    const CLI::Validator notEmpty(
+        [](std::string& text) { return text.empty() ? std::string("an empty name is not a folder") : std::string(); },
+        "DIR");
+    app.add_option("--data-dir", opts.dataDir, "Folder for the preference store, logs and screenshots")->check(notEmpty);
+    app.add_option("--dt", opts.dt, "Headless frame time in seconds (default 1/60)")
+        ->check(finite)
+        ->check(CLI::Range(0.0001, 1.0));
+    app.add_option("--seconds", opts.seconds, "Headless: simulated seconds to run, then quit")
+        ->check(finite)
+        ->check(CLI::Range(0.0, 86400.0));
     app.add_option("--script", opts.script, "Headless: scenario file, one action a line")->check(CLI::ExistingFile);
     std::uint32_t seed = 0;
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the shared random generator");

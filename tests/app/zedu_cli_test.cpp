@@ -36,6 +36,13 @@ TEST(ZeduCli, BadOptionsAndScriptsEndWithStatusTwoAndWriteNothing) {
     std::string data = dir / "data";
     EXPECT_EQ(RunZedu({"--no-such-option", "--data-dir", data}), 2);
     EXPECT_EQ(RunZedu({"--headless", "--dt", "-1", "--data-dir", data}), 2);
+    for (const char* number : {"nan", "NaN", "-nan", "inf"}) {
+        EXPECT_EQ(RunZedu({"--headless", "--dt", number, "--data-dir", data}), 2) << number;
+        EXPECT_EQ(RunZedu({"--headless", "--seconds", number, "--data-dir", data}), 2) << number;
+    }
+    EXPECT_EQ(RunZedu({"--headless", "--seconds", "1", "--data-dir", ""}), 2);
+    EXPECT_EQ(RunZedu({"prefs", "list", "--data-dir", ""}), 2);
+    EXPECT_EQ(RunZedu({"prefs", "list", "--data-dir="}), 2);
     EXPECT_EQ(RunZedu({"--headless", "--script", WriteScript(dir, "wait 1\njump 3\n"), "--data-dir", data}), 2);
     EXPECT_EQ(RunZedu({"--headless", "--script", WriteScript(dir, "wait x\n"), "--data-dir", data}), 2);
     EXPECT_TRUE(Entries(data).empty());
