@@ -14,6 +14,7 @@
 #include "platform/base/application.h"
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
+#include "platform/base/message_text.h"
 #include "platform/base/random.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/script.h"
@@ -32,7 +33,8 @@ namespace zedu {
 namespace {
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "zedu: %s\n", message.c_str());
+    // The message may carry outside text (an option's value, a line of a script).
+    std::fprintf(stderr, "zedu: %s\n", Printable(message).c_str());
     return 2;
 }
 
@@ -86,6 +88,8 @@ int RunApp(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "prefs") return RunPrefs(argc, argv);
     AppOptions opts;
     CLI::App app{"Zedu Tales: a story game about Zedu and Duzozi.", "zedu"};
+    app.footer(std::string("\nThe preference store without starting the game:\n  ") + (kPrefsUsage + 7) +
+               "\n  (`set KEY -` reads the value from standard input; list shows control bytes as escapes)");
     app.add_flag("--headless", opts.headless, "Run without a window (fixed time step)");
     // NaN passes a range check (every comparison with it is false), so numbers are checked finite first.
     const CLI::Validator finite(
@@ -208,7 +212,7 @@ int RunApp(int argc, char** argv) {
         else buffered->Discard();
     }
     if (opts.dumpPrefs && code == 0)
-        for (const auto& [k, v] : Prefs::store()->List()) std::printf("%s\t%s\n", k.c_str(), v.c_str());
+        for (const auto& [k, v] : Prefs::store()->List()) std::printf("%s\n", PrefsEntryLine(k, v).c_str());
     Prefs::SetStore(nullptr);
     ImageCodec::Install(nullptr);
     return code;

@@ -75,5 +75,13 @@ TEST(ZeduCli, ScriptWithPauseAndResumeCommitsAtTheEnd) {
     EXPECT_TRUE(hasGame);
 }
 
+TEST(ZeduCli, HelpListsThePrefsCommand) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunZedu({"--help"}), 0);
+    std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_NE(help.find("zedu prefs list"), std::string::npos) << help;
+    EXPECT_NE(help.find("set KEY -"), std::string::npos) << help;
+}
+
 }  // namespace
 }  // namespace zedu

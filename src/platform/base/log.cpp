@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/base/message_text.h"
 namespace zedu {
 namespace {
 std::mutex g_mutex;
@@ -14,7 +15,8 @@ constexpr std::size_t kMaxLines = 4096;
 
 void Log::Write(LogLevel level, std::string_view msg) {
     const char* prefix = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
-    std::string line = std::string(prefix) + ": " + std::string(msg);
+    // One line each, and nothing in it that a terminal would act on.
+    std::string line = std::string(prefix) + ": " + Printable(msg);
     std::lock_guard lock(g_mutex);
     if (!g_quiet || level != LogLevel::Info) std::fprintf(stderr, "%s\n", line.c_str());
     g_lines.push_back(std::move(line));

@@ -15,6 +15,7 @@
 #include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "platform/base/main_thread_queue.h"
+#include "platform/base/message_text.h"
 
 namespace zedu {
 
@@ -315,7 +316,7 @@ void UrlRemoteConfigService::Run(std::shared_ptr<Shared> shared, std::string url
     std::map<std::string, ConfigValue> values;
     bool ok = false;
     if (!AllowedScheme(url)) {
-        error = "unsupported URL \"" + url + "\" (file://, http:// or https:// only)";
+        error = "unsupported URL " + Quoted(url) + " (file://, http:// or https:// only)";
     } else if (Fetch(url, shared->maxBytes, shared->connectTimeoutMs, shared->transferTimeoutMs, shared->cancel,
                      body, error)) {
         ok = ParseDocument(body, values, error);
