@@ -2,10 +2,12 @@
 
 #include "audio/game_audio.h"
 #include "audio/game_notification.h"
+#include "core/data_game.h"
 #include "core/game_data.h"
 #include "core/ui_loading.h"
 #include "platform/base/application.h"
 #include "platform/app/engine.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/base/log.h"
 #include "ui/ui_manager.h"
 
@@ -27,6 +29,9 @@ void GameLauncher::Awake() {
     Application::SetTargetFrameRate(60);
     Application::SetSleepTimeout(Application::kNeverSleep);
     GameData::Init();
+    // The stored sound setting holds from the first frame: a player who switched the sound
+    // off hears no music on the next start either.
+    if (const DataGame* data = GameData::Load<DataGame>()) AudioListener::SetVolume(data->audioEnable ? 1.0f : 0.0f);
     GameNotification::Init();
 }
 
