@@ -19,6 +19,9 @@ struct PointerEvent {
 class Input {
 public:
     static bool GetKeyDown(KeyCode k);
+    // Takes a key of this frame away from everyone after (the event system gives it to a
+    // modal object first). True when it was down.
+    static bool ConsumeKeyDown(KeyCode k);
     static bool GetMouseButton() { return pointerDown_; }
     static Vec2 pointerPosition() { return pointer_; }
 

@@ -65,11 +65,24 @@ Button* EventSystem::ButtonAt(const Scene& scene, Vec2 p) {
     return hit ? hit->GetComponentInParent<Button>() : nullptr;
 }
 
+GameObject* EventSystem::modal() const {
+    GameObject* m = modal_.Get();
+    return m && m->activeInHierarchy() && !m->destroyPending() ? m : nullptr;
+}
+
+GameObject* EventSystem::Hit(const Scene& scene, Vec2 p) const {
+    if (GameObject* m = modal()) return HitTest(m->transform(), p, nullptr);
+    return Raycast(scene, p);
+}
+
 void EventSystem::Process(Scene& scene, const std::vector<PointerEvent>& events) {
+    if (GameObject* m = modal(); m && Input::ConsumeKeyDown(KeyCode::Back)) {
+        if (auto* handler = m->GetComponentInParent<IBackHandler>()) handler->OnBack();
+    }
     for (const PointerEvent& e : events) {
         switch (e.phase) {
             case PointerPhase::Down: {
-                pressed_ = Raycast(scene, e.position);
+                pressed_ = Hit(scene, e.position);
                 pressPos_ = lastPos_ = e.position;
                 moved_ = false;
                 dragging_ = nullptr;
@@ -100,7 +113,7 @@ void EventSystem::Process(Scene& scene, const std::vector<PointerEvent>& events)
                     break;
                 }
                 if (!target || moved_) break;
-                GameObject* hit = Raycast(scene, e.position);
+                GameObject* hit = Hit(scene, e.position);
                 if (hit != target) break;
                 if (Button* b = hit->GetComponentInParent<Button>()) b->Click();
                 break;
