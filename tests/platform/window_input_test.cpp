@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_image_codec.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/object/rect_transform.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
@@ -192,6 +193,44 @@ TEST(Window, RunsFramesPausesInTheBackgroundAndQuits) {
     Color32 c = shot->GetPixel(270, 480);
     EXPECT_GT(c.r, 250);
     EXPECT_LT(c.g, 5);
+    Screen::Reset();
+}
+
+TEST(Window, TheMouseWheelAndTouchpadScrollAScrollView) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SystemLibrariesMayLeak video;
+    test::TestEngine t;
+    GameObject* canvas = t.scene().CreateUIObject("Canvas");
+    canvas->rectTransform()->Stretch();
+    GameObject* view = t.scene().CreateUIObject("View", canvas->transform());
+    view->rectTransform()->Stretch();
+    view->AddComponent<Image>()->raycastTarget = true;
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = t.scene().CreateUIObject("Content", view->transform());
+    content->rectTransform()->Place({0.5f, 1}, {0, 0}, {1080, 10000}, {0.5f, 1});
+    scroll->content = content->rectTransform();
+    Application::SetTargetFrameRate(0);
+
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.y = -2;  // two notches towards the player: down the list
+    e.wheel.preciseY = -2;
+    e.wheel.mouseX = 270;
+    e.wheel.mouseY = 480;
+    SDL_PushEvent(&e);
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling reports the other way
+    e.wheel.y = 0;
+    e.wheel.preciseY = 0.5f;  // a touchpad's fraction
+    SDL_PushEvent(&e);
+
+    WindowOptions opts;
+    opts.vsync = false;
+    opts.frames = 3;
+    ASSERT_EQ(RunWindowed(t.engine(), opts), 0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    EXPECT_NEAR(content->rectTransform()->anchoredPosition.y, 2.5f * scroll->wheelStep, 0.01f);
     Screen::Reset();
 }
 

@@ -10,6 +10,7 @@ bool Input::ConsumeKeyDown(KeyCode k) { return std::erase(keys_, k) > 0; }
 
 void Input::QueueKeyDown(KeyCode k) { queuedKeys_.push_back(k); }
 void Input::QueuePointer(PointerPhase phase, Vec2 p) { queuedPointer_.push_back({phase, p}); }
+void Input::QueueScroll(Vec2 p, Vec2 notches) { queuedPointer_.push_back({PointerPhase::Scroll, p, notches}); }
 void Input::QueueTap(Vec2 p) {
     QueuePointer(PointerPhase::Down, p);
     QueuePointer(PointerPhase::Up, p);

@@ -163,6 +163,14 @@ private:
                 mouseDown_ = false;
                 Input::QueuePointer(PointerPhase::Up, ToCanvas(float(e.button.x), float(e.button.y)));
                 break;
+            case SDL_MOUSEWHEEL: {
+                // Precise values carry a touchpad's fractions; "natural" scrolling is reported flipped.
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Vec2 notches{e.wheel.preciseX * sign, e.wheel.preciseY * sign};
+                Input::QueueScroll(ToCanvas(float(e.wheel.mouseX), float(e.wheel.mouseY)), notches);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {

@@ -81,6 +81,12 @@ void EventSystem::Process(Scene& scene, const std::vector<PointerEvent>& events)
     }
     for (const PointerEvent& e : events) {
         switch (e.phase) {
+            case PointerPhase::Scroll: {
+                // The wheel scrolls what is under the pointer, pressed or not.
+                GameObject* hit = Hit(scene, e.position);
+                if (auto* s = hit ? hit->GetComponentInParent<IScrollHandler>() : nullptr) s->OnScroll(e.scroll);
+                break;
+            }
             case PointerPhase::Down: {
                 pressed_ = Hit(scene, e.position);
                 pressPos_ = lastPos_ = e.position;

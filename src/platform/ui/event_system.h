@@ -23,6 +23,13 @@ public:
     virtual void OnEndDrag(Vec2 pos) = 0;
 };
 
+// Components that scroll with the mouse wheel (scroll views) implement this.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(Vec2 notches) = 0;
+};
+
 // A modal object that answers the back key (a full-screen ad) implements this.
 class IBackHandler {
 public:
