@@ -1,6 +1,10 @@
 # The two commands that matter: `make run` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= OFF
+# No "Entering directory" lines from the makes that the build runs beneath this one.
+MAKEFLAGS += --no-print-directory
+# The build's own progress lines are kept in a log and shown only when the build fails.
+QUIET_BUILD = cmake --build $(1) -j $(JOBS) >$(1)/last-build.log 2>&1 || { cat $(1)/last-build.log; exit 1; }
 
 .PHONY: all build run test bench asan clean bootstrap
 
@@ -15,19 +19,21 @@ build/CMakeCache.txt: | bootstrap
 build: bootstrap build/CMakeCache.txt
 	@cmake --build build -j $(JOBS)
 
-run: build
+run: bootstrap build/CMakeCache.txt
+	@$(call QUIET_BUILD,build)
 	@scripts/run-game build/zedu
 
-test: build
-	@ctest --preset default
+test: bootstrap build/CMakeCache.txt
+	@$(call QUIET_BUILD,build)
+	@ctest --preset default -j $(JOBS)
 
 bench: build
 	@build/zedu_bench
 
 asan: bootstrap
 	@cmake --preset asan -DZEDU_WERROR=$(WERROR) >/dev/null
-	@cmake --build build-asan -j $(JOBS)
-	@ctest --preset asan
+	@$(call QUIET_BUILD,build-asan)
+	@ctest --preset asan -j $(JOBS)
 
 clean:
 	@rm -rf build build-debug build-asan

@@ -234,5 +234,25 @@ TEST(Window, TheMouseWheelAndTouchpadScrollAScrollView) {
     Screen::Reset();
 }
 
+TEST(Window, LookingForADisplayWithoutASessionSaysNothingOfItsOwn) {
+    // As on a server: no session folder, no display, no driver chosen by the user.
+    std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    std::string runtime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("XDG_RUNTIME_DIR");
+    unsetenv("DISPLAY");
+    SystemLibrariesMayLeak video;
+    std::string why;
+    testing::internal::CaptureStderr();
+    bool available = DisplayAvailable(why);
+    std::string said = testing::internal::GetCapturedStderr();
+    if (!driver.empty()) setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    if (!runtime.empty()) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    EXPECT_FALSE(available);
+    EXPECT_EQ(said, "");
+}
+
 }  // namespace
 }  // namespace zedu
