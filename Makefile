@@ -1,12 +1,13 @@
 # The two commands that matter: `make run` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= OFF
+FUZZ_SECONDS ?= 60
 # No "Entering directory" lines from the makes that the build runs beneath this one.
 MAKEFLAGS += --no-print-directory
 # The build's own progress lines are kept in a log and shown only when the build fails.
 QUIET_BUILD = cmake --build $(1) -j $(JOBS) >$(1)/last-build.log 2>&1 || { cat $(1)/last-build.log; exit 1; }
 
-.PHONY: all build run test bench asan clean bootstrap
+.PHONY: all build run test bench asan asan-clang fuzz clean bootstrap
 
 all: build
 
@@ -35,5 +36,17 @@ asan: bootstrap
 	@$(call QUIET_BUILD,build-asan)
 	@ctest --preset asan -j $(JOBS)
 
+# The sanitizer tests again under clang, which also checks float-to-integer casts.
+asan-clang: bootstrap
+	@cmake --preset asan-clang -DZEDU_WERROR=$(WERROR) >/dev/null
+	@$(call QUIET_BUILD,build-asan-clang)
+	@ctest --preset asan-clang -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS each (libFuzzer, clang).
+fuzz: bootstrap
+	@cmake --preset fuzz -DZEDU_WERROR=$(WERROR) >/dev/null
+	@cmake --build build-fuzz --target fuzz_targets -j $(JOBS) >build-fuzz/last-build.log 2>&1 || { cat build-fuzz/last-build.log; exit 1; }
+	@scripts/fuzz build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf build build-debug build-asan
+	@rm -rf build build-debug build-asan build-asan-clang build-fuzz

@@ -10,6 +10,7 @@ namespace {
 std::mutex g_mutex;
 std::deque<std::string> g_lines;
 bool g_quiet = false;
+bool g_echo = true;
 constexpr std::size_t kMaxLines = 4096;
 }  // namespace
 
@@ -18,7 +19,7 @@ void Log::Write(LogLevel level, std::string_view msg) {
     // One line each, and nothing in it that a terminal would act on.
     std::string line = std::string(prefix) + ": " + Printable(msg);
     std::lock_guard lock(g_mutex);
-    if (!g_quiet || level != LogLevel::Info) std::fprintf(stderr, "%s\n", line.c_str());
+    if (g_echo && (!g_quiet || level != LogLevel::Info)) std::fprintf(stderr, "%s\n", line.c_str());
     g_lines.push_back(std::move(line));
     if (g_lines.size() > kMaxLines) g_lines.pop_front();
 }
@@ -38,6 +39,11 @@ bool Log::Contains(std::string_view fragment) {
 void Log::Clear() {
     std::lock_guard lock(g_mutex);
     g_lines.clear();
+}
+
+void Log::SetEcho(bool echo) {
+    std::lock_guard lock(g_mutex);
+    g_echo = echo;
 }
 
 void Log::SetQuiet(bool quiet) {
