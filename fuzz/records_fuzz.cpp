@@ -3,6 +3,7 @@
 #include "analytics/data_analytics.h"
 #include "core/data_game.h"
 #include "core/game_data.h"
+#include "core/game_launcher.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/base/reset_hooks.h"
 
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!GameData::Load<DataGame>() || !GameData::Load<DataAnalytics>()) fuzz::Broken();
     GameData::SaveAllDataToLocalDevice();
     auto saved = Records(store);
+    GameLauncher::onApplicationPause.Invoke(false);  // coming back reads the stored dates
     ResetHooks::RunAll();
 
     GameData::Init();
