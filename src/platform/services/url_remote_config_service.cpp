@@ -23,8 +23,8 @@
 #include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "platform/base/main_thread_queue.h"
-#include "platform/time/time.h"
 #include "platform/base/message_text.h"
+#include "platform/time/time.h"
 
 namespace zedu {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The embedded remote configuration client: fetches one JSON object of key -> value from a
-// URL (file://, http:// or https://) with libcurl on a worker thread. A document that is not
+// URL on a worker thread: a file:// one read directly, http:// and https:// with libcurl. A document that is not
 // a JSON object, a transfer error, an HTTP status other than 2xx or a document larger than
 // the limit is a failed fetch; the values already held are kept. A file:// source must be a
 // regular file: anything else (a FIFO that would block its reader, a folder, a device) is refused.
