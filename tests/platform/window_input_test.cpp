@@ -22,7 +22,15 @@
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
+// GCC says it builds with AddressSanitizer one way, clang another.
 #if defined(__SANITIZE_ADDRESS__)
+#define ZEDU_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEDU_TEST_ASAN 1
+#endif
+#endif
+#if defined(ZEDU_TEST_ASAN)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -32,7 +40,7 @@ namespace {
 // The system's graphics libraries, loaded and unloaded with the video driver, keep a few
 // allocations of their own; they are not the game's to free.
 struct SystemLibrariesMayLeak {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZEDU_TEST_ASAN)
     SystemLibrariesMayLeak() { __lsan_disable(); }
     ~SystemLibrariesMayLeak() { __lsan_enable(); }
 #else
