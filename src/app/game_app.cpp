@@ -38,9 +38,9 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-std::string ResolveDataDir(const std::string& requested) {
+std::string ResolveDataDir(const std::string& requested, bool create = true) {
     if (!requested.empty()) return requested;
-    std::string dir = UserDataDir();
+    std::string dir = UserDataDir(create);
     return dir.empty() ? std::string("zedu-data") : dir;
 }
 
@@ -81,7 +81,9 @@ int RunPrefs(int argc, char** argv) {
             words.push_back(std::move(a));
         }
     }
-    return RunPrefsCommand(words, ResolveDataDir(dataDir), std::cout, std::cerr);
+    // Only `set` makes a store (and its folder); reading one that is not there makes nothing.
+    const bool writes = !words.empty() && words[0] == "set";
+    return RunPrefsCommand(words, ResolveDataDir(dataDir, writes), std::cout, std::cerr);
 }
 
 int RunApp(int argc, char** argv) {

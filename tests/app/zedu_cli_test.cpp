@@ -1,6 +1,8 @@
 // The executable's options and scripted runs, driven in-process.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -81,6 +83,20 @@ TEST(ZeduCli, HelpListsThePrefsCommand) {
     std::string help = testing::internal::GetCapturedStdout();
     EXPECT_NE(help.find("zedu prefs list"), std::string::npos) << help;
     EXPECT_NE(help.find("set KEY -"), std::string::npos) << help;
+}
+
+TEST(ZeduCli, ReadingPrefsInTheDefaultFolderCreatesNothing) {
+    test::TempDir home;
+    std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    std::string xdg = oldXdg ? oldXdg : "";
+    setenv("HOME", home.str().c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(RunZedu({"prefs", "list"}), 0);
+    EXPECT_EQ(RunZedu({"prefs", "get", "DataGame"}), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+    setenv("HOME", oldHome.c_str(), 1);
+    if (oldXdg) setenv("XDG_DATA_HOME", xdg.c_str(), 1);
 }
 
 }  // namespace

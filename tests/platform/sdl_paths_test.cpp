@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,16 @@ TEST(UserDataDirTest, AnEmptyXdgDataHomeCountsAsUnset) {
     ScopedEnv x("XDG_DATA_HOME", "");
     std::string dir = UserDataDir();
     EXPECT_EQ(dir.rfind(home.str() + "/.local/share/", 0), 0u) << dir;
+}
+
+TEST(UserDataDirTest, WithoutCreatingItNamesTheSameFolderAndMakesNothing) {
+    test::TempDir home;
+    ScopedEnv h("HOME", home.str().c_str());
+    ScopedEnv x("XDG_DATA_HOME", "");
+    std::string named = UserDataDir(false);
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+    EXPECT_EQ(named, UserDataDir());
+    EXPECT_TRUE(std::filesystem::is_directory(named));
 }
 
 }  // namespace
