@@ -7,6 +7,7 @@
 #include "platform/headless/scenario_targets.h"
 #include "platform/object/scene.h"
 #include "platform/ui/button.h"
+#include "platform/base/message_text.h"
 #include "platform/object/rect_transform.h"
 
 namespace zedu {
@@ -26,7 +27,7 @@ void HeadlessRunner::Frame() {
 }
 
 bool HeadlessRunner::RunAction(const ScriptAction& a, HeadlessResult& r) {
-    auto where = [&] { return "script line " + std::to_string(a.line) + ": " + a.source + ": "; };
+    auto where = [&] { return "script line " + std::to_string(a.line) + ": " + Quoted(a.source) + ": "; };
     switch (a.kind) {
         case ScriptAction::Kind::Wait: {
             long n = std::lround(a.number / opts_.dt);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/message_text.h"
+
 namespace zedu {
 namespace {
 
@@ -30,7 +32,7 @@ ScriptParseResult ParseScript(const std::string& text, const std::string& fileNa
     std::string raw;
     int lineNo = 0;
     auto fail = [&](const std::string& line, const std::string& why) {
-        result.error = fileName + ":" + std::to_string(lineNo) + ": " + line + ": " + why;
+        result.error = Printable(fileName) + ":" + std::to_string(lineNo) + ": " + Quoted(line) + ": " + why;
         result.actions.clear();
     };
     while (std::getline(in, raw)) {
@@ -113,7 +115,7 @@ ScriptParseResult ParseScript(const std::string& text, const std::string& fileNa
             }
             a.text = arg;
         } else {
-            fail(line, "unknown action \"" + verb + "\"");
+            fail(line, "unknown action " + Quoted(verb, 40));
             return result;
         }
         result.actions.push_back(std::move(a));
@@ -125,7 +127,7 @@ ScriptParseResult LoadScript(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         ScriptParseResult r;
-        r.error = path + ": cannot read the script";
+        r.error = Quoted(path) + ": cannot read the script";
         return r;
     }
     std::ostringstream ss;

@@ -90,4 +90,46 @@ const char* curl_easy_strerror(CURLcode code) {
     return code == CURLE_FAILED_INIT ? "the network library (libcurl) cannot be loaded" : "network error";
 }
 
+// The transfer runs on a multi handle, so that the main thread can wake and cancel it.
+CURLM* curl_multi_init(void) {
+    static const auto fn = Find<CURLM* (*)()>("curl_multi_init");
+    return fn ? fn() : nullptr;
+}
+
+CURLMcode curl_multi_add_handle(CURLM* multi, CURL* curl) {
+    static const auto fn = Find<CURLMcode (*)(CURLM*, CURL*)>("curl_multi_add_handle");
+    return fn ? fn(multi, curl) : CURLM_INTERNAL_ERROR;
+}
+
+CURLMcode curl_multi_remove_handle(CURLM* multi, CURL* curl) {
+    static const auto fn = Find<CURLMcode (*)(CURLM*, CURL*)>("curl_multi_remove_handle");
+    return fn ? fn(multi, curl) : CURLM_INTERNAL_ERROR;
+}
+
+CURLMcode curl_multi_perform(CURLM* multi, int* running) {
+    static const auto fn = Find<CURLMcode (*)(CURLM*, int*)>("curl_multi_perform");
+    return fn ? fn(multi, running) : CURLM_INTERNAL_ERROR;
+}
+
+CURLMcode curl_multi_poll(CURLM* multi, struct curl_waitfd extra[], unsigned int count, int timeoutMs, int* ready) {
+    static const auto fn = Find<CURLMcode (*)(CURLM*, struct curl_waitfd*, unsigned int, int, int*)>("curl_multi_poll");
+    return fn ? fn(multi, extra, count, timeoutMs, ready) : CURLM_INTERNAL_ERROR;
+}
+
+CURLMcode curl_multi_wakeup(CURLM* multi) {
+    static const auto fn = Find<CURLMcode (*)(CURLM*)>("curl_multi_wakeup");
+    return fn ? fn(multi) : CURLM_INTERNAL_ERROR;
+}
+
+CURLMsg* curl_multi_info_read(CURLM* multi, int* left) {
+    static const auto fn = Find<CURLMsg* (*)(CURLM*, int*)>("curl_multi_info_read");
+    if (left) *left = 0;
+    return fn ? fn(multi, left) : nullptr;
+}
+
+CURLMcode curl_multi_cleanup(CURLM* multi) {
+    static const auto fn = Find<CURLMcode (*)(CURLM*)>("curl_multi_cleanup");
+    return fn ? fn(multi) : CURLM_INTERNAL_ERROR;
+}
+
 }  // extern "C"
