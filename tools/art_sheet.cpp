@@ -1,10 +1,14 @@
 // Lays pictures out in a grid on one sheet, to look over a set of drawings side by side.
 //
-//   tool_art_sheet OUT.png CELL COLUMNS BACKGROUND(rrggbb) PICTURE...
+//   tool_art_sheet [--roll] OUT.png CELL COLUMNS BACKGROUND(rrggbb) PICTURE...
 // Each picture is shrunk (by averaging) to fit a CELL x CELL square, keeping its shape.
+// A PICTURE of the form a.png+b.png+c.png is those pictures laid over each other (the
+// layers of a background); --roll turns every picture half its width round, so that a
+// seam where its left and right edges should meet shows in the middle.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +16,50 @@
 
 using namespace zedu;
 
+namespace {
+
+std::optional<Texture> LoadStack(SdlImageCodec& codec, const std::string& spec, bool roll, std::string& error) {
+    std::optional<Texture> out;
+    std::size_t from = 0;
+    while (from <= spec.size()) {
+        std::size_t plus = spec.find('+', from);
+        std::string file = spec.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
+        from = plus == std::string::npos ? spec.size() + 1 : plus + 1;
+        auto layer = codec.Load(file, error);
+        if (!layer) return std::nullopt;
+        if (!out) {
+            out = std::move(layer);
+            continue;
+        }
+        const int w = std::min(out->width(), layer->width()), h = std::min(out->height(), layer->height());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                Color32 s = layer->GetPixel(x, y), d = out->GetPixel(x, y);
+                float a = s.a / 255.f, da = d.a / 255.f, oa = a + da * (1 - a);
+                auto mix = [&](std::uint8_t sc, std::uint8_t dc) {
+                    return static_cast<std::uint8_t>(oa > 0 ? (sc * a + dc * da * (1 - a)) / oa + 0.5f : 0);
+                };
+                out->SetPixel(x, y, {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<std::uint8_t>(oa * 255 + 0.5f)});
+            }
+    }
+    if (out && roll) {
+        Texture rolled(out->width(), out->height());
+        for (int y = 0; y < out->height(); ++y)
+            for (int x = 0; x < out->width(); ++x) rolled.SetPixel((x + out->width() / 2) % out->width(), y, out->GetPixel(x, y));
+        out = std::move(rolled);
+    }
+    return out;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    bool roll = false;
+    if (argc > 1 && std::string(argv[1]) == "--roll") {
+        roll = true;
+        --argc;
+        ++argv;
+    }
     if (argc < 6) {
         std::fprintf(stderr, "usage: tool_art_sheet OUT.png CELL COLUMNS BACKGROUND PICTURE...\n");
         return 2;
@@ -30,7 +77,7 @@ int main(int argc, char** argv) {
     SdlImageCodec codec;
     for (int n = 0; n < count; ++n) {
         std::string error;
-        auto tex = codec.Load(argv[5 + n], error);
+        auto tex = LoadStack(codec, argv[5 + n], roll, error);
         if (!tex) {
             std::fprintf(stderr, "art_sheet: %s: %s\n", argv[5 + n], error.c_str());
             continue;
