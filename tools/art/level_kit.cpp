@@ -37,6 +37,8 @@ std::vector<V> ArcPoints(V c, float rx, float ry, float a0, float a1, int steps)
     return out;
 }
 
+Shape Nothing() { return {[](V) { return 1e9f; }, Box{1e9f, 1e9f, -1e9f, -1e9f}}; }
+
 Shape Moved(const Shape& s, V d) {
     Box b = s.bounds;
     return {[f = s.sdf, d](V p) { return f(p - d); }, Box{b.x0 + d.x, b.y0 + d.y, b.x1 + d.x, b.y1 + d.y}};

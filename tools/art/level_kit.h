@@ -44,6 +44,8 @@ Shape Path(std::vector<V> points, float width);
 Shape TaperPath(std::vector<V> points, float w0, float w1);
 // Points along a circle from angle a0 to a1 (radians, clockwise from +x).
 std::vector<V> ArcPoints(V c, float rx, float ry, float a0, float a1, int steps = 24);
+// A shape with nothing inside, to start a union from.
+Shape Nothing();
 // The shape moved by d.
 Shape Moved(const Shape& s, V d);
 

@@ -411,7 +411,7 @@ void Windmill(Canvas& cv, V base, float s, float line) {
     cv.Fill(tower, kWhite);
     cv.Fill(Polygon({base + V{20 * s, 0}, base + V{90 * s, 0}, base + V{56 * s, -330 * s}, base + V{12 * s, -330 * s}}), Hex(0xE3EAF4));
     cv.Fill(cap, Hex(0xE8743B));
-    cv.Outlined(Union(RoundBox(base + V{0, -50 * s}, 60 * s, 100 * s, 28 * s), Rect(0, 0, 0, 0)), kWood, kInk, line * 0.7f);
+    cv.Outlined(RoundBox(base + V{0, -50 * s}, 60 * s, 100 * s, 28 * s), kWood, kInk, line * 0.7f);
     cv.Outlined(Circle(base + V{0, -200 * s}, 22 * s), Hex(0xBDE6FF), kInk, line * 0.7f);
     for (int i = 0; i < 4; ++i) {
         float a = Radians(20 + i * 90.f);
@@ -449,7 +449,7 @@ void Awning(Canvas& cv, V base, float w, Rgba stripe) {
     Shape posts = Union(Rect(base.x - w / 2 + 6, base.y - 170, base.x - w / 2 + 18, base.y), Rect(base.x + w / 2 - 18, base.y - 170, base.x + w / 2 - 6, base.y));
     Shape table = RoundBox(base + V{0, -60}, w - 10, 70, 6);
     Shape top = Polygon({{base.x - w / 2 - 10, base.y - 170}, {base.x + w / 2 + 10, base.y - 170}, {base.x + w / 2 - 10, base.y - 230}, {base.x - w / 2 + 10, base.y - 230}});
-    Shape scallop = Rect(0, 0, 0, 0);
+    Shape scallop = Nothing();
     for (int i = 0; i < 6; ++i) scallop = Union(scallop, Circle({base.x - w / 2 - 10 + (i + 0.5f) * (w + 20) / 6, base.y - 170}, (w + 20) / 12));
     scallop = Intersect(scallop, Rect(base.x - w, base.y - 172, base.x + w, base.y - 140));
     Ink(cv, Union({posts, table, top, scallop}), 5);
