@@ -92,13 +92,13 @@ int main(int argc, char** argv) {
 
     for (const auto& [id, art] : icons) {
         if (!wanted("icons", id)) continue;
-        Canvas canvas(kIconSize, kIconSize);
+        Canvas canvas = IconCanvas(kIconSize);
         art->paint(canvas);
         Write(canvas, out / "Icons" / (id + ".png"));
     }
     for (const auto& [id, art] : props) {
         if (!wanted("props", id)) continue;
-        Canvas canvas(art->width, art->height);
+        Canvas canvas = PropCanvas(*art);
         art->paint(canvas);
         Write(canvas, out / "Props" / (id + ".png"));
     }

@@ -410,10 +410,10 @@ void Earmuffs(Canvas& cv) {
 }
 
 void Fan(Canvas& cv) {
-    const V pivot{128, 206};
+    const V pivot{128, 204};
     const int ribs = 9;
     const float a0 = Radians(200), a1 = Radians(340);
-    Shape sector = Intersect(Circle(pivot, 170), Subtract(Polygon({pivot, pivot + V{std::cos(a0), std::sin(a0)} * 260,
+    Shape sector = Intersect(Circle(pivot, 134), Subtract(Polygon({pivot, pivot + V{std::cos(a0), std::sin(a0)} * 260,
                                                                   pivot + V{0, -400}, pivot + V{std::cos(a1), std::sin(a1)} * 260}),
                                                          Circle(pivot, 34)));
     Ink(cv, Union(sector, Circle(pivot, 16)), kL);
@@ -423,10 +423,10 @@ void Fan(Canvas& cv) {
         int k = static_cast<int>((a - a0) / (a1 - a0) * ribs);
         return k % 2 ? kSun : kRed;
     });
-    cv.Fill(Intersect(sector, Subtract(Circle(pivot, 170), Circle(pivot, 150))), Hex(0xFFFFFF, 0.35f));
+    cv.Fill(Intersect(sector, Subtract(Circle(pivot, 134), Circle(pivot, 118))), Hex(0xFFFFFF, 0.35f));
     for (int i = 0; i <= ribs; ++i) {
         float a = a0 + (a1 - a0) * i / ribs;
-        cv.Fill(Capsule(pivot, pivot + V{std::cos(a), std::sin(a)} * 166, 3), Hex(0x2B2350, 0.35f));
+        cv.Fill(Capsule(pivot, pivot + V{std::cos(a), std::sin(a)} * 130, 3), Hex(0x2B2350, 0.35f));
     }
     O(cv, Circle(pivot, 14), kWoodDark, 4);
     cv.Fill(Capsule(pivot, pivot + V{0, 28}, 10), kWoodDark);
@@ -553,13 +553,13 @@ void Hammer(Canvas& cv) {
     V c{128, 128};
     auto at = [&](V q) { return c + Rotate(q, turn); };
     Shape handle = Capsule(at({0, -50}), at({0, 110}), 30);
-    Shape head = Union(RoundBox(at({10, -74}), 130, 52, 10, turn), Polygon({at({-56, -98}), at({-92, -96}), at({-92, -52}), at({-56, -50})}));
+    Shape head = Union(RoundBox(at({6, -74}), 116, 52, 10, turn), Polygon({at({-52, -98}), at({-80, -96}), at({-80, -52}), at({-52, -50})}));
     Ink(cv, Union(handle, head), kL);
     cv.Fill(handle, kWood);
     cv.Fill(Capsule(at({-6, -30}), at({-6, 100}), 7), kWoodLight);
     cv.Fill(Capsule(at({0, 50}), at({0, 110}), 30), kRed);
     cv.Fill(head, Hex(0x8C96AB));
-    cv.Fill(RoundBox(at({10, -88}), 120, 14, 6, turn), Hex(0xC6CEDB));
+    cv.Fill(RoundBox(at({6, -88}), 106, 14, 6, turn), Hex(0xC6CEDB));
 }
 
 void Honey(Canvas& cv) {
@@ -659,16 +659,16 @@ void Lantern(Canvas& cv) {
 
 void Leaf(Canvas& cv) {
     float turn = Radians(-45);
-    V c{128, 118};
-    Shape leaf = Intersect(Circle(c + Rotate({70, 0}, turn), 110), Circle(c + Rotate({-70, 0}, turn), 110));
-    Shape stem = Capsule(c + Rotate({0, 70}, turn), c + Rotate({0, 120}, turn), 10);
+    V c{124, 120};
+    Shape leaf = Intersect(Circle(c + Rotate({74, 0}, turn), 124), Circle(c + Rotate({-74, 0}, turn), 124));
+    Shape stem = Capsule(c + Rotate({0, 90}, turn), c + Rotate({0, 130}, turn), 10);
     Ink(cv, Union(leaf, stem), kL);
     cv.Fill(stem, kLeafDark);
     cv.Fill(leaf, kLeaf);
-    cv.Fill(Intersect(leaf, Circle(c + Rotate({110, 0}, turn), 112)), kLeafDark);
-    cv.Fill(Capsule(c + Rotate({0, -70}, turn), c + Rotate({0, 80}, turn), 6), Hex(0x3A8D44));
+    cv.Fill(Intersect(leaf, Circle(c + Rotate({124, 0}, turn), 126)), kLeafDark);
+    cv.Fill(Capsule(c + Rotate({0, -86}, turn), c + Rotate({0, 96}, turn), 6), Hex(0x3A8D44));
     for (int i = -2; i <= 2; ++i) {
-        V a = c + Rotate({0, i * 24.f + 8}, turn);
+        V a = c + Rotate({0, i * 28.f + 8}, turn);
         cv.Fill(Capsule(a, a + Rotate({-36 + std::abs(i) * 6.f, -26}, turn), 4), Hex(0x3A8D44));
         cv.Fill(Capsule(a, a + Rotate({36 - std::abs(i) * 6.f, -26}, turn), 4), Hex(0x3A8D44));
     }
@@ -1336,6 +1336,11 @@ void Whistle(Canvas& cv) {
 }
 
 }  // namespace
+
+Canvas IconCanvas(int pixels) {
+    constexpr float kMargin = 14;  // design units on every side
+    return Canvas(pixels, pixels, pixels / (kIconSize + 2 * kMargin), {-kMargin, -kMargin});
+}
 
 const std::vector<IconArt>& CampaignIcons() {
     static const std::vector<IconArt> icons = {

@@ -382,12 +382,12 @@ void River(Canvas& cv, PlaceLayer layer) {
             Tiled(240, [&](float x) { LilyPad(cv, {x, 1160}, 0.7f, false); });
             for (float x : {60.f, 300.f, 790.f, 1010.f})
                 Tiled(x, [&](float tx) { Reeds(cv, {tx, Wavy(tx, 956, edge)}, 0.8f); });
+            for (float x : {80.f, 420.f, 760.f}) Tiled(x, [&](float tx) { Reeds(cv, {tx, 1186}, 1.1f); });
             break;
         }
         case PlaceLayer::Ground:
             cv.Fill(Band(1164, {{2, 10, 0.5f}, {4, 5, 1.3f}}), Hex(0xD9C38A));
             GroundStrip(cv, 1176, {{2, 10, 0.5f}, {4, 5, 1.3f}}, Hex(0x5FB043), Hex(0x7DC352), Hex(0x6CB648));
-            for (float x : {80.f, 420.f, 760.f}) Tiled(x, [&](float tx) { Reeds(cv, {tx, 1190}, 1.1f); });
             Tufts(cv, 32, 18, 1220, 1410, 1.2f, Hex(0x5FB043));
             Tufts(cv, 33, 8, 1480, 1860, 1.0f, Hex(0x72BC4A));
             break;
@@ -518,7 +518,7 @@ void Village(Canvas& cv, PlaceLayer layer) {
         case PlaceLayer::Near: {
             cv.Fill(Rect(0, 1130, W, H), Hex(0xE6D3AC));
             struct H_ { float x, w, h; Rgba wall; };
-            const H_ houses[] = {{110, 220, 330, Hex(0xFFE3C8)}, {330, 200, 260, Hex(0xCFE8F7)}, {760, 210, 300, Hex(0xFFD6DE)}, {980, 200, 250, Hex(0xFFF4D6)}};
+            const H_ houses[] = {{124, 220, 330, Hex(0xFFE3C8)}, {330, 200, 260, Hex(0xCFE8F7)}, {760, 210, 300, Hex(0xFFD6DE)}, {972, 200, 250, Hex(0xFFF4D6)}};
             for (int i = 0; i < 4; ++i)
                 Tiled(houses[i].x, [&](float x) { House(cv, {x, 1150}, houses[i].w, houses[i].h, houses[i].wall, Hex(0xE8743B), 40 + i); });
             Tiled(545, [&](float x) { ClockTower(cv, {x, 1150}); });
@@ -766,7 +766,7 @@ void Cove(Canvas& cv, PlaceLayer layer) {
     switch (layer) {
         case PlaceLayer::Sky:
             Gradient(cv, {{0, Hex(0x7E92BE)}, {700, Hex(0xB7C8E2)}, {1100, Hex(0xEAF0F8)}});
-            Rainbow(cv, {690, 980}, 420, 0.32f);
+            Tiled(690, [&](float x) { Rainbow(cv, {x, 980}, 420, 0.32f); });
             Clouds(cv, {{{200, 280}, 1.0f}, {{620, 380}, 0.8f}, {{950, 560}, 0.6f}}, Hex(0xF2F5FA), Hex(0xC8D0E0));
             break;
         case PlaceLayer::Far: {

@@ -14,8 +14,11 @@ constexpr float kL = 8;  // the ink line of props, the friends' own weight at th
 
 void O(Canvas& cv, const Shape& s, Rgba c, float line = kL) { cv.Outlined(s, c, kInk, line); }
 
+// The width of a prop's design (the canvas adds a margin on each side).
+float DesignWidth(const Canvas& cv) { return cv.Bounds().x1 - kPropMargin; }
+
 // The bottom centre of a prop's picture, a little above the edge so the outline fits.
-V Foot(const Canvas& cv) { return {cv.width() * 0.5f, cv.height() - kL - 2.f}; }
+V Foot(const Canvas& cv) { return {DesignWidth(cv) * 0.5f, cv.Bounds().y1 - kL - 2.f}; }
 
 void Eye(Canvas& cv, V c, float r, bool closed = false) {
     if (closed) {
@@ -27,7 +30,6 @@ void Eye(Canvas& cv, V c, float r, bool closed = false) {
 }
 void Cheek(Canvas& cv, V c, float r) { cv.Fill(Ellipse(c, r, r * 0.6f), Hex(0xFF8FB1, 0.55f)); }
 void Smile(Canvas& cv, V c, float r) { cv.Fill(Arc(c, r, Radians(30), Radians(150), r * 0.35f), kInk); }
-void GroundShadow(Canvas& cv, V c, float rx) { cv.Fill(Ellipse(c, rx, rx * 0.12f), Hex(0x2B2350, 0.18f)); }
 
 void AlarmClock(Canvas& cv) {
     V f = Foot(cv);
@@ -73,7 +75,7 @@ void Backpack(Canvas& cv) {
 
 void Birdhouse(Canvas& cv) {
     V f = Foot(cv);
-    float w = static_cast<float>(cv.width());
+    float w = static_cast<float>(DesignWidth(cv));
     Shape branch = Union(Taper({0, 30}, {w, 44}, 44, 30), Taper({w * 0.75f, 40}, {w * 0.9f, 10}, 16, 8));
     Shape ropes = Union(Capsule({w * 0.5f - 40, 44}, f + V{-40, -250}, 6), Capsule({w * 0.5f + 40, 44}, f + V{40, -250}, 6));
     Shape body = RoundBox(f + V{0, -96}, 150, 180, 10);
@@ -118,7 +120,7 @@ void BigBox(Canvas& cv) {
 
 void CableCar(Canvas& cv) {
     V f = Foot(cv);
-    float w = static_cast<float>(cv.width());
+    float w = static_cast<float>(DesignWidth(cv));
     Shape cable = Capsule({0, 40}, {w, 20}, 8);
     Shape arm = Union(Capsule(f + V{0, -330}, {w * 0.5f, 30}, 12), Circle({w * 0.5f, 30}, 20));
     Shape car = RoundBox(f + V{0, -160}, 340, 300, 50);
@@ -258,7 +260,7 @@ void Dolphin(Canvas& cv) {
 }
 
 void Duck(Canvas& cv) {
-    V f = Foot(cv);
+    V f = Foot(cv) + V{16, 0};
     Shape body = SmoothUnion(Ellipse(f + V{10, -70}, 110, 66), Polygon({f + V{90, -90}, f + V{126, -150}, f + V{120, -70}}), 20);
     Shape neck = Capsule(f + V{-50, -110}, f + V{-60, -170}, 56);
     Shape head = Circle(f + V{-64, -184}, 50);
@@ -355,7 +357,7 @@ void Goat(Canvas& cv) {
 
 void GoldenSeed(Canvas& cv) {
     V f = Foot(cv);
-    V c = f + V{0, -58};
+    V c = f + V{0, -46};
     cv.Glow(c, 60, Hex(0xFFE39A, 0.9f));
     Shape seed = SmoothUnion(Circle(c + V{0, 14}, 30), Polygon({c + V{0, -52}, c + V{24, 4}, c + V{-24, 4}}), 12);
     O(cv, seed, kGoldDark, 5);
@@ -411,7 +413,7 @@ void Hut(Canvas& cv) {
     }
     cv.Fill(snowRoof, kWhite);
     cv.Fill(Polygon({f + V{0, -540}, f + V{316, -282}, f + V{0, -282}}), Hex(0xE3EEFA));
-    cv.Fill(Intersect(roof, Rect(0, f.y - 300, cv.width() * 1.f, f.y - 282)), Hex(0x7A4E2A));
+    cv.Fill(Intersect(roof, Rect(0, f.y - 300, DesignWidth(cv) * 1.f, f.y - 282)), Hex(0x7A4E2A));
     cv.Fill(snowCap, kWhite);
     Shape door = Union(Rect(f.x - 130, f.y - 190, f.x - 30, f.y), Circle(f + V{-80, -190}, 50));
     O(cv, door, Hex(0x7A4E2A), 6);
@@ -421,12 +423,12 @@ void Hut(Canvas& cv) {
     cv.Glow(f + V{120, -170}, 70, Hex(0xFFF4D6, 0.6f));
     cv.Fill(Union(Rect(f.x + 116, f.y - 220, f.x + 124, f.y - 120), Rect(f.x + 65, f.y - 174, f.x + 175, f.y - 166)), kWoodDark);
     cv.Fill(Union({Circle(f + V{-180, -6}, 30), Circle(f + V{-140, -4}, 22), Circle(f + V{200, -6}, 32)}), kWhite);
-    for (int i = 0; i < 3; ++i) cv.Fill(Circle(f + V{170.f + i * 20, -600.f - i * 30}, 16.f + i * 6), Hex(0xE3EAF4, 0.8f - i * 0.2f));
+    for (int i = 0; i < 3; ++i) cv.Fill(Circle(f + V{170.f + i * 24, -586.f - i * 20}, 14.f + i * 4), Hex(0xE3EAF4, 0.8f - i * 0.2f));
 }
 
 void Ladder(Canvas& cv) {
     V f = Foot(cv);
-    float h = static_cast<float>(cv.height());
+    float h = static_cast<float>(cv.Bounds().y1);
     V b0 = f + V{-90, 0}, b1 = f + V{20, 0};
     V lean{70, -(h - 30)};
     Shape rails = Union(Capsule(b0, b0 + lean, 22), Capsule(b1, b1 + lean, 22));
@@ -474,7 +476,7 @@ void Log(Canvas& cv) {
     cv.Fill(branch, kBark);
     cv.Fill(Ellipse(f + V{190, -230}, 26, 12, -0.6f), kLeaf);
     cv.Fill(body, kBark);
-    cv.Fill(Intersect(body, Rect(0, f.y - 60, cv.width() * 1.f, f.y)), Hex(0x6E4526));
+    cv.Fill(Intersect(body, Rect(0, f.y - 60, DesignWidth(cv) * 1.f, f.y)), Hex(0x6E4526));
     for (int i = 0; i < 5; ++i) cv.Fill(Capsule(f + V{-250.f + i * 110, -130.f + (i % 2) * 40}, f + V{-180.f + i * 110, -126.f + (i % 2) * 40}, 6), Hex(0x5A3A20));
     // moss on top
     cv.Fill(Intersect(body, Union({Ellipse(f + V{-150, -2 * r}, 120, 22), Ellipse(f + V{120, -2 * r + 4}, 90, 18)})), Hex(0x6CA44A));
@@ -484,7 +486,7 @@ void Log(Canvas& cv) {
 
 void MagpieNest(Canvas& cv) {
     V f = Foot(cv);
-    Shape nest = Intersect(Ellipse(f + V{0, -70}, 170, 74), Rect(0, f.y - 100, cv.width() * 1.f, f.y));
+    Shape nest = Intersect(Ellipse(f + V{0, -70}, 170, 74), Rect(0, f.y - 100, DesignWidth(cv) * 1.f, f.y));
     nest = Union(nest, Ellipse(f + V{0, -100}, 170, 30));
     // trinkets: a coin, a button, a spoon, a bead
     O(cv, Circle(f + V{-100, -120}, 22), kGold, 5);
@@ -541,8 +543,8 @@ void Map(Canvas& cv) {
 
 void Mole(Canvas& cv) {
     V f = Foot(cv);
-    Shape hill = Intersect(Ellipse(f + V{0, -10}, 110, 60), Rect(0, 0, cv.width() * 1.f, f.y));
-    Shape body = Intersect(Ellipse(f + V{0, -90}, 56, 70), Rect(0, 0, cv.width() * 1.f, f.y - 40));
+    Shape hill = Intersect(Ellipse(f + V{0, -10}, 110, 60), Rect(0, 0, DesignWidth(cv) * 1.f, f.y));
+    Shape body = Intersect(Ellipse(f + V{0, -90}, 56, 70), Rect(0, 0, DesignWidth(cv) * 1.f, f.y - 40));
     Shape paws = Union(Ellipse(f + V{-44, -56}, 22, 14, -0.3f), Ellipse(f + V{44, -56}, 22, 14, 0.3f));
     Ink(cv, Union({hill, body, paws}), kL);
     cv.Fill(body, Hex(0x6B6E84));
@@ -560,7 +562,7 @@ void Mole(Canvas& cv) {
 
 void Net(Canvas& cv) {
     V f = Foot(cv);
-    float h = static_cast<float>(cv.height());
+    float h = static_cast<float>(cv.Bounds().y1);
     V hoop{f.x + 10, 90};
     Shape handle = Capsule(f + V{-20, 0}, hoop + V{0, 60}, 18);
     Shape bag = SmoothUnion(Ellipse(hoop + V{20, 50}, 62, 70, 0.3f), Circle(hoop, 64), 10);
@@ -629,13 +631,13 @@ void Raft(Canvas& cv) {
 
 void Rowboat(Canvas& cv) {
     V f = Foot(cv);
-    Shape hull = Intersect(Ellipse(f + V{0, -150}, 290, 150), Rect(0, f.y - 150, cv.width() * 1.f, f.y));
+    Shape hull = Intersect(Ellipse(f + V{0, -150}, 290, 150), Rect(0, f.y - 150, DesignWidth(cv) * 1.f, f.y));
     hull = Union(hull, RoundBox(f + V{0, -150}, 600, 26, 13));
     Shape oars = Union(Capsule(f + V{-180, -180}, f + V{-60, -90}, 14), Capsule(f + V{170, -190}, f + V{60, -90}, 14));
     Ink(cv, Union(hull, oars), kL);
     cv.Fill(hull, kWood);
-    for (int i = 1; i < 4; ++i) cv.Fill(Intersect(hull, Rect(0, f.y - 150 + i * 36.f, cv.width() * 1.f, f.y - 146 + i * 36.f)), kWoodDark);
-    cv.Fill(Intersect(hull, Rect(0, f.y - 140, cv.width() * 1.f, f.y - 110)), kSky);
+    for (int i = 1; i < 4; ++i) cv.Fill(Intersect(hull, Rect(0, f.y - 150 + i * 36.f, DesignWidth(cv) * 1.f, f.y - 146 + i * 36.f)), kWoodDark);
+    cv.Fill(Intersect(hull, Rect(0, f.y - 140, DesignWidth(cv) * 1.f, f.y - 110)), kSky);
     cv.Outlined(RoundBox(f + V{0, -150}, 600, 26, 13), kWoodLight, kInk, 4);
     cv.Fill(oars, kWoodLight);
     cv.Outlined(Ellipse(f + V{-196, -196}, 40, 16, 0.7f), kWood, kInk, 4);
@@ -661,8 +663,8 @@ void Sailboat(Canvas& cv) {
     O(cv, RoundBox(f + V{-90, -290}, 50, 44, 4, -0.15f), kCoral, 4);
     for (int i = 0; i < 4; ++i) cv.Fill(Capsule(f + V{80.f + i * 18, -364}, f + V{80.f + i * 18, -356}, 4), kInk);
     cv.Fill(hull, kWhite);
-    cv.Fill(Intersect(hull, Rect(0, f.y - 136, cv.width() * 1.f, f.y - 112)), kSky);
-    cv.Fill(Intersect(hull, Rect(0, f.y - 60, cv.width() * 1.f, f.y)), Hex(0xDCE6F2));
+    cv.Fill(Intersect(hull, Rect(0, f.y - 136, DesignWidth(cv) * 1.f, f.y - 112)), kSky);
+    cv.Fill(Intersect(hull, Rect(0, f.y - 60, DesignWidth(cv) * 1.f, f.y)), Hex(0xDCE6F2));
     cv.Fill(Ellipse(f + V{0, 0}, 260, 12), Hex(0xE9CC86, 0.8f));
 }
 
@@ -678,7 +680,7 @@ void Sandcastle(Canvas& cv) {
     Shape towers = Union({tower(f + V{-170, 0}, 90, 220), tower(f + V{170, 0}, 90, 220), tower(f + V{-60, -130}, 80, 130), tower(f + V{60, -130}, 80, 130)});
     Ink(cv, Union(wall, towers), kL);
     cv.Fill(Union(wall, towers), sand);
-    cv.Fill(Intersect(Union(wall, towers), Rect(0, f.y - 40, cv.width() * 1.f, f.y)), shade);
+    cv.Fill(Intersect(Union(wall, towers), Rect(0, f.y - 40, DesignWidth(cv) * 1.f, f.y)), shade);
     for (float x : {-170.f, 170.f}) O(cv, RoundBox(f + V{x, -150}, 26, 40, 13), Hex(0x7A5A3A), 3);
     for (float x : {-60.f, 60.f}) O(cv, RoundBox(f + V{x, -210}, 22, 34, 11), Hex(0x7A5A3A), 3);
     O(cv, Union(Rect(f.x - 40, f.y - 90, f.x + 40, f.y), Circle(f + V{0, -90}, 40)), Hex(0x7A5A3A), 4);
@@ -717,7 +719,7 @@ void Signpost(Canvas& cv) {
 
 void SleepySun(Canvas& cv) {
     V f = Foot(cv);
-    V c = f + V{0, -230};
+    V c = f + V{0, -206};
     float r = 200;
     Shape rays = Circle(c, 1);
     for (int i = 0; i < 14; ++i) {
@@ -732,8 +734,8 @@ void SleepySun(Canvas& cv) {
     cv.Fill(Intersect(Circle(c, r), Circle(c + V{-14, -14}, r - 10)), Hex(0xFFDB6E));
     // the blue nightcap, flopped over to one side
     Shape cap = Polygon({c + V{-170, -90}, c + V{150, -120}, c + V{200, -250}, c + V{280, -200}});
-    cap = SmoothUnion(Intersect(cap, Rect(0, 0, cv.width() * 1.f, c.y - 60)), Circle(c + V{70, -190}, 80), 30);
-    cap = Intersect(cap, Subtract(Rect(0, 0, cv.width() * 1.f, cv.height() * 1.f), Circle(c, r - 30)));
+    cap = SmoothUnion(Intersect(cap, Rect(0, 0, DesignWidth(cv) * 1.f, c.y - 60)), Circle(c + V{70, -190}, 80), 30);
+    cap = Intersect(cap, Subtract(Rect(0, 0, DesignWidth(cv) * 1.f, cv.Bounds().y1 * 1.f), Circle(c, r - 30)));
     Shape brim = Capsule(c + V{-176, -96}, c + V{160, -140}, 40);
     Shape pom = FluffyEllipse(c + V{270, -190}, 40, 40, 12);
     Ink(cv, Union({cap, brim, pom}), kL);
@@ -770,14 +772,14 @@ void Snowman(Canvas& cv) {
     Cheek(cv, f + V{-42, -420}, 12);
     Cheek(cv, f + V{42, -420}, 12);
     // the scarf, one end hanging
-    Shape scarf = Union(Intersect(Ellipse(f + V{0, -376}, 76, 26), Rect(0, f.y - 400, cv.width() * 1.f, f.y - 350)), RoundBox(f + V{44, -330}, 34, 90, 8, -0.15f));
+    Shape scarf = Union(Intersect(Ellipse(f + V{0, -376}, 76, 26), Rect(0, f.y - 400, DesignWidth(cv) * 1.f, f.y - 350)), RoundBox(f + V{44, -330}, 34, 90, 8, -0.15f));
     O(cv, scarf, kRed, 5);
-    for (int i = 0; i < 3; ++i) cv.Fill(Intersect(scarf, Rect(0, f.y - 370.f + i * 26, cv.width() * 1.f, f.y - 360.f + i * 26)), kLeaf);
+    for (int i = 0; i < 3; ++i) cv.Fill(Intersect(scarf, Rect(0, f.y - 370.f + i * 26, DesignWidth(cv) * 1.f, f.y - 360.f + i * 26)), kLeaf);
 }
 
 void Sprout(Canvas& cv) {
     V f = Foot(cv);
-    Shape earth = Intersect(Ellipse(f + V{0, -10}, 100, 36), Rect(0, 0, cv.width() * 1.f, f.y));
+    Shape earth = Intersect(Ellipse(f + V{0, -10}, 100, 36), Rect(0, 0, DesignWidth(cv) * 1.f, f.y));
     Shape stem = Path({f + V{0, -30}, f + V{-4, -80}, f + V{4, -120}}, 12);
     Shape leaves = Union(Ellipse(f + V{-40, -130}, 42, 20, -0.4f), Ellipse(f + V{44, -134}, 42, 20, 0.4f));
     Ink(cv, Union({earth, stem, leaves}), kL);
@@ -833,7 +835,7 @@ void Tent(Canvas& cv) {
 void Tortoise(Canvas& cv) {
     V f = Foot(cv);
     Shape legs = Union({Ellipse(f + V{-100, -24}, 34, 30), Ellipse(f + V{90, -24}, 34, 30), Ellipse(f + V{-40, -18}, 30, 24), Ellipse(f + V{140, -40}, 24, 14)});
-    Shape shell = Intersect(Ellipse(f + V{20, -70}, 160, 130), Rect(0, 0, cv.width() * 1.f, f.y - 40));
+    Shape shell = Intersect(Ellipse(f + V{20, -70}, 160, 130), Rect(0, 0, DesignWidth(cv) * 1.f, f.y - 40));
     Shape rim = RoundBox(f + V{20, -46}, 330, 30, 15);
     Shape neck = Capsule(f + V{-110, -60}, f + V{-150, -120}, 60);
     Shape head = Ellipse(f + V{-166, -150}, 52, 44);
@@ -858,7 +860,7 @@ void Trophy(Canvas& cv) {
     V f = Foot(cv);
     Shape base = RoundBox(f + V{0, -20}, 130, 40, 8);
     Shape stem = Polygon({f + V{-20, -40}, f + V{20, -40}, f + V{12, -100}, f + V{-12, -100}});
-    Shape cup = Intersect(Ellipse(f + V{0, -170}, 80, 90), Rect(0, f.y - 250, cv.width() * 1.f, f.y - 90));
+    Shape cup = Intersect(Ellipse(f + V{0, -170}, 80, 90), Rect(0, f.y - 250, DesignWidth(cv) * 1.f, f.y - 90));
     Shape handles = Union(Arc(f + V{-80, -190}, 30, Radians(80), Radians(290), 14), Arc(f + V{80, -190}, 30, Radians(-110), Radians(100), 14));
     Ink(cv, Union({base, stem, cup, handles}), kL);
     cv.Fill(base, Hex(0x7A4E2A));
@@ -873,7 +875,7 @@ void Trophy(Canvas& cv) {
 void Wagon(Canvas& cv) {
     V f = Foot(cv);
     Shape hay = Union({Ellipse(f + V{-40, -300}, 260, 110), Circle(f + V{-150, -340}, 90), Circle(f + V{60, -370}, 100), Circle(f + V{-40, -400}, 80)});
-    hay = Intersect(hay, Rect(0, 0, cv.width() * 1.f, f.y - 190));
+    hay = Intersect(hay, Rect(0, 0, DesignWidth(cv) * 1.f, f.y - 190));
     Shape bed = RoundBox(f + V{-40, -150}, 560, 100, 10);
     Shape shaft = Capsule(f + V{230, -120}, f + V{360, -90}, 18);
     Shape wheels = Union(Circle(f + V{-220, -80}, 80), Circle(f + V{140, -80}, 80));
@@ -907,8 +909,8 @@ void WateringCan(Canvas& cv) {
     cv.Fill(rose, kMint);
     cv.Fill(handle, kMintShade);
     cv.Fill(body, kMint);
-    cv.Fill(Intersect(body, Rect(f.x + 70, 0, cv.width() * 1.f, f.y)), kMintShade);
-    cv.Fill(Intersect(body, Rect(0, f.y - 104, cv.width() * 1.f, f.y - 94)), Hex(0xFFFFFF, 0.4f));
+    cv.Fill(Intersect(body, Rect(f.x + 70, 0, DesignWidth(cv) * 1.f, f.y)), kMintShade);
+    cv.Fill(Intersect(body, Rect(0, f.y - 104, DesignWidth(cv) * 1.f, f.y - 94)), Hex(0xFFFFFF, 0.4f));
     Shine(cv, f + V{-20, -60}, 8, 28, 0, 0.4f);
 }
 
@@ -932,11 +934,17 @@ void Wheelbarrow(Canvas& cv) {
 
 }  // namespace
 
+Canvas PropCanvas(const PropArt& prop, float scale) {
+    const int w = static_cast<int>(std::lround((prop.width + 2 * kPropMargin) * scale));
+    const int h = static_cast<int>(std::lround((prop.height + kPropMargin) * scale));
+    return Canvas(w, h, scale, {-static_cast<float>(kPropMargin), -static_cast<float>(kPropMargin)});
+}
+
 const std::vector<PropArt>& CampaignProps() {
     static const std::vector<PropArt> props = {
         {"alarmClock", 200, 210, AlarmClock}, {"backpack", 280, 320, Backpack}, {"birdhouse", 300, 420, Birdhouse},
         {"box", 540, 420, BigBox}, {"cableCar", 460, 560, CableCar}, {"crab", 240, 190, Crab},
-        {"dog", 620, 300, Dog}, {"dolphin", 440, 440, Dolphin}, {"duck", 280, 270, Duck},
+        {"dog", 620, 300, Dog}, {"dolphin", 440, 440, Dolphin}, {"duck", 300, 270, Duck},
         {"flourSack", 270, 310, FlourSack}, {"frog", 330, 250, Frog}, {"goat", 380, 360, Goat},
         {"goldenSeed", 140, 150, GoldenSeed}, {"hedgehog", 560, 220, Hedgehogs}, {"hut", 680, 660, Hut},
         {"ladder", 300, 820, Ladder}, {"lantern", 160, 250, Lantern}, {"log", 780, 260, Log},
