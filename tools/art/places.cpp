@@ -703,8 +703,10 @@ void Sea(Canvas& cv, PlaceLayer layer) {
             }
             break;
         case PlaceLayer::Near:
-            cv.Fill(Band(1080, {{5, 12, 0.3f}, {2, 8, 1.0f}}), Down(Hex(0x3A96D8), Hex(0x3A86C0), 1070, 1200));
-            WaveCrests(cv, 1080, {{5, 12, 0.3f}, {2, 8, 1.0f}}, Hex(0xFFFFFF, 0.7f), 7);
+            cv.Fill(Band(1050, {{6, 10, 0.3f}, {2, 6, 1.0f}}), Down(Hex(0x338BCF), Hex(0x3A86C0), 1040, 1120));
+            WaveCrests(cv, 1050, {{6, 10, 0.3f}, {2, 6, 1.0f}}, Hex(0xFFFFFF, 0.5f), 5);
+            cv.Fill(Band(1100, {{5, 14, 2.3f}, {2, 8, 0.2f}}), Down(Hex(0x3A96D8), Hex(0x3A86C0), 1090, 1200));
+            WaveCrests(cv, 1100, {{5, 14, 2.3f}, {2, 8, 0.2f}}, Hex(0xFFFFFF, 0.7f), 7);
             break;
         case PlaceLayer::Ground: {
             std::vector<Ripple> r{{4, 20, 0.8f}, {7, 6, 2.0f}};
@@ -718,8 +720,17 @@ void Sea(Canvas& cv, PlaceLayer layer) {
                     cv.Fill(Circle({tx + 44, y - 8}, 10), kWhite);
                 });
             }
+            // rows of little rolling crests, smaller and fainter further down
+            for (int row = 0; row < 4; ++row) {
+                const int across = 7 + row;
+                const float y = 1240 + row * 60.f, r = 34 - row * 3.f, a = 0.75f - row * 0.15f;
+                for (int i = 0; i < across; ++i) {
+                    float x = (i + 0.5f * (row % 2)) * W / across;
+                    Tiled(x, [&](float tx) { cv.Fill(Arc({tx, y + r}, r, Radians(205), Radians(335), 7), Hex(0xFFFFFF, a)); });
+                }
+            }
             Rng rng(61);
-            for (int i = 0; i < 22; ++i) {
+            for (int i = 0; i < 12; ++i) {
                 V c{rng.Uniform(0, W), rng.Uniform(1230, 1420)};
                 float w = rng.Uniform(30, 80);
                 Tiled(c.x, [&](float x) { cv.Fill(Capsule({x - w, c.y}, {x + w, c.y}, 6), Hex(0xFFFFFF, 0.35f)); });
