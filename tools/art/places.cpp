@@ -109,31 +109,33 @@ void Tufts(Canvas& cv, std::uint32_t seed, int count, float y0, float y1, float 
 
 // ---- Sunny Meadow ----------------------------------------------------------------------
 
-void Cottage(Canvas& cv, V base) {
-    Shape walls = RoundBox(base + V{0, -120}, 320, 240, 30);
-    Shape roof = Intersect(Ellipse(base + V{0, -236}, 200, 170), Rect(base.x - 220, base.y - 420, base.x + 220, base.y - 220));
-    roof = Union(roof, RoundBox(base + V{0, -224}, 400, 34, 17));
-    Shape chimney = RoundBox(base + V{96, -370}, 46, 110, 8);
+void Cottage(Canvas& cv, V base, float s) {
+    auto P = [&](float x, float y) { return base + V{x, y} * s; };
+    auto R = [&](float x0, float y0, float x1, float y1) { return Rect(base.x + x0 * s, base.y + y0 * s, base.x + x1 * s, base.y + y1 * s); };
+    Shape walls = RoundBox(P(0, -120), 320 * s, 240 * s, 30 * s);
+    Shape roof = Intersect(Ellipse(P(0, -236), 200 * s, 170 * s), R(-220, -420, 220, -220));
+    roof = Union(roof, RoundBox(P(0, -224), 400 * s, 34 * s, 17 * s));
+    Shape chimney = RoundBox(P(96, -370), 46 * s, 110 * s, 8 * s);
     Ink(cv, Union({walls, roof, chimney}), kLine);
     cv.Fill(chimney, Hex(0xC9483D));
-    cv.Fill(RoundBox(base + V{96, -422}, 58, 18, 6), Hex(0x9C3A31));
+    cv.Fill(RoundBox(P(96, -422), 58 * s, 18 * s, 6 * s), Hex(0x9C3A31));
     cv.Fill(walls, Hex(0xFFF4D6));
-    cv.Fill(Intersect(walls, Rect(base.x + 70, base.y - 260, base.x + 200, base.y)), Hex(0xF0DDB4));
+    cv.Fill(Intersect(walls, R(70, -260, 200, 0)), Hex(0xF0DDB4));
     cv.Fill(roof, kSky);
-    cv.Fill(Intersect(roof, Rect(base.x + 40, base.y - 420, base.x + 220, base.y - 200)), kSkyShade);
+    cv.Fill(Intersect(roof, R(40, -420, 220, -200)), kSkyShade);
     for (int i = 0; i < 4; ++i)
-        cv.Fill(Intersect(roof, Arc(base + V{0, -236}, 60.f + i * 36, kPi, 2 * kPi, 5)), Hex(0x2B2350, 0.18f));
-    Shape door = Union(RoundBox(base + V{-40, -62}, 84, 124, 10), Circle(base + V{-40, -118}, 42));
-    door = Intersect(door, Rect(base.x - 90, base.y - 170, base.x + 10, base.y - 2));
+        cv.Fill(Intersect(roof, Arc(P(0, -236), (60.f + i * 36) * s, kPi, 2 * kPi, 5)), Hex(0x2B2350, 0.18f));
+    Shape door = Union(RoundBox(P(-40, -62), 84 * s, 124 * s, 10 * s), Circle(P(-40, -118), 42 * s));
+    door = Intersect(door, R(-90, -170, 10, -2));
     cv.Outlined(door, kRed, kInk, 5);
-    cv.Fill(Capsule(base + V{-40, -150}, base + V{-40, -6}, 4), kCoralShade);
-    cv.Fill(Circle(base + V{-14, -66}, 7), kSun);
-    cv.Outlined(Circle(base + V{80, -140}, 36), Hex(0xBDE6FF), kInk, 5);
-    cv.Fill(Union(Rect(base.x + 77, base.y - 176, base.x + 83, base.y - 104), Rect(base.x + 44, base.y - 143, base.x + 116, base.y - 137)), kInk);
-    cv.Fill(Circle(base + V{68, -152}, 9), Hex(0xFFFFFF, 0.7f));
-    cv.Outlined(RoundBox(base + V{80, -96}, 96, 22, 8), kWood, kInk, 4);
-    for (int i = 0; i < 4; ++i) Daisy(cv, base + V{48.f + i * 22, -110}, 0.55f, i % 2 ? kPink : kWhite);
-    cv.Fill(RoundBox(base + V{-40, -2}, 120, 14, 6), Hex(0x9AA0B4));
+    cv.Fill(Capsule(P(-40, -150), P(-40, -6), 4 * s), kCoralShade);
+    cv.Fill(Circle(P(-14, -66), 7 * s), kSun);
+    cv.Outlined(Circle(P(80, -140), 36 * s), Hex(0xBDE6FF), kInk, 5);
+    cv.Fill(Union(R(77, -176, 83, -104), R(44, -143, 116, -137)), kInk);
+    cv.Fill(Circle(P(68, -152), 9 * s), Hex(0xFFFFFF, 0.7f));
+    cv.Outlined(RoundBox(P(80, -96), 96 * s, 22 * s, 8 * s), kWood, kInk, 4);
+    for (int i = 0; i < 4; ++i) Daisy(cv, P(48.f + i * 22, -110), 0.55f * s, i % 2 ? kPink : kWhite);
+    cv.Fill(RoundBox(P(-40, -2), 120 * s, 14 * s, 6 * s), Hex(0x9AA0B4));
 }
 
 void AppleTree(Canvas& cv, V base, float s) {
@@ -178,10 +180,10 @@ void Meadow(Canvas& cv, PlaceLayer layer) {
         }
         case PlaceLayer::Near: {
             cv.Fill(Band(1120, {{1, 18, 0}, {4, 8, 1}}), Hex(0x8BD35A));
-            Fence(cv, 470, 640, 1168, kWhite);
+            Fence(cv, 500, 640, 1168, kWhite);
             Fence(cv, 930, 1080 + 60, 1168, kWhite);
             Fence(cv, -60, 80, 1168, kWhite);
-            Cottage(cv, {270, 1160});
+            Tiled(270, [&](float x) { Cottage(cv, {x, 1162}, 1.35f); });
             AppleTree(cv, {790, 1165}, 1.9f);
             const Rgba petals[] = {kWhite, kPink, kWhite, kSun};
             Rng rng(12);
