@@ -7,10 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "art/icons.h"
 #include "art/level_kit.h"
@@ -107,7 +106,8 @@ TEST(ArtLevels, PropsStandOnTheirBottomEdgeAndAreNotCut) {
 
 TEST(ArtLevels, PlaceLayersWrapRoundAndKeepTheirBands) {
     const int w = static_cast<int>(kPlaceWidth * kQuarter), h = static_cast<int>(kPlaceHeight * kQuarter);
-    const int groundTop = static_cast<int>(1100 * kQuarter), groundLine = static_cast<int>((kGroundLine + 10) * kQuarter);
+    const int groundTop = static_cast<int>(1100 * kQuarter),
+              groundLine = static_cast<int>((kGroundLine + 10) * kQuarter);
     // A layer that does not wrap shows a step across its edges where each side is smooth:
     // something cut off at one edge that does not come back in at the other.
     auto diff = [](Color32 p, Color32 q) {
@@ -153,11 +153,11 @@ TEST(ArtLevels, PlaceLayersWrapRoundAndKeepTheirBands) {
 
 TEST(ArtLevels, PathThicknessRunsAlongItsWholeLength) {
     Shape p = kit::TaperPath({{0, 0}, {100, 0}, {100, 100}}, 20, 4);
-    EXPECT_NEAR(p({0, 0}), -10, 0.01f);            // half of 20 at the start
-    EXPECT_NEAR(p({100, 0}), -6, 0.01f);           // halfway along the length: half of 12
-    EXPECT_NEAR(p({100, 100}), -2, 0.01f);         // half of 4 at the end
-    EXPECT_NEAR(p({50, 30}), 30 - 8, 0.01f);       // beside the first segment, a quarter of the way: 16 thick
-    EXPECT_GT(kit::Nothing()({0, 0}), 1e6f);       // an empty start for a union covers nothing
+    EXPECT_NEAR(p({0, 0}), -10, 0.01f);       // half of 20 at the start
+    EXPECT_NEAR(p({100, 0}), -6, 0.01f);      // halfway along the length: half of 12
+    EXPECT_NEAR(p({100, 100}), -2, 0.01f);    // half of 4 at the end
+    EXPECT_NEAR(p({50, 30}), 30 - 8, 0.01f);  // beside the first segment, a quarter of the way: 16 thick
+    EXPECT_GT(kit::Nothing()({0, 0}), 1e6f);  // an empty start for a union covers nothing
     Shape u = Union(kit::Nothing(), Circle({5, 5}, 1));
     EXPECT_NEAR(u({5, 5}), -1, 1e-4f);
     EXPECT_NEAR(u.bounds.x0, 4, 1e-4f);
