@@ -7,7 +7,7 @@ MAKEFLAGS += --no-print-directory
 # The build's own progress lines are kept in a log and shown only when the build fails.
 QUIET_BUILD = cmake --build $(1) -j $(JOBS) >$(1)/last-build.log 2>&1 || { cat $(1)/last-build.log; exit 1; }
 
-.PHONY: all build run test bench asan asan-clang fuzz clean bootstrap
+.PHONY: all configure build run test bench asan asan-clang fuzz clean bootstrap
 
 all: build
 
@@ -17,16 +17,18 @@ bootstrap:
 # A build folder that another generator made is configured afresh (the presets use Ninja).
 stale = grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$$' $(1)/CMakeCache.txt || rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles
 
-build: bootstrap
+configure: bootstrap
 	@$(call stale,build)
 	@[ -f build/CMakeCache.txt ] || cmake --preset default -DZEDU_WERROR=$(WERROR) >/dev/null
+
+build: configure
 	@cmake --build build -j $(JOBS)
 
-run: bootstrap build/CMakeCache.txt
+run: configure
 	@$(call QUIET_BUILD,build)
 	@scripts/run-game build/zedu
 
-test: bootstrap build/CMakeCache.txt
+test: configure
 	@$(call QUIET_BUILD,build)
 	@ctest --preset default -j $(JOBS)
 
