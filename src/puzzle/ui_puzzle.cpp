@@ -260,7 +260,7 @@ void UIPuzzle::OnCompleteEvent(int moves) {
     }
     if (GameObject* block = blockContent.Get()) block->SetActive(true);
     // A missing celebration costs the show only: the result is saved and the screen goes on.
-    const std::string path = kCelebrationPath + std::to_string(levelSelect);
+    const std::string path = celebrationPath + std::to_string(levelSelect);
     GameObject* celebration = blockContent ? Instantiate(path, blockContent->transform()) : nullptr;
     UIPuzzleCongratulations* congratulations = celebration ? celebration->GetComponent<UIPuzzleCongratulations>() : nullptr;
     if (congratulations) {

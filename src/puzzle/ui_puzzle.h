@@ -20,7 +20,6 @@ namespace zedu {
 
 class UIPuzzle : public UIBehaviour {
 public:
-    static constexpr const char* kCelebrationPath = "Puzzle/Picture";  // + the level number
     static constexpr const char* kNotEnoughLevel = "Not enough level.";
 
     std::int32_t levelSelect = 0;
@@ -42,6 +41,8 @@ public:
     Ref<Label> labelLevel;
     Ref<Label> labelHighscore;
     Ref<Label> labelMoves;
+    // Level n's celebration is the template at this path followed by n.
+    std::string celebrationPath = "Puzzle/Picture";
 
     template <class V>
     void Fields(V& v) {
@@ -60,6 +61,7 @@ public:
         v("labelLevel", labelLevel);
         v("labelHighscore", labelHighscore);
         v("labelMoves", labelMoves);
+        v("celebrationPath", celebrationPath);
     }
 
     bool blockOnEnable() const override { return false; }
