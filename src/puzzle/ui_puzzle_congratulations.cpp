@@ -27,7 +27,10 @@ void UIPuzzleCongratulations::Init(Action onBeginOutro, Action onEndedOutro) {
         // Without a skeleton there is nothing to watch: the celebration ends at once, so the
         // screen is never left behind its overlay.
         Log::Error("celebration \"" + gameObject()->name() + "\": no skeleton to play");
-        Completed(kColor);
+        ended_ = true;
+        if (OnBeginOutro) OnBeginOutro();
+        if (OnEndedOutro) OnEndedOutro();
+        Destroy(gameObject());
         return;
     }
     Play(kTurn);
