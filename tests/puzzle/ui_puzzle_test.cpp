@@ -5,6 +5,8 @@
 #include "platform/anim/skeleton_view.h"
 #include "platform/base/log.h"
 #include "platform/ui/label.h"
+#include "puzzle/puzzle_block.h"
+#include "puzzle/puzzle_solver.h"
 #include "puzzle/puzzle_world.h"
 #include "puzzle/ui_button_puzzle_level.h"
 #include "ui/ui_widget.h"
@@ -159,6 +161,34 @@ TEST(UIPuzzle, ACompletionKeepsTheFewestMovesAndReportsTheStoredBest) {
         EXPECT_FALSE(look.grey);
         EXPECT_EQ(Text(w, LevelCard(c.level) + "/Best"), std::to_string(best));
     }
+}
+
+// The moves a shortest solution of the board on screen takes.
+int ShortestSolution() {
+    UIPuzzleCore* core = PuzzleWorld::Screen()->puzzleCore.Get();
+    Arrangement a{};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const PuzzleBlock* b = core->BlockAt(x, y);
+            a[static_cast<std::size_t>(y * 3 + x)] = static_cast<std::uint8_t>((2 - b->homeY()) * 3 + b->homeX());
+        }
+    return PuzzleSolver::Get().Distance(a);
+}
+
+TEST(UIPuzzle, AnEqualResultChangesNothingAndWritesNothing) {
+    PuzzleWorld w;
+    ASSERT_TRUE(w.OpenScreen());
+    ASSERT_TRUE(w.Tap(LevelCard(2)));
+    const int moves = ShortestSolution();
+    ASSERT_GT(moves, 0);
+    CampaignWorld::Progress()->listPuzzleData[1] = moves;
+    GameData::Save<DataGame>();
+    const std::string stored = w.engine.store().GetString("DataGame").value_or("");
+    CampaignWorld::Progress()->adCurrency += 7;  // unsaved, so any save would show
+    ASSERT_EQ(w.Solve(), moves);
+    EXPECT_TRUE(w.Celebrating());
+    EXPECT_EQ(w.Entries()[1], moves);
+    EXPECT_EQ(w.engine.store().GetString("DataGame").value_or(""), stored);
 }
 
 TEST(UIPuzzle, ResetAndBackReportWithTheTimeSinceTheLevelWasLoaded) {
