@@ -296,6 +296,17 @@ TEST(UIPuzzle, AMissingCelebrationStillCountsTheCompletion) {
     EXPECT_TRUE(w.InGame());
 }
 
+TEST(UIPuzzle, ALevelWithoutAPictureIsStillPlayed) {
+    PuzzleWorld w;
+    ASSERT_TRUE(w.OpenScreen());
+    PuzzleWorld::Screen()->levelSprites[1] = nullptr;
+    ASSERT_TRUE(w.Tap(LevelCard(2)));
+    ASSERT_TRUE(w.InGame());
+    const int moves = w.Solve();
+    ASSERT_GT(moves, 0);
+    EXPECT_EQ(w.Entries()[1], moves);
+}
+
 TEST(UIPuzzle, SolveStepsNeedABoardOnScreen) {
     PuzzleWorld w;
     std::string problem;
