@@ -27,6 +27,7 @@ void BuildGameScene(Scene& scene) {
     BuildHomePanels(ctx);
     BuildLevelPanels(ctx);
     BuildResultPanels(ctx);
+    BuildPuzzlePanels(ctx);
     BuildAds(ctx);
     BuildWidgets(ctx);  // last: its panels lie in front
     scene.EndLoad();

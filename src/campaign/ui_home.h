@@ -35,6 +35,7 @@ public:
 
 private:
     void OpenLevelList();
+    void OpenPuzzle();
     void OpenSetting();
 };
 

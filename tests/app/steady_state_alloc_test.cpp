@@ -17,6 +17,7 @@
 #include "platform/object/rect_transform.h"
 #include "core/ui_loading.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "puzzle/ui_puzzle.h"
 #include "support/test_engine.h"
 #include "ui/ui_manager.h"
 
@@ -180,6 +181,28 @@ TEST(SteadyState, DrawnFramesAllocateNothing) {
         EXPECT_GT(renderer->drawList().items.size(), loading ? 10u : 2u);
         t.engine().SetRenderer(nullptr);
     }
+}
+
+// The puzzle screen's game view with a dealt board, the player looking at it.
+TEST(SteadyState, ThePuzzleViewWithADealtBoardAllocatesNothing) {
+    test::TestEngine t;
+    BuildGameScene(t.scene());
+    t.RunFor(4.0f);
+    UIPuzzle* puzzle = UIManager::Get<UIPuzzle>();
+    ASSERT_TRUE(puzzle);
+    puzzle->Open();
+    puzzle->ButtonPuzzleLevelCallback(1);
+    ASSERT_TRUE(puzzle->puzzleContent->activeInHierarchy());
+    ASSERT_TRUE(puzzle->puzzleCore->IsDealt());
+    t.Steps(5);
+
+    g_allocations = 0;
+    g_counting = true;
+    t.Steps(600);
+    g_counting = false;
+
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_TRUE(puzzle->puzzleCore->IsSettled());
 }
 
 }  // namespace

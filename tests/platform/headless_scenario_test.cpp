@@ -28,6 +28,7 @@ TEST(ScenarioScript, ParsesTheUiActions) {
         {"await Main Camera 3", ScriptAction::Kind::Await, "Main Camera", 3},
         {"await Main Camera", ScriptAction::Kind::Await, "Main Camera", kDefaultAwaitSeconds},
         {"buttons", ScriptAction::Kind::Buttons, "", 0},
+        {"puzzle solve", ScriptAction::Kind::Steps, "solve", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -50,6 +51,8 @@ TEST(ScenarioScript, RefusesBadUiActionsWithTheLine) {
         {"await", "s.txt:1: \"await\": expected an object path"},
         {"await Canvas -1", "s.txt:1: \"await Canvas -1\": expected a time-out between 0 and 86400 seconds"},
         {"buttons now", "s.txt:1: \"buttons now\": buttons takes no argument"},
+        {"puzzle", "s.txt:1: \"puzzle\": expected \"solve\""},
+        {"puzzle shuffle", "s.txt:1: \"puzzle shuffle\": expected \"solve\""},
     };
     for (const Case& c : cases) {
         ScriptParseResult r = ParseScript(c.script, "s.txt");

@@ -42,7 +42,7 @@ ScriptParseResult ParseScript(const std::string& text, const std::string& fileNa
         auto space = line.find_first_of(" \t");
         std::string verb = line.substr(0, space);
         std::string arg = space == std::string::npos ? std::string() : Trim(line.substr(space + 1));
-        ScriptAction a{ScriptAction::Kind::Quit, 0, {}, lineNo, line};
+        ScriptAction a{ScriptAction::Kind::Quit, 0, {}, {}, lineNo, line};
         if (verb == "wait") {
             a.kind = ScriptAction::Kind::Wait;
             if (!ParseNumber(arg, a.number) || a.number < 0 || a.number > 86400) {
@@ -81,6 +81,15 @@ ScriptParseResult ParseScript(const std::string& text, const std::string& fileNa
                 fail(line, "expected \"right\" or \"wrong\"");
                 return result;
             }
+            a.text = arg;
+        } else if (verb == "puzzle") {
+            // Taps of a shortest solution of the board on screen, one after another.
+            a.kind = ScriptAction::Kind::Steps;
+            if (arg != "solve") {
+                fail(line, "expected \"solve\"");
+                return result;
+            }
+            a.verb = verb;
             a.text = arg;
         } else if (verb == "await") {
             // A trailing number is the time-out; the rest is the path.
