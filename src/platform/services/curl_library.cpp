@@ -9,6 +9,12 @@
 
 #include <cstdarg>
 
+// The signatures are libcurl's own, so va_start follows an enum parameter; its type is int,
+// which promotion leaves as it is, but clang warns about enums on principle.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 namespace {
 
 void* Library() {
