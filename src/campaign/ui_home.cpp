@@ -4,6 +4,7 @@
 #include "campaign/game_manager.h"
 #include "campaign/ui_level.h"
 #include "core/game_helper.h"
+#include "outfits/ui_wardrobe.h"
 #include "platform/object/game_object.h"
 #include "ui/ui_manager.h"
 
@@ -18,10 +19,13 @@ void UIHome::Start() {
     if (buttonLevel) GameHelper::AddListener(buttonLevel.Get(), Bind<&UIHome::OpenLevelList>(this));
     if (buttonSetting) GameHelper::AddListener(buttonSetting.Get(), Bind<&UIHome::OpenSetting>(this));
     if (buttonTapToStart) GameHelper::AddListener(buttonTapToStart.Get(), &GameManager::TapToStart);
-    // The puzzle and the wardrobe screens are not in the game yet: their buttons stay hidden
-    // rather than lead nowhere.
+    if (buttonCloths) GameHelper::AddListener(buttonCloths.Get(), Bind<&UIHome::OpenWardrobe>(this));
+    // The puzzle screen is not in the game yet: its button stays hidden rather than lead nowhere.
     if (buttonPuzzle) buttonPuzzle->gameObject()->SetActive(false);
-    if (buttonCloths) buttonCloths->gameObject()->SetActive(false);
+}
+
+void UIHome::OpenWardrobe() {
+    if (UIWardrobe* wardrobe = UIManager::Get<UIWardrobe>()) wardrobe->Open();
 }
 
 void UIHome::OpenLevelList() {
