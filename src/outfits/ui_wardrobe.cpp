@@ -69,6 +69,7 @@ void UIWardrobe::Build() {
             if (copy) Destroy(copy);
             break;
         }
+        copy->SetName("Card" + std::to_string(i));  // a fixed name a scenario can tap
         copy->transform()->SetLocalScale({1, 1, 1});
         copy->SetActive(false);
         listSkinCard.emplace_back(card);
