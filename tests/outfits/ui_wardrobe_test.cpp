@@ -8,6 +8,7 @@
 #include "platform/anim/skeleton_animation.h"
 #include "platform/base/log.h"
 #include "support/skeleton_fixture.h"
+#include "ui/ui_cutout.h"
 #include "ui/ui_widget.h"
 
 namespace zedu {
@@ -253,6 +254,22 @@ TEST(UIWardrobe, ThePoolFitsTheLongestCatalogueAndHidesTheRest) {
     EXPECT_TRUE(p->buttonHandler->gameObject()->activeSelf());
     t.Shutdown();
     Services::settings() = ServiceSettings{};
+}
+
+}  // namespace
+}  // namespace zedu
+
+namespace zedu {
+namespace {
+
+TEST(UIWardrobe, BackToShopLeavesTheWonLevelForTheWardrobe) {
+    Wardrobe w;
+    ASSERT_TRUE(w.PlayToWin());
+    GameManager::BackToShop();
+    ASSERT_TRUE(w.RunUntil([] { return CampaignWorld::IsOpen<UIWardrobe>(); }, 5));
+    EXPECT_EQ(GameManager::currentData, 2);
+    EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome", "UIWardrobe"}));
+    EXPECT_FALSE(CampaignWorld::IsOpen<UICutout>());
 }
 
 }  // namespace
