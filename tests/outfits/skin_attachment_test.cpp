@@ -9,6 +9,7 @@
 #include "outfits/skin_attachment.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_view.h"
+#include "platform/res/prefab.h"
 #include "support/skeleton_fixture.h"
 #include "support/test_engine.h"
 
@@ -171,6 +172,41 @@ TEST(SkeletonGrayscale, GreysWhileEnabledAndLeavesTheStandardShaderAfterwards) {
     go->SetActive(false);  // the object going away counts as disabling
     EXPECT_EQ(&player->shader(), &SkeletonShader::Standard());
     EXPECT_EQ(SkeletonShader::Find("Skeleton/Unknown"), nullptr);
+}
+
+}  // namespace
+}  // namespace zedu
+
+
+namespace zedu {
+namespace {
+
+TEST(SkinAttachment, ADocumentDressesTheCharacterItPutsItOn) {
+    test::TestEngine t;
+    std::string error;
+    PrefabPtr doc = Prefab::FromText("Test/Duzozi", R"({"name": "Duzozi", "components": [
+        {"type": "SkeletonAnimation", "skeletonData": "Skeletons/Duzozi"},
+        {"type": "SkinAttachment", "listSkinSlot": [{"name": "Slot_Hat", "enabled": false}, {"name": "Slot_Shirt_Body"}]}]})",
+                                     error);
+    ASSERT_TRUE(doc) << error;
+    GameObject* go = doc->Instantiate(nullptr, &error);
+    ASSERT_TRUE(go) << error;
+    auto* attachment = go->GetComponent<SkinAttachment>();
+    ASSERT_TRUE(attachment);
+    ASSERT_EQ(attachment->slots().size(), 2u);
+    EXPECT_FALSE(attachment->slots()[0].enabled);
+    Outfits o;
+    attachment->SetAttachment(o.hat);
+    attachment->SetAttachment(o.shirt);
+    EXPECT_EQ(attachment->skeleton()->FindSlot(SkinSlot::slot_Hat)->attachment(), nullptr) << "disabled: stays empty";
+    EXPECT_EQ(Shown(*attachment->skeleton(), SkinSlot::slot_Shirt_Body), o.red.get());
+    EXPECT_NE(Shown(*attachment->skeleton(), SkinSlot::slot_Shirt_Arm_Left_Lower), o.red.get()) << "not listed";
+
+    PrefabPtr broken = Prefab::FromText("Test/Broken", R"({"components": [{"type": "SkinAttachment",
+        "listSkinSlot": [{"name": "Slot_Hat", "enable": false}]}]})", error);
+    GameObject* none = broken ? broken->Instantiate(nullptr, &error) : nullptr;
+    EXPECT_EQ(none, nullptr);
+    EXPECT_NE(error.find("/components/0/listSkinSlot/0/enable"), std::string::npos) << error;
 }
 
 }  // namespace

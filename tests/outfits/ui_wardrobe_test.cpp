@@ -256,11 +256,6 @@ TEST(UIWardrobe, ThePoolFitsTheLongestCatalogueAndHidesTheRest) {
     Services::settings() = ServiceSettings{};
 }
 
-}  // namespace
-}  // namespace zedu
-
-namespace zedu {
-namespace {
 
 TEST(UIWardrobe, BackToShopLeavesTheWonLevelForTheWardrobe) {
     Wardrobe w;
