@@ -174,12 +174,6 @@ TEST(SkeletonGrayscale, GreysWhileEnabledAndLeavesTheStandardShaderAfterwards) {
     EXPECT_EQ(SkeletonShader::Find("Skeleton/Unknown"), nullptr);
 }
 
-}  // namespace
-}  // namespace zedu
-
-
-namespace zedu {
-namespace {
 
 TEST(SkinAttachment, ADocumentDressesTheCharacterItPutsItOn) {
     test::TestEngine t;
