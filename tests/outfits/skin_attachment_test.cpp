@@ -174,7 +174,6 @@ TEST(SkeletonGrayscale, GreysWhileEnabledAndLeavesTheStandardShaderAfterwards) {
     EXPECT_EQ(SkeletonShader::Find("Skeleton/Unknown"), nullptr);
 }
 
-
 TEST(SkinAttachment, ADocumentDressesTheCharacterItPutsItOn) {
     test::TestEngine t;
     std::string error;
