@@ -186,8 +186,10 @@ using HatDraw = std::function<void(Canvas&, V)>;
 
 void Beanie(Canvas& c, V o) {
     Shape cap = Intersect(Ellipse(At(o, 75, 76), 62, 58), RoundBox(At(o, 75, 40), 140, 80, 2));
-    c.Outlined(Union(cap, Circle(At(o, 75, 16), 12)), kSun, kInk, kLine);
+    c.Outlined(cap, kSun, kInk, kLine);
     c.Fill(RoundBox(At(o, 75, 74), 126, 18, 8), kSunShade);
+    for (float x : {35.0f, 55.0f, 75.0f, 95.0f, 115.0f}) c.Fill(RoundBox(At(o, x, 74), 4, 14, 2), Alpha(kInk, 0.18f));
+    c.Outlined(Circle(At(o, 75, 19), 12), Hex(0xFF8A5C), kInk, 5);  // the bobble
 }
 void Cap(Canvas& c, V o) {
     Rgba red = Hex(0xFF6F61);
