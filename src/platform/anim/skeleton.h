@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/anim/skeleton_data.h"
+#include "platform/anim/skeleton_shader.h"  // what a skeleton component draws it with
 
 namespace zedu {
 

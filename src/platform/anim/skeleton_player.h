@@ -12,7 +12,6 @@
 #include "platform/anim/animation_state.h"
 #include "platform/anim/animation_target.h"
 #include "platform/anim/skeleton.h"
-#include "platform/anim/skeleton_shader.h"
 #include "platform/object/component.h"
 
 namespace zedu {
