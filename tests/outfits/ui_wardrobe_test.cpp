@@ -249,6 +249,10 @@ TEST(UIWardrobe, ThePoolFitsTheLongestCatalogueAndHidesTheRest) {
     int shown = 0;
     for (auto& card : p->listSkinCard) shown += card->gameObject()->activeSelf();
     EXPECT_EQ(shown, 8);
+    p->listTabImage[0]->GetComponent<Button>()->Click();
+    p->listTabImage[2]->GetComponent<Button>()->Click();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(p->listSkinCard[i]->GetComponent<Button>()->onClick.Count(), 1) << "a card set up again drops its old handler";
     p->listSkinCard[1]->GetComponent<Button>()->Click();
     EXPECT_EQ(p->labelDescription->text(), "") << "white space only reads as no description";
     EXPECT_TRUE(p->buttonHandler->gameObject()->activeSelf());
