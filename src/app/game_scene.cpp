@@ -25,6 +25,7 @@ void BuildGameScene(Scene& scene) {
     // Panels, back to front.
     BuildLoadingPanel(ctx);
     BuildHomePanels(ctx);
+    BuildOutfitPanels(ctx);
     BuildLevelPanels(ctx);
     BuildResultPanels(ctx);
     BuildPuzzlePanels(ctx);

@@ -23,6 +23,7 @@ void BuildGameScene(Scene& scene);
 void BuildCoreObjects(SceneContext& ctx);   // launcher, cameras, canvas, panel manager + backdrop
 void BuildLoadingPanel(SceneContext& ctx);  // the loading screen
 void BuildHomePanels(SceneContext& ctx);    // the home hub and the level list
+void BuildOutfitPanels(SceneContext& ctx);  // the wardrobe
 void BuildLevelPanels(SceneContext& ctx);   // the in-level HUD, the lose card and the revive offer
 void BuildResultPanels(SceneContext& ctx);  // the win ribbon, the settings and the rating card
 void BuildPuzzlePanels(SceneContext& ctx);  // the puzzle screen: level list, game view, celebration overlay

@@ -4,6 +4,7 @@
 #include "campaign/game_manager.h"
 #include "campaign/ui_level.h"
 #include "core/game_helper.h"
+#include "outfits/ui_wardrobe.h"
 #include "platform/object/game_object.h"
 #include "puzzle/ui_puzzle.h"
 #include "ui/ui_manager.h"
@@ -20,8 +21,11 @@ void UIHome::Start() {
     if (buttonSetting) GameHelper::AddListener(buttonSetting.Get(), Bind<&UIHome::OpenSetting>(this));
     if (buttonTapToStart) GameHelper::AddListener(buttonTapToStart.Get(), &GameManager::TapToStart);
     if (buttonPuzzle) GameHelper::AddListener(buttonPuzzle.Get(), Bind<&UIHome::OpenPuzzle>(this));
-    // The wardrobe is not in the game yet: its button stays hidden rather than lead nowhere.
-    if (buttonCloths) buttonCloths->gameObject()->SetActive(false);
+    if (buttonCloths) GameHelper::AddListener(buttonCloths.Get(), Bind<&UIHome::OpenWardrobe>(this));
+}
+
+void UIHome::OpenWardrobe() {
+    if (UIWardrobe* wardrobe = UIManager::Get<UIWardrobe>()) wardrobe->Open();
 }
 
 void UIHome::OpenLevelList() {

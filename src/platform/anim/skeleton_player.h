@@ -56,6 +56,10 @@ public:
 
     bool PlayAnimation(std::string_view name, bool loop) override;
     bool HasAnimation(std::string_view name) const override;
+    // The shader every piece of this skeleton is drawn with (the grey flag, by its name).
+    const SkeletonShader& shader() const { return grey ? SkeletonShader::Grayscale() : SkeletonShader::Standard(); }
+    void SetShader(const SkeletonShader& s) { grey = s.grey(); }
+
     // The skeleton's animations, in the data's order.
     std::vector<std::string> AnimationNames() const;
 
