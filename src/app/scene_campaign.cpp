@@ -226,12 +226,13 @@ void BuildWin(SceneContext& ctx) {
                                 Celebrating("Skeletons/Duzozi", {UIWin::kComingSoonAnimation, "cheer", "happy", "jump"}));
 
     GameObject* ribbon = s.CreateUIObject("Ribbon", content->transform());
-    ribbon->rectTransform()->Place({0.5f, 0.5f}, {0, 520}, {1040, 240});
+    ribbon->rectTransform()->Place({0.5f, 0.5f}, {0, 520}, {1080, 240});
     auto* ribbonImage = ribbon->AddComponent<Image>();
     ribbonImage->SetSprite(theme::Picture("UI/Campaign/Ribbon"));
     ribbon->AddComponent<ClipPlayer>()->AddClip(RibbonInClip());
-    win->ribbonLabel = theme::MakeLabel(s, ribbon->transform(), "Label", UIWin::kComplete, {{0.5f, 0.5f}, {0, 14}, {800, 140}},
-                                        58, theme::kCream, TextAlign::Center, true);
+    win->ribbonLabel = theme::MakeLabel(s, ribbon->transform(), "Label", UIWin::kComplete, {{0.5f, 0.5f}, {0, 14}, {900, 140}},
+                                        48, theme::kCream, TextAlign::Center, true);
+    win->ribbonLabel->wrap = false;
 
     win->buttonNext = theme::MakeButton(s, content->transform(), "ButtonNext", "Next  \xE2\x96\xB6",
                                         {{0.5f, 0}, {0, 300}, {theme::kButtonWidth, theme::kButtonHeight}});
