@@ -18,7 +18,7 @@ namespace {
 
 using E = Keyframe::Ease;
 
-constexpr int kNodeCount = 8;      // more than the longest level's stages
+constexpr int kNodeCount = 10;     // at least as many as the longest level has stages
 constexpr int kChoiceButtons = 3;  // the most choices a stage offers
 constexpr float kCard = 300;
 constexpr float kCardRadius = 40;
@@ -170,8 +170,7 @@ void BuildLosePanel(SceneContext& ctx) {
     root->AddComponent<UILose>()->content = content;
 
     GameObject* card = theme::MakePanel(s, content->transform(), "Card", {{0.5f, 0.5f}, {0, 40}, {820, 560}});
-    Image* badge = MakePicture(s, card->transform(), "Badge", {{0.5f, 1}, {0, 0}, {200, 200}}, theme::Picture("UI/Game/ResultWrong"));
-    (void)badge;
+    MakePicture(s, card->transform(), "Badge", {{0.5f, 1}, {0, 0}, {200, 200}}, theme::Picture("UI/Game/ResultWrong"));
     theme::MakeLabel(s, card->transform(), "Title", "Oh no!", {{0.5f, 0.5f}, {0, 40}, {700, 120}}, theme::kFontTitle,
                      theme::kCoralShade, TextAlign::Center, true);
     theme::MakeLabel(s, card->transform(), "Message", "That was not the way to go.", {{0.5f, 0.5f}, {0, -90}, {700, 120}},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/game_audio.h"
+#include "platform/anim/timeline_player.h"
 #include "platform/base/log.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/recording_audio_backend.h"
@@ -99,6 +100,23 @@ TEST(GameAudio, SoundsOverlapEachOtherAndTheMusic) {
     audible = Recording().Audible();
     ASSERT_EQ(audible.size(), 1u);
     EXPECT_EQ(audible[0].clip, "theme");
+}
+
+TEST(GameAudio, TimelineSoundCuesPlayTheTablesClips) {
+    AudioScene a({Entry("Door", 0.8f, "door-creak", 0.5f)});
+    std::vector<std::string> errors;
+    auto clip = TimelineAsset::FromJson(nlohmann::ordered_json::parse(
+        R"({"duration": 1, "tracks": [{"type": "sound", "clips": [{"time": 0.5, "id": "Door"}, {"time": 0.75, "id": "Nope"}]}]})"),
+        "test.json", "", errors);
+    ASSERT_NE(clip, nullptr);
+    auto* player = a.t.scene().CreateGameObject("Level")->AddComponent<TimelinePlayer>();
+    a.t.Step();
+    player->Play(clip);
+    a.t.RunFor(1.2f);
+    auto plays = Recording().Plays("door-creak");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_FLOAT_EQ(plays[0].volume, 0.8f);
+    EXPECT_EQ(Recording().records().size(), 1u);  // an id the table does not know plays nothing
 }
 
 TEST(GameAudio, UnknownIdsAndEntriesWithoutClipPlayNothingAndSayNothing) {

@@ -13,7 +13,7 @@
 namespace zedu {
 namespace {
 
-using test::StageSpec;
+using test::StagePlan;
 
 // Writes down every event of a controller, in order, with the game time it came at.
 struct Recorder {
@@ -54,8 +54,8 @@ protected:
         GameData::Load<DataGame>()->levelHighest = 3;
         GameManager::currentData = 3;
     }
-    LevelController* Load(const std::vector<StageSpec>& specs, bool withOwner = false) {
-        level = test::BuildLevel<LevelController>(world.scene(), specs, false);
+    LevelController* Load(const std::vector<StagePlan>& plan, bool withOwner = false) {
+        level = test::BuildLevel<LevelController>(world.scene(), plan, false);
         if (withOwner) {
             world.scene().BeginLoad();
             owner = level->gameObject()->AddComponent<LevelControllerOwner>();

@@ -17,7 +17,7 @@
 namespace zedu {
 namespace {
 
-using test::StageSpec;
+using test::StagePlan;
 
 std::string Process(const char* action, int level, int stage, bool help) {
     return std::string("level_process(action_name=") + action + ",use_help=" + (help ? "_yes" : "_no") +
@@ -26,9 +26,9 @@ std::string Process(const char* action, int level, int stage, bool help) {
 
 // The level a game over reloads: the test registers it under a number no campaign level has.
 constexpr int kReloadLevel = 99;
-std::vector<StageSpec> g_reloadSpecs{{2, 0}, {2, 1}};
+std::vector<StagePlan> g_reloadPlan{{2, 0}, {2, 1}};
 TemplateRegistrar g_reloadTemplate("Campaign/Level99", [](Scene& s, Transform* parent) -> GameObject* {
-    return test::BuildLevel<LevelManager>(s, g_reloadSpecs, true, parent)->gameObject();
+    return test::BuildLevel<LevelManager>(s, g_reloadPlan, true, parent)->gameObject();
 });
 
 class LevelManagerTest : public ::testing::Test {
@@ -41,8 +41,8 @@ protected:
         world.ads.ads->interstitialReady = true;
     }
 
-    LevelManager* Load(const std::vector<StageSpec>& specs, bool withCamera = true) {
-        level = test::BuildLevel<LevelManager>(world.scene(), specs, withCamera);
+    LevelManager* Load(const std::vector<StagePlan>& plan, bool withCamera = true) {
+        level = test::BuildLevel<LevelManager>(world.scene(), plan, withCamera);
         GameManager::levelManager = level;
         world.Step();
         return level;

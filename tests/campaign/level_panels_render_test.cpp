@@ -6,6 +6,7 @@
 
 #include "app/theme.h"
 #include "campaign/level_world.h"
+#include "campaign/ui_lose.h"
 #include "campaign/ui_revive.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_image_codec.h"
@@ -87,6 +88,14 @@ TEST_F(LevelPanelsRenderTest, TheReviveOfferCountsDown) {
     EXPECT_EQ(revive->labelRemain->text(), "3");
     EXPECT_TRUE(revive->buttonNoThank->gameObject()->activeInHierarchy());
     EXPECT_TRUE(Near(At(shot, Centre(revive->buttonAds->gameObject()) + Vec2{-200, 10}), theme::kMint));
+}
+
+TEST_F(LevelPanelsRenderTest, TheLoseCardSaysSo) {
+    UIManager::Get<UILose>()->Init();
+    auto shot = Shot("lose.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(At(shot, {540 - 350, 960}), theme::kCream));  // the card's face
+    EXPECT_TRUE(Near(At(shot, {540 - 55, 1280}), Color::RGBA8(216, 62, 48)));  // the badge on its top edge
 }
 
 }  // namespace

@@ -29,40 +29,40 @@ inline SpritePtr NamedIcon(const std::string& name) {
     return Sprite::FromTexture(std::make_shared<Texture>(200, 200, Color32{90, 160, 220, 255}), name);
 }
 
-struct StageSpec {
+struct StagePlan {
     int choices = 2;
     int right = 0;
     bool shake = false;  // the lead-in shakes the camera at its start
 };
 
-inline StageData MakeStage(int index, const StageSpec& spec) {
+inline StageData MakeStage(int index, const StagePlan& p) {
     StageData s;
     std::vector<TimelineMarker> leadIn{{kOfferAt, "SignalEnableUI"}};
-    if (spec.shake) leadIn.push_back({0.1, "SignalCamShake"});
+    if (p.shake) leadIn.push_back({0.1, "SignalCamShake"});
     s.prepareAsset = Clip(kLeadIn, leadIn);
-    for (int k = 0; k < spec.choices; ++k) {
-        const char* marker = k == spec.right ? "SignalNextStage" : "SignalGameOver";
+    for (int k = 0; k < p.choices; ++k) {
+        const char* marker = k == p.right ? "SignalNextStage" : "SignalGameOver";
         s.listChoiceData.push_back({NamedIcon("s" + std::to_string(index) + "c" + std::to_string(k)),
                                     Clip(kChoiceClip, {{kResultAt, marker}})});
     }
     return s;
 }
 
-inline std::vector<StageData> MakeStages(const std::vector<StageSpec>& specs) {
+inline std::vector<StageData> MakeStages(const std::vector<StagePlan>& plan) {
     std::vector<StageData> out;
-    for (std::size_t i = 0; i < specs.size(); ++i) out.push_back(MakeStage(static_cast<int>(i), specs[i]));
+    for (std::size_t i = 0; i < plan.size(); ++i) out.push_back(MakeStage(static_cast<int>(i), plan[i]));
     return out;
 }
 
 // A level root with its timeline player and stage controller `T`, and a camera rig
 // ("CameraRig" with its camera "Camera") when `withCamera`.
 template <class T>
-T* BuildLevel(Scene& s, const std::vector<StageSpec>& specs, bool withCamera = true, Transform* parent = nullptr) {
+T* BuildLevel(Scene& s, const std::vector<StagePlan>& plan, bool withCamera = true, Transform* parent = nullptr) {
     s.BeginLoad();
     GameObject* root = s.CreateGameObject("Level", parent);
     root->AddComponent<TimelinePlayer>();
     T* level = root->AddComponent<T>();
-    level->listStageData = MakeStages(specs);
+    level->listStageData = MakeStages(plan);
     if (withCamera) {
         GameObject* rig = s.CreateGameObject("CameraRig", root->transform());
         rig->AddComponent<CameraController>();

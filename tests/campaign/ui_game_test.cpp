@@ -41,7 +41,7 @@ TEST_F(UIGameTest, InitShowsOneClearNodePerStageAndTheLevelNumbers) {
     struct Case {
         int stages, current, next;
         const char *currentText, *nextText;
-    } cases[] = {{5, 43, 44, "43", "End"}, {3, 7, 8, "7", "8"}, {8, 42, 43, "42", "43"}};
+    } cases[] = {{5, 43, 44, "43", "End"}, {3, 7, 8, "7", "8"}, {10, 42, 43, "42", "43"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stages);
         hud.SetStageProcess(0, true);  // left over from an earlier level
@@ -160,19 +160,19 @@ TEST_F(UIGameTest, ShownAgainTheButtonsStartFresh) {
 }
 
 TEST_F(UIGameTest, StageIndicesAreClampedToTheNodes) {
-    ASSERT_EQ(hud.nodeStageArray.size(), 8u);
+    ASSERT_EQ(hud.nodeStageArray.size(), 10u);
     const Color green = Color::RGBA8(123, 207, 49), red = Color::RGBA8(216, 62, 48);
     struct Case {
         int index;
         bool state;
         std::size_t node;
         Color color;
-    } cases[] = {{9, true, 7, green}, {-1, false, 0, red}, {3, true, 3, green}, {7, false, 7, red}};
+    } cases[] = {{12, true, 9, green}, {-1, false, 0, red}, {3, true, 3, green}, {9, false, 9, red}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        hud.Init(8, 1, 2);
+        hud.Init(10, 1, 2);
         hud.SetStageProcess(c.index, c.state);
-        for (std::size_t i = 0; i < 8; ++i)
+        for (std::size_t i = 0; i < 10; ++i)
             EXPECT_EQ(hud.nodeStageArray[i]->color, i == c.node ? c.color : (Color{0, 0, 0, 0})) << i;
         hud.SetStageProcessColorClear(c.index);
         EXPECT_EQ(hud.nodeStageArray[c.node]->color, (Color{0, 0, 0, 0}));

@@ -38,7 +38,9 @@ TEST_F(UIReviveTest, TheCountdownReadsWholeSecondsAndEndsTheAttemptAtZero) {
     for (int i = 0; i < 60 && revive.isOpen(); ++i) {
         world.Step(kExact);
         labels.push_back(revive.labelRemain->text());
-        if (i == 0) EXPECT_FLOAT_EQ(revive.fillCircle->fillAmount, 1);
+        if (i == 0) {
+            EXPECT_FLOAT_EQ(revive.fillCircle->fillAmount, 1);
+        }
     }
     ASSERT_EQ(labels.size(), 41u) << "closes in the first frame that begins at or below 0";
     EXPECT_EQ(labels.front(), "5");

@@ -62,6 +62,37 @@ TEST(Scene, LoadingDefersAwakeUntilFieldsAreSetAndInactiveObjectsWakeOnActivatio
     EXPECT_EQ(g_log.back(), "b.OnDisable");
 }
 
+// Switching objects on or off from inside OnEnable/OnDisable of a subtree being switched.
+struct Switcher : Probe {
+    GameObject* other = nullptr;
+    using Probe::Probe;
+    void OnEnable() override { Probe::OnEnable(); other->SetActive(true); }
+    void OnDisable() override { Probe::OnDisable(); other->SetActive(false); }
+};
+
+TEST(Scene, ActivationInsideActivationReachesEveryObjectOfBothSubtrees) {
+    test::TestEngine t;
+    Scene& s = t.scene();
+    GameObject* other = s.CreateGameObject("Other");
+    other->SetActive(false);
+    s.CreateGameObject("OtherChild", other->transform())->AddComponent<Probe>("oc");
+    other->AddComponent<Probe>("o");
+    GameObject* a = s.CreateGameObject("A");
+    a->SetActive(false);
+    a->AddComponent<Switcher>("a")->other = other;
+    s.CreateGameObject("AChild", a->transform())->AddComponent<Probe>("ac");
+    for (int round = 0; round < 2; ++round) {  // the second round runs on the kept lists
+        g_log.clear();
+        a->SetActive(true);
+        a->SetActive(false);
+        std::vector<std::string> expected = {"a.OnEnable", "o.OnEnable", "oc.OnEnable", "ac.OnEnable",
+                                             "a.OnDisable", "o.OnDisable", "oc.OnDisable", "ac.OnDisable"};
+        if (round == 0) expected = {"a.Awake", "a.OnEnable", "o.Awake", "o.OnEnable", "oc.Awake", "oc.OnEnable",
+                                    "ac.Awake", "ac.OnEnable", "a.OnDisable", "o.OnDisable", "oc.OnDisable", "ac.OnDisable"};
+        EXPECT_EQ(g_log, expected) << round;
+    }
+}
+
 TEST(Scene, FindSeesActiveObjectsOnlyAndPathsSeeAll) {
     test::TestEngine t;
     Scene& s = t.scene();

@@ -15,7 +15,11 @@ namespace zedu {
 namespace {
 
 TimelinePlayer::SoundPlayer g_soundPlayer;
-ResetRegistrar g_resetSoundPlayer([] { g_soundPlayer = nullptr; });
+TimelinePlayer::MarkerResolver g_markerResolver;
+ResetRegistrar g_resetHooks([] {
+    g_soundPlayer = nullptr;
+    g_markerResolver = nullptr;
+});
 
 // A frame longer than this many loops of a short clip fires the markers of these laps only.
 constexpr int kMaxLapsPerFrame = 8;
@@ -28,6 +32,7 @@ bool Covers(double start, double end, double t, double duration) {
 }  // namespace
 
 void TimelinePlayer::SetSoundPlayer(SoundPlayer player) { g_soundPlayer = std::move(player); }
+void TimelinePlayer::SetMarkerResolver(MarkerResolver resolver) { g_markerResolver = std::move(resolver); }
 
 void TimelinePlayer::Play() { Play(playableAsset, extrapolationMode); }
 
@@ -67,8 +72,8 @@ void TimelinePlayer::Resume() { paused_ = false; }
 
 void TimelinePlayer::SetTime(double seconds) {
     if (std::isnan(seconds) || seconds < 0) seconds = 0;
-    // Not clamped to the clip that is on now: the time is often set for the clip played next.
-    if (playing_ && current_) seconds = std::min(seconds, current_->duration);
+    // Not clamped to the clip that is on now: the time is often set for the clip played next,
+    // while the last one still plays. The frame that lands on it clamps it to its clip.
     time_ = seconds;
     jumped_ = true;
     ++generation_;
@@ -147,9 +152,14 @@ void TimelinePlayer::Resolve() {
         }
     }
 
+    if (g_markerResolver)
+        for (const TimelineMarker& m : a.markers)
+            if (!HasMarkerBinding(m.name))
+                if (Callback<void()> op = g_markerResolver(gameObject(), m.name)) BindMarker(m.name, op);
+
     label_ = nullptr;
     strip_ = nullptr;
-    caption_ = -1;
+    caption_ = kCaptionUnknown;  // the first frame puts the strip right, however it was left
     if (a.captions.empty()) return;
     if (!a.captionLabel.empty()) {
         Transform* t = find(a.captionLabel);
@@ -181,7 +191,7 @@ void TimelinePlayer::Advance(double dt) {
     }
     const TimelineAsset& a = *keep;
     const double end = a.duration;
-    double from = time_;
+    double from = std::min(time_, end);
     bool fromIncluded = false;
     if (jumped_) {
         // Land on the time that was set (or played from); only the very start counts as passed.
@@ -301,7 +311,7 @@ void TimelinePlayer::ApplyCaptions(const TimelineAsset& a, double t) {
 }
 
 void TimelinePlayer::HideCaptions() {
-    if (caption_ < 0) return;
+    if (caption_ == -1) return;
     caption_ = -1;
     if (GameObject* s = strip_.Get()) s->SetActive(false);
 }

@@ -41,6 +41,8 @@ class TimelinePlayer : public Component {
 public:
     using WrapMode = zedu::WrapMode;
     using SoundPlayer = std::function<void(const std::string& id)>;
+    // Finds the operation called `name` that content may bind to on `object`; null for none.
+    using MarkerResolver = std::function<Callback<void()>(GameObject* object, const std::string& name)>;
 
     TimelineAssetPtr playableAsset;
     WrapMode extrapolationMode = WrapMode::None;
@@ -69,7 +71,7 @@ public:
     void Stop();
     void Pause();
     void Resume();
-    // Puts the play head at `seconds` (not below 0, nor past the asset's end once played).
+    // Puts the play head at `seconds` (not below 0; the next frame clamps it to the clip's end).
     void SetTime(double seconds);
     // Applies every track at time() now, firing nothing.
     void Evaluate();
@@ -90,6 +92,9 @@ public:
 
     // The game's sound table, set at start-up; sound cues are silent without one.
     static void SetSoundPlayer(SoundPlayer player);
+    // Markers nobody bound in code are looked up by name among the operations of the
+    // components on the player's object, through the component registry, when a play starts.
+    static void SetMarkerResolver(MarkerResolver resolver);
 
     unsigned Ticks() const override { return kTickTimeline; }
     void TimelineUpdate() override;
@@ -132,6 +137,7 @@ private:
     std::vector<TrackState> states_;
     Ref<Label> label_;
     Ref<GameObject> strip_;
+    static constexpr int kCaptionUnknown = -2;
     int caption_ = -1;  // the caption shown, -1 none
     const TimelineAsset* warned_ = nullptr;  // missing targets are told once per asset
     std::vector<MarkerBinding> bindings_;

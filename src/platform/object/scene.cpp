@@ -92,25 +92,49 @@ void Scene::OnActiveChanged(GameObject* go, bool wasActive) {
     else Deactivate(go);
 }
 
+// Lists for one (de)activation, kept between calls so that showing and hiding objects allocates
+// nothing once they have grown. One pair per depth: an OnEnable may switch other objects too.
+struct Scene::ActivationScratch {
+    std::vector<GameObject*> subtree;
+    std::vector<Component*> comps;
+};
+
+class Scene::ScratchLease {
+public:
+    explicit ScratchLease(Scene& s) : s_(s) {
+        if (s_.scratch_.size() <= s_.scratchDepth_) s_.scratch_.push_back(std::make_unique<ActivationScratch>());
+        lists_ = s_.scratch_[s_.scratchDepth_++].get();
+        lists_->subtree.clear();
+    }
+    ~ScratchLease() { --s_.scratchDepth_; }
+    ActivationScratch& operator*() const { return *lists_; }
+
+private:
+    Scene& s_;
+    ActivationScratch* lists_;
+};
+
 void Scene::Activate(GameObject* go) {
     if (loading_ > 0) return;  // EndLoad will wake whatever is active then
-    std::vector<GameObject*> subtree;
-    CollectSubtree(go, subtree);
-    for (GameObject* o : subtree) {
+    ScratchLease lease(*this);
+    ActivationScratch& l = *lease;
+    CollectSubtree(go, l.subtree);
+    for (GameObject* o : l.subtree) {
         if (!o->activeInHierarchy() || o->destroyPending_) continue;
-        std::vector<Component*> comps;
-        for (auto& c : o->components_) comps.push_back(c.get());
-        for (Component* c : comps) ActivateComponent(c);
+        l.comps.clear();
+        for (auto& c : o->components_) l.comps.push_back(c.get());
+        for (Component* c : l.comps) ActivateComponent(c);
     }
 }
 
 void Scene::Deactivate(GameObject* go) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(go, subtree);
-    for (GameObject* o : subtree) {
-        std::vector<Component*> comps;
-        for (auto& c : o->components_) comps.push_back(c.get());
-        for (Component* c : comps) {
+    ScratchLease lease(*this);
+    ActivationScratch& l = *lease;
+    CollectSubtree(go, l.subtree);
+    for (GameObject* o : l.subtree) {
+        l.comps.clear();
+        for (auto& c : o->components_) l.comps.push_back(c.get());
+        for (Component* c : l.comps) {
             tasks_.StopAll(c);
             if (c->enableCalled_) {
                 c->enableCalled_ = false;

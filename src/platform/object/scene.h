@@ -77,6 +77,8 @@ public:
 
 private:
     GameObject* Create(std::string name, Transform* parent, bool ui);
+    struct ActivationScratch;
+    class ScratchLease;
     void Activate(GameObject* go);
     void Deactivate(GameObject* go);
     void ActivateComponent(Component* c);
@@ -99,6 +101,8 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<Component*> startScratch_;
+    std::vector<std::unique_ptr<ActivationScratch>> scratch_;
+    std::size_t scratchDepth_ = 0;
     TaskScheduler tasks_;
     int loading_ = 0;
     bool dirtyTicks_ = false;

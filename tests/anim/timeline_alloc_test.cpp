@@ -1,0 +1,90 @@
+// Counts heap allocations over the frames of a playing timeline with every kind of track.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "anim/timeline_fixture.h"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// The replacement pair allocates with malloc and frees with free, which the compiler cannot see.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace zedu {
+namespace {
+
+class CountingActor : public Component, public AnimationTarget {
+public:
+    int starts = 0;
+    bool PlayAnimation(std::string_view, bool) override { return ++starts > 0; }
+    bool HasAnimation(std::string_view) const override { return true; }
+};
+
+struct Receiver {
+    int signals = 0;
+    void Signal() { ++signals; }
+};
+
+TEST(TimelineSteadyState, FramesOfAPlayingTimelineAllocateNothing) {
+    test::TimelineScene s;
+    auto* actor = s.t.scene().CreateGameObject("Duzozi", s.level->transform())->AddComponent<CountingActor>();
+    int sounds = 0;
+    TimelinePlayer::SetSoundPlayer([&sounds](const std::string&) { ++sounds; });
+    Receiver r;
+    s.player->BindMarker("SignalEnableUI", Bind(&r, &Receiver::Signal));
+    s.player->BindMarker("SignalCamShake", Bind(&r, &Receiver::Signal));
+    // Captions long enough to live outside a string's own small buffer.
+    auto asset = test::ParseTimeline(R"({"duration": 2.0,
+        "markers": [{"time": 0, "name": "SignalCamShake"}, {"time": 1.5, "name": "SignalEnableUI"}],
+        "tracks": [
+          {"type": "caption", "clips": [{"start": 0.1, "end": 0.9, "text": "Zedu looks at the empty fridge in dismay."},
+                                        {"start": 1.0, "end": 1.9, "text": "Duzozi has an idea that might just work."}]},
+          {"type": "animation", "target": "Duzozi", "clips": [{"start": 0, "animation": "walk", "loop": true},
+                                                               {"start": 1, "animation": "wave"}]},
+          {"type": "movement", "target": "Duzozi", "keys": [{"time": 0, "position": [-300, 0], "ease": "easeOut"},
+                                                            {"time": 1, "position": [0, 0], "rotation": 5, "scale": 1.1}]},
+          {"type": "movement", "target": "Picture", "keys": [{"time": 0, "alpha": 0, "ease": "easeInOut"}, {"time": 2, "alpha": 1}]},
+          {"type": "movement", "target": "Tree", "keys": [{"time": 0, "alpha": 1, "rotation": 0}, {"time": 2, "alpha": 0.2, "rotation": 30}]},
+          {"type": "activation", "target": "Bubble", "clips": [{"start": 0.5, "end": 1.2}]},
+          {"type": "sound", "clips": [{"time": 0.25, "id": "Pop"}, {"time": 1.25, "id": "Door"}]}]})");
+    s.player->Play(asset, WrapMode::Loop);
+    s.t.Steps(130);  // a lap and more: every list has grown to its size
+
+    long signalsBefore = r.signals, startsBefore = actor->starts;
+    int soundsBefore = sounds;
+    g_allocations = 0;
+    g_counting = true;
+    s.t.Steps(360);  // three laps
+    g_counting = false;
+
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(r.signals - signalsBefore, 6);
+    EXPECT_EQ(sounds - soundsBefore, 6);
+    EXPECT_EQ(actor->starts - startsBefore, 6);
+}
+
+}  // namespace
+}  // namespace zedu
