@@ -86,9 +86,10 @@ Canvas Ribbon() {
     return c;
 }
 
-// Soft sun rays, brightest near the middle: the light behind a celebrating character.
+// Soft sun rays, brightest near the middle: the light behind a celebrating character. Soft
+// enough to be drawn larger than it is, so it stays small to load.
 Canvas Rays() {
-    const int n = 1000;
+    const int n = 480;
     Canvas c(n, n);
     const V mid{n / 2.0f, n / 2.0f};
     c.Fill(Circle(mid, n / 2.0f - 2), [&](V p) {
@@ -100,7 +101,7 @@ Canvas Rays() {
         float fade = std::clamp(1 - r, 0.0f, 1.0f);
         return Alpha(Hex(0xFFE39A), (0.10f + 0.45f * ray) * fade * fade);
     });
-    c.Glow(mid, 260, Hex(0xFFF4D6, 0.55f));
+    c.Glow(mid, n * 0.26f, Hex(0xFFF4D6, 0.55f));
     return c;
 }
 

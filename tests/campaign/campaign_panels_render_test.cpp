@@ -68,6 +68,7 @@ TEST_F(CampaignPanelsRenderTest, TheListShowsCurrentUnlockedAndLockedLevels) {
 }
 
 TEST_F(CampaignPanelsRenderTest, TheWinRibbonTheLastLevelAndTheRatingCard) {
+    UIManager::Get<UIHome>()->Close();  // as when the level started
     UIWin* win = UIManager::Get<UIWin>();
     win->Init(MainCharacter::Duzozi);
     world->RunFor(0.6f);
