@@ -193,9 +193,9 @@ SkeletonDataPtr Celebrating(const std::string& path, std::initializer_list<const
 
 SkeletonView* MakeCharacter(Scene& s, Transform* parent, const char* name, SkeletonDataPtr data) {
     GameObject* go = s.CreateUIObject(name, parent);
-    go->rectTransform()->Place({0.5f, 0.5f}, {0, -330}, {600, 700}, {0.5f, 0});
+    go->rectTransform()->Place({0.5f, 0.5f}, {0, -390}, {640, 820}, {0.5f, 0});
     auto* view = go->AddComponent<SkeletonView>();
-    view->scale = 1.1f;
+    view->scale = 1.35f;
     if (data) view->SetSkeletonData(std::move(data));
     return view;
 }
@@ -221,6 +221,21 @@ void BuildWin(SceneContext& ctx) {
 
     Image* rays = MakePicture(s, content->transform(), "Rays", {{0.5f, 0.5f}, {0, 60}, {1400, 1400}}, "UI/Campaign/Rays");
     rays->gameObject()->AddComponent<ClipPlayer>()->AddClip(SpinClip());
+    // Stars twinkling round the character, each on its own beat.
+    struct Twinkle {
+        Vec2 at;
+        float size, period;
+    };
+    const Twinkle twinkles[] = {{{-380, 300}, 70, 1.3f}, {{400, 240}, 90, 1.7f}, {{-300, -80}, 56, 1.1f},
+                                {{330, -160}, 64, 1.5f}, {{-420, 80}, 44, 1.9f}, {{430, 60}, 48, 1.2f}};
+    int index = 0;
+    for (const Twinkle& tw : twinkles) {
+        Image* star = MakePicture(s, content->transform(), "Star" + std::to_string(index), {{0.5f, 0.5f}, tw.at, {tw.size, tw.size}},
+                                  "UI/Campaign/RateStar");
+        star->gameObject()->AddComponent<ClipPlayer>()->AddClip(PulseClip("Twinkle", tw.period, 0.25f));
+        star->transform()->SetLocalRotation(index % 2 ? 12.0f : -10.0f);
+        ++index;
+    }
     win->zedu = MakeCharacter(s, content->transform(), "Zedu", Celebrating("Skeletons/Zedu", {"cheer", "happy", "jump"}));
     win->duzozi = MakeCharacter(s, content->transform(), "Duzozi",
                                 Celebrating("Skeletons/Duzozi", {UIWin::kComingSoonAnimation, "cheer", "happy", "jump"}));
