@@ -237,7 +237,7 @@ void EyesSad(Canvas& c, const Look& l) {
         Eye(c, at, kEyeR * 0.9f, 0);
         // Heavy lids slanting down to the outside, and worried brows.
         Sdf lid = Intersect(Grow(Ellipse(at, kEyeR * 0.74f, kEyeR * 0.9f), 5),
-                            [=](V p) { return (p.y - (at.y - 4)) + s * (p.x - at.x) * 0.35f; });
+                            [=](V p) { return (p.y - (at.y - 4)) - s * (p.x - at.x) * 0.35f; });
         c.Fill(lid, l.body);
         c.Fill(Capsule(at + V{-s * 20, -34}, at + V{s * 14, -26}, 4), kInk);
     }
