@@ -6,6 +6,7 @@
 
 #include "analytics/tracker_controller.h"
 #include "audio/ui_rating.h"
+#include "core/game_launcher.h"
 #include "audio/ui_setting.h"
 #include "campaign/campaign_world.h"
 #include "campaign/ui_lose.h"
@@ -366,6 +367,18 @@ TEST(CampaignFlow, AScenarioPlaysALevelThroughThePanelsByTheirPaths) {
                                                  "Canvas/UIHome/Content/Buttons/ButtonLevel",
                                                  "Canvas/UIHome/Content/Top/ButtonSetting",
                                                  "Canvas/UIHome/Content/TapToStart"}));
+}
+
+// The campaign joins the launcher's pause list at start-up, after the player statistics.
+TEST(CampaignFlow, GoingToTheBackgroundReportsThePlayTimeOnce) {
+    CampaignWorld w;
+    w.Take("");
+    w.engine.engine().Pause(true);
+    w.engine.engine().Pause(false);
+    EXPECT_EQ(w.Take("time_play").size(), 1u);
+    // The statistics record's handler, the campaign's, the return notification's.
+    ASSERT_EQ(GameLauncher::onApplicationPause.Count(), 3u);
+    EXPECT_TRUE(GameLauncher::onApplicationPause[1] == ActionBool(&GameManager::OnAppPause));
 }
 
 TEST(CampaignFlow, PausingReportsThePlayTimeRoundedHalfToEven) {
