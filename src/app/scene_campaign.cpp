@@ -13,6 +13,7 @@
 #include "campaign/ui_level.h"
 #include "campaign/ui_win.h"
 #include "platform/anim/clip_player.h"
+#include "platform/base/application.h"
 #include "platform/anim/skeleton_data.h"
 #include "platform/anim/skeleton_view.h"
 #include "platform/object/rect_transform.h"
@@ -306,7 +307,7 @@ void BuildSettings(SceneContext& ctx) {
     setting->toggleVibrate = vibrate.knob;
     setting->panelEnabled = theme::Picture("UI/Campaign/SwitchOn");
     setting->panelDisable = theme::Picture("UI/Campaign/SwitchOff");
-    theme::MakeLabel(s, card->transform(), "Version", "Zedu Tales", {{0.5f, 0}, {0, 70}, {600, 50}}, theme::kFontSmall,
+    theme::MakeLabel(s, card->transform(), "Version", "Zedu Tales " + Application::version(), {{0.5f, 0}, {0, 70}, {600, 50}}, theme::kFontSmall,
                      theme::kInkSoft);
 }
 
