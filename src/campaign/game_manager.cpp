@@ -101,7 +101,11 @@ void GameManager::LoadLevel() {
     std::string path = GameHelper::CreateString("Campaign/Level{0}", {currentData});
     if (GameObject* level = Instantiate(path, nullptr)) {
         levelManager = level->GetComponent<LevelManager>();
-        if (!levelManager) Log::Error("GameManager: " + path + " has no LevelManager on its root");
+        if (!levelManager) {
+            // Nothing could play it or replace it later: it does not stay in the scene.
+            Log::Error("GameManager: " + path + " has no LevelManager on its root");
+            Destroy(level);
+        }
         UpdateDuzoziSkin();
     } else {
         // The home screen still opens: the player can pick another level or change settings.

@@ -11,6 +11,9 @@
 #include "campaign/scroll_background.h"
 #include "campaign/test_level.h"
 #include "campaign/ui_game.h"
+#include "campaign/ui_home.h"
+#include "campaign/ui_level.h"
+#include "campaign/ui_win.h"
 #include "core/game_update.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_view.h"
@@ -82,6 +85,28 @@ TEST(SteadyState, FramesOfTheRunningSceneAllocateNothing) {
     EXPECT_EQ(tickers[0].frames, 605);
     EXPECT_GT(tickers[0].fired, 50);
     EXPECT_GT(tickers[0].fixed, 400);
+}
+
+// The home hub breathing over a level, the level list laid out, the win panel celebrating.
+TEST(SteadyState, TheCampaignPanelsAllocateNothingPerFrame) {
+    test::TestEngine t;
+    BuildGameScene(t.scene());
+    t.RunFor(4.0f);  // past the loading screen, to the home screen
+    ASSERT_TRUE(UIManager::Get<UIHome>()->isOpen());
+    auto count = [&](int frames) {
+        t.Steps(5);
+        g_allocations = 0;
+        g_counting = true;
+        t.Steps(frames);
+        g_counting = false;
+        return g_allocations.load();
+    };
+    EXPECT_EQ(count(300), 0) << "home";
+    UIManager::Get<UILevel>()->Open();
+    EXPECT_EQ(count(300), 0) << "level list";
+    UIManager::Get<UILevel>()->Close();
+    UIManager::Get<UIWin>()->Init(MainCharacter::Duzozi);
+    EXPECT_EQ(count(300), 0) << "win";
 }
 
 struct Passes {
