@@ -8,10 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "art/canvas.h"
 #include "art/icons.h"
@@ -59,7 +58,8 @@ bool Check(const char* kind, const std::set<std::string>& declared, const std::m
             ok = false;
         }
     for (const auto& [id, art] : drawn)
-        if (!declared.count(id)) std::fprintf(stderr, "art_levels: note: %s '%s' is not in the script\n", kind, id.c_str());
+        if (!declared.count(id))
+            std::fprintf(stderr, "art_levels: note: %s '%s' is not in the script\n", kind, id.c_str());
     return ok;
 }
 
@@ -70,9 +70,12 @@ int main(int argc, char** argv) {
     std::string only, onlyId;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--only" && i + 1 < argc) only = argv[++i];
-        else if (a == "--id" && i + 1 < argc) onlyId = argv[++i];
-        else out = a;
+        if (a == "--only" && i + 1 < argc)
+            only = argv[++i];
+        else if (a == "--id" && i + 1 < argc)
+            onlyId = argv[++i];
+        else
+            out = a;
     }
     std::filesystem::path scriptFile = std::filesystem::path(ZEDU_CONTENT_DIR) / "Campaign" / "story.json";
     std::ifstream in(scriptFile);
@@ -92,13 +95,13 @@ int main(int argc, char** argv) {
 
     for (const auto& [id, art] : icons) {
         if (!wanted("icons", id)) continue;
-        Canvas canvas(kIconSize, kIconSize);
+        Canvas canvas = IconCanvas(kIconSize);
         art->paint(canvas);
         Write(canvas, out / "Icons" / (id + ".png"));
     }
     for (const auto& [id, art] : props) {
         if (!wanted("props", id)) continue;
-        Canvas canvas(art->width, art->height);
+        Canvas canvas = PropCanvas(*art);
         art->paint(canvas);
         Write(canvas, out / "Props" / (id + ".png"));
     }

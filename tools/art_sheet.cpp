@@ -39,13 +39,15 @@ std::optional<Texture> LoadStack(SdlImageCodec& codec, const std::string& spec, 
                 auto mix = [&](std::uint8_t sc, std::uint8_t dc) {
                     return static_cast<std::uint8_t>(oa > 0 ? (sc * a + dc * da * (1 - a)) / oa + 0.5f : 0);
                 };
-                out->SetPixel(x, y, {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<std::uint8_t>(oa * 255 + 0.5f)});
+                out->SetPixel(
+                    x, y, {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<std::uint8_t>(oa * 255 + 0.5f)});
             }
     }
     if (out && roll) {
         Texture rolled(out->width(), out->height());
         for (int y = 0; y < out->height(); ++y)
-            for (int x = 0; x < out->width(); ++x) rolled.SetPixel((x + out->width() / 2) % out->width(), y, out->GetPixel(x, y));
+            for (int x = 0; x < out->width(); ++x)
+                rolled.SetPixel((x + out->width() / 2) % out->width(), y, out->GetPixel(x, y));
         out = std::move(rolled);
     }
     return out;

@@ -44,8 +44,8 @@ void Anchor(Canvas& cv) {
     Rgba grey = Hex(0x5F6A80);
     Shape ring = Subtract(Circle({128, 48}, 24), Circle({128, 48}, 11));
     Shape anchor = Union({ring, Capsule({128, 70}, {128, 210}, 24), Capsule({86, 96}, {170, 96}, 20),
-                          Arc({128, 140}, 72, 0.15f, kPi - 0.15f, 24),
-                          Polygon({{34, 150}, {82, 128}, {70, 176}}), Polygon({{222, 150}, {174, 128}, {186, 176}})});
+                          Arc({128, 140}, 72, 0.15f, kPi - 0.15f, 24), Polygon({{34, 150}, {82, 128}, {70, 176}}),
+                          Polygon({{222, 150}, {174, 128}, {186, 176}})});
     O(cv, anchor, grey);
     cv.Fill(Capsule({122, 84}, {122, 190}, 6), Hex(0xFFFFFF, 0.25f));
     cv.Fill(Intersect(ring, Circle({120, 40}, 14)), Hex(0xFFFFFF, 0.3f));
@@ -167,7 +167,8 @@ void Blanket(Canvas& cv) {
 }
 
 void Boat(Canvas& cv) {
-    Shape water = Path({{30, 222}, {60, 214}, {90, 222}, {120, 214}, {150, 222}, {180, 214}, {210, 222}, {226, 218}}, 10);
+    Shape water =
+        Path({{30, 222}, {60, 214}, {90, 222}, {120, 214}, {150, 222}, {180, 214}, {210, 222}, {226, 218}}, 10);
     cv.Fill(water, kSky);
     Shape hull = Polygon({{34, 164}, {222, 164}, {190, 212}, {66, 212}});
     Shape mast = Capsule({128, 30}, {128, 166}, 10);
@@ -306,7 +307,8 @@ void Cake(Canvas& cv) {
 }
 
 void Carrot(Canvas& cv) {
-    Shape leaves = Union({Ellipse({168, 58}, 16, 44, 0.5f), Ellipse({196, 74}, 14, 40, 1.2f), Ellipse({186, 44}, 12, 36, 0.85f)});
+    Shape leaves =
+        Union({Ellipse({168, 58}, 16, 44, 0.5f), Ellipse({196, 74}, 14, 40, 1.2f), Ellipse({186, 44}, 12, 36, 0.85f)});
     Shape root = Taper({164, 96}, {56, 216}, 78, 14);
     Ink(cv, Union(leaves, root), kL);
     cv.Fill(leaves, kLeaf);
@@ -363,7 +365,8 @@ void Cookie(Canvas& cv) {
     O(cv, c, Hex(0xD39A5A));
     cv.Fill(Subtract(c, Moved(c, {-8, -8})), Hex(0xB37A3E));
     Rng rng(7);
-    const V chips[] = {{90, 90}, {150, 78}, {176, 130}, {112, 140}, {70, 160}, {146, 186}, {196, 178}, {100, 204}, {60, 112}};
+    const V chips[] = {{90, 90},   {150, 78},  {176, 130}, {112, 140}, {70, 160},
+                       {146, 186}, {196, 178}, {100, 204}, {60, 112}};
     for (V p : chips) {
         float r = rng.Uniform(9, 13);
         cv.Fill(RoundBox(p, r * 2, r * 1.7f, r * 0.7f, rng.Uniform(0, 3)), Hex(0x5A3420));
@@ -410,12 +413,13 @@ void Earmuffs(Canvas& cv) {
 }
 
 void Fan(Canvas& cv) {
-    const V pivot{128, 206};
+    const V pivot{128, 204};
     const int ribs = 9;
     const float a0 = Radians(200), a1 = Radians(340);
-    Shape sector = Intersect(Circle(pivot, 170), Subtract(Polygon({pivot, pivot + V{std::cos(a0), std::sin(a0)} * 260,
-                                                                  pivot + V{0, -400}, pivot + V{std::cos(a1), std::sin(a1)} * 260}),
-                                                         Circle(pivot, 34)));
+    Shape sector = Intersect(Circle(pivot, 134),
+                             Subtract(Polygon({pivot, pivot + V{std::cos(a0), std::sin(a0)} * 260, pivot + V{0, -400},
+                                               pivot + V{std::cos(a1), std::sin(a1)} * 260}),
+                                      Circle(pivot, 34)));
     Ink(cv, Union(sector, Circle(pivot, 16)), kL);
     cv.Fill(sector, [=](V p) {
         float a = std::atan2(p.y - pivot.y, p.x - pivot.x);
@@ -423,10 +427,10 @@ void Fan(Canvas& cv) {
         int k = static_cast<int>((a - a0) / (a1 - a0) * ribs);
         return k % 2 ? kSun : kRed;
     });
-    cv.Fill(Intersect(sector, Subtract(Circle(pivot, 170), Circle(pivot, 150))), Hex(0xFFFFFF, 0.35f));
+    cv.Fill(Intersect(sector, Subtract(Circle(pivot, 134), Circle(pivot, 118))), Hex(0xFFFFFF, 0.35f));
     for (int i = 0; i <= ribs; ++i) {
         float a = a0 + (a1 - a0) * i / ribs;
-        cv.Fill(Capsule(pivot, pivot + V{std::cos(a), std::sin(a)} * 166, 3), Hex(0x2B2350, 0.35f));
+        cv.Fill(Capsule(pivot, pivot + V{std::cos(a), std::sin(a)} * 130, 3), Hex(0x2B2350, 0.35f));
     }
     O(cv, Circle(pivot, 14), kWoodDark, 4);
     cv.Fill(Capsule(pivot, pivot + V{0, 28}, 10), kWoodDark);
@@ -439,7 +443,9 @@ void Feather(Canvas& cv) {
         float t = k / 30.f;
         spine.push_back({52 + 160 * t, 214 - 180 * t - 40 * std::sin(t * kPi)});
     }
-    auto widthAt = [](float t) { return t < 0.14f ? 0.f : 40 * std::pow(std::sin((t - 0.14f) / 0.86f * kPi), 0.7f) * (1 - 0.3f * t); };
+    auto widthAt = [](float t) {
+        return t < 0.14f ? 0.f : 40 * std::pow(std::sin((t - 0.14f) / 0.86f * kPi), 0.7f) * (1 - 0.3f * t);
+    };
     Shape vane{[=](V p) {
                    float best = 1e9f;
                    for (std::size_t i = 1; i < spine.size(); ++i) {
@@ -553,13 +559,14 @@ void Hammer(Canvas& cv) {
     V c{128, 128};
     auto at = [&](V q) { return c + Rotate(q, turn); };
     Shape handle = Capsule(at({0, -50}), at({0, 110}), 30);
-    Shape head = Union(RoundBox(at({10, -74}), 130, 52, 10, turn), Polygon({at({-56, -98}), at({-92, -96}), at({-92, -52}), at({-56, -50})}));
+    Shape head = Union(RoundBox(at({6, -74}), 116, 52, 10, turn),
+                       Polygon({at({-52, -98}), at({-80, -96}), at({-80, -52}), at({-52, -50})}));
     Ink(cv, Union(handle, head), kL);
     cv.Fill(handle, kWood);
     cv.Fill(Capsule(at({-6, -30}), at({-6, 100}), 7), kWoodLight);
     cv.Fill(Capsule(at({0, 50}), at({0, 110}), 30), kRed);
     cv.Fill(head, Hex(0x8C96AB));
-    cv.Fill(RoundBox(at({10, -88}), 120, 14, 6, turn), Hex(0xC6CEDB));
+    cv.Fill(RoundBox(at({6, -88}), 106, 14, 6, turn), Hex(0xC6CEDB));
 }
 
 void Honey(Canvas& cv) {
@@ -577,7 +584,8 @@ void Honey(Canvas& cv) {
     cv.Fill(drop, kGoldDark);
     Shine(cv, {58, 170}, 7, 28, 0, 0.45f);
     // the dipper's ribbed end sticks out of the jar
-    Shape knob = Union({Ellipse({206, 48}, 22, 14, -0.95f), Ellipse({196, 62}, 20, 12, -0.95f), Ellipse({216, 34}, 18, 10, -0.95f)});
+    Shape knob = Union(
+        {Ellipse({206, 48}, 22, 14, -0.95f), Ellipse({196, 62}, 20, 12, -0.95f), Ellipse({216, 34}, 18, 10, -0.95f)});
     O(cv, knob, kWoodLight, 5);
 }
 
@@ -659,16 +667,16 @@ void Lantern(Canvas& cv) {
 
 void Leaf(Canvas& cv) {
     float turn = Radians(-45);
-    V c{128, 118};
-    Shape leaf = Intersect(Circle(c + Rotate({70, 0}, turn), 110), Circle(c + Rotate({-70, 0}, turn), 110));
-    Shape stem = Capsule(c + Rotate({0, 70}, turn), c + Rotate({0, 120}, turn), 10);
+    V c{124, 120};
+    Shape leaf = Intersect(Circle(c + Rotate({74, 0}, turn), 124), Circle(c + Rotate({-74, 0}, turn), 124));
+    Shape stem = Capsule(c + Rotate({0, 90}, turn), c + Rotate({0, 130}, turn), 10);
     Ink(cv, Union(leaf, stem), kL);
     cv.Fill(stem, kLeafDark);
     cv.Fill(leaf, kLeaf);
-    cv.Fill(Intersect(leaf, Circle(c + Rotate({110, 0}, turn), 112)), kLeafDark);
-    cv.Fill(Capsule(c + Rotate({0, -70}, turn), c + Rotate({0, 80}, turn), 6), Hex(0x3A8D44));
+    cv.Fill(Intersect(leaf, Circle(c + Rotate({124, 0}, turn), 126)), kLeafDark);
+    cv.Fill(Capsule(c + Rotate({0, -86}, turn), c + Rotate({0, 96}, turn), 6), Hex(0x3A8D44));
     for (int i = -2; i <= 2; ++i) {
-        V a = c + Rotate({0, i * 24.f + 8}, turn);
+        V a = c + Rotate({0, i * 28.f + 8}, turn);
         cv.Fill(Capsule(a, a + Rotate({-36 + std::abs(i) * 6.f, -26}, turn), 4), Hex(0x3A8D44));
         cv.Fill(Capsule(a, a + Rotate({36 - std::abs(i) * 6.f, -26}, turn), 4), Hex(0x3A8D44));
     }
@@ -700,7 +708,8 @@ void LifeRing(Canvas& cv) {
 }
 
 void Magnet(Canvas& cv) {
-    Shape u = Union({Arc({128, 158}, 62, kPi, 2 * kPi, 54), RoundBox({66, 178}, 54, 40, 0), RoundBox({190, 178}, 54, 40, 0)});
+    Shape u =
+        Union({Arc({128, 158}, 62, kPi, 2 * kPi, 54), RoundBox({66, 178}, 54, 40, 0), RoundBox({190, 178}, 54, 40, 0)});
     Shape tips = Union(RoundBox({66, 214}, 54, 36, 6), RoundBox({190, 214}, 54, 36, 6));
     Ink(cv, Union(u, tips), kL);
     cv.Fill(u, kRed);
@@ -720,7 +729,8 @@ void Magnifier(Canvas& cv) {
     cv.Fill(Capsule({170, 160}, {220, 210}, 8), Hex(0xFFFFFF, 0.2f));
     cv.Fill(rim, Hex(0x3B3355));
     cv.Fill(Circle({104, 104}, 60), Hex(0x5BB8F0));
-    cv.Fill(Circle({104, 104}, 60), [](V p) { return Hex(0xBDE6FF, std::clamp((160 - p.x - p.y) / 120.f, 0.f, 0.8f)); });
+    cv.Fill(Circle({104, 104}, 60),
+            [](V p) { return Hex(0xBDE6FF, std::clamp((160 - p.x - p.y) / 120.f, 0.f, 0.8f)); });
     cv.Fill(Arc({104, 104}, 42, Radians(190), Radians(255), 12), Hex(0xFFFFFF, 0.85f));
     cv.Fill(Circle({132, 134}, 6), Hex(0xFFFFFF, 0.6f));
 }
@@ -729,11 +739,18 @@ void Map(Canvas& cv) {
     // three folded panels, zigzag
     const float xs[] = {26, 94, 162, 230};
     const float top[] = {56, 40, 56, 40}, bottom[] = {210, 194, 210, 194};
-    Shape all = Polygon({{xs[0], top[0]}, {xs[1], top[1]}, {xs[2], top[2]}, {xs[3], top[3]}, {xs[3], bottom[3]},
-                         {xs[2], bottom[2]}, {xs[1], bottom[1]}, {xs[0], bottom[0]}});
+    Shape all = Polygon({{xs[0], top[0]},
+                         {xs[1], top[1]},
+                         {xs[2], top[2]},
+                         {xs[3], top[3]},
+                         {xs[3], bottom[3]},
+                         {xs[2], bottom[2]},
+                         {xs[1], bottom[1]},
+                         {xs[0], bottom[0]}});
     Ink(cv, all, kL);
     for (int i = 0; i < 3; ++i) {
-        Shape panel = Polygon({{xs[i], top[i]}, {xs[i + 1], top[i + 1]}, {xs[i + 1], bottom[i + 1]}, {xs[i], bottom[i]}});
+        Shape panel =
+            Polygon({{xs[i], top[i]}, {xs[i + 1], top[i + 1]}, {xs[i + 1], bottom[i + 1]}, {xs[i], bottom[i]}});
         cv.Fill(panel, i % 2 ? Hex(0xF2DFB0) : Hex(0xFFF0C8));
     }
     cv.Fill(Polygon({{36, 170}, {70, 140}, {94, 150}, {94, 190}, {40, 200}}), Hex(0xA8D86A, 0.8f));
@@ -751,11 +768,13 @@ void Map(Canvas& cv) {
 void Mittens(Canvas& cv) {
     auto mitten = [&](V c, float turn, Rgba col) {
         auto at = [&](V q) { return c + Rotate(q, turn); };
-        Shape hand = SmoothUnion(RoundBox(at({0, -10}), 76, 110, 38, turn), Ellipse(at({-44, 0}), 16, 30, turn - 0.5f), 10);
+        Shape hand =
+            SmoothUnion(RoundBox(at({0, -10}), 76, 110, 38, turn), Ellipse(at({-44, 0}), 16, 30, turn - 0.5f), 10);
         Shape cuff = RoundBox(at({0, 62}), 84, 34, 12, turn);
         Ink(cv, Union(hand, cuff), kL);
         cv.Fill(hand, col);
-        for (int i = 0; i < 3; ++i) cv.Fill(Intersect(hand, RoundBox(at({0, -30 + i * 22.f}), 90, 6, 3, turn)), Hex(0xFFFFFF, 0.35f));
+        for (int i = 0; i < 3; ++i)
+            cv.Fill(Intersect(hand, RoundBox(at({0, -30 + i * 22.f}), 90, 6, 3, turn)), Hex(0xFFFFFF, 0.35f));
         cv.Fill(cuff, kWhite);
         for (int i = -3; i <= 3; ++i) cv.Fill(Capsule(at({i * 10.f, 50}), at({i * 10.f, 74}), 3), Hex(0xC9D9EE));
     };
@@ -826,8 +845,9 @@ void Paintbrush(Canvas& cv) {
 }
 
 void Pillow(Canvas& cv) {
-    Shape pillow = Union({RoundBox({128, 132}, 200, 136, 56), Ellipse({36, 72}, 18, 12, 0.7f), Ellipse({220, 72}, 18, 12, -0.7f),
-                          Ellipse({36, 192}, 18, 12, -0.7f), Ellipse({220, 192}, 18, 12, 0.7f)});
+    Shape pillow =
+        Union({RoundBox({128, 132}, 200, 136, 56), Ellipse({36, 72}, 18, 12, 0.7f), Ellipse({220, 72}, 18, 12, -0.7f),
+               Ellipse({36, 192}, 18, 12, -0.7f), Ellipse({220, 192}, 18, 12, 0.7f)});
     O(cv, pillow, kWhite);
     cv.Fill(Subtract(pillow, Moved(pillow, {-6, -10})), Hex(0xDCE3F0));
     cv.Fill(Path({{70, 150}, {100, 162}, {140, 160}}, 4), Hex(0xC9D3E2));
@@ -908,7 +928,8 @@ void RubberDuck(Canvas& cv) {
 
 void Sack(Canvas& cv) {
     // empty, so it stands a little slumped, its open top folded over
-    Shape body = SmoothUnion(Polygon({{70, 90}, {186, 90}, {214, 214}, {42, 214}}), RoundBox({128, 196}, 190, 44, 20), 24);
+    Shape body =
+        SmoothUnion(Polygon({{70, 90}, {186, 90}, {214, 214}, {42, 214}}), RoundBox({128, 196}, 190, 44, 20), 24);
     Shape cuff = Polygon({{60, 70}, {100, 84}, {128, 68}, {160, 84}, {196, 70}, {190, 110}, {66, 110}});
     Ink(cv, Union(body, cuff), kL);
     cv.Fill(body, Hex(0xC08A50));
@@ -918,7 +939,8 @@ void Sack(Canvas& cv) {
     cv.Fill(Path({{96, 140}, {110, 170}, {104, 200}}, 4), Hex(0x8A5A33));
     cv.Fill(Path({{168, 140}, {160, 184}}, 4), Hex(0x8A5A33));
     O(cv, RoundBox({150, 168}, 40, 36, 6, 0.15f), Hex(0xE0B77A), 4);
-    for (int i = 0; i < 4; ++i) cv.Fill(Capsule(V{134.f + i * 10, 150.f + i * 1.5f}, V{132.f + i * 10, 156.f + i * 1.5f}, 2.5f), kInk);
+    for (int i = 0; i < 4; ++i)
+        cv.Fill(Capsule(V{134.f + i * 10, 150.f + i * 1.5f}, V{132.f + i * 10, 156.f + i * 1.5f}, 2.5f), kInk);
 }
 
 void Sandals(Canvas& cv) {
@@ -997,7 +1019,10 @@ void Skateboard(Canvas& cv) {
     float turn = Radians(-14);
     V c{128, 118};
     auto at = [&](V q) { return c + Rotate(q, turn); };
-    auto wheel = [&](V q, Rgba col) { O(cv, Circle(at(q), 17), col, 5); cv.Fill(Circle(at(q), 6), kSteel); };
+    auto wheel = [&](V q, Rgba col) {
+        O(cv, Circle(at(q), 17), col, 5);
+        cv.Fill(Circle(at(q), 6), kSteel);
+    };
     wheel({-62, 40}, Hex(0xE0A84A));
     wheel({78, 40}, Hex(0xE0A84A));
     Shape deck = Union({RoundBox(at({0, 0}), 200, 26, 13, turn), Capsule(at({-96, 0}), at({-116, -14}), 26),
@@ -1014,7 +1039,8 @@ void Skis(Canvas& cv) {
     auto ski = [&](float turn, Rgba col) {
         V c{128, 132};
         auto at = [&](V q) { return c + Rotate(q, turn); };
-        Shape s = Union(RoundBox(at({0, 10}), 28, 200, 14, turn), Path({at({0, -80}), at({0, -96}), at({-8, -112}), at({-18, -116})}, 28));
+        Shape s = Union(RoundBox(at({0, 10}), 28, 200, 14, turn),
+                        Path({at({0, -80}), at({0, -96}), at({-8, -112}), at({-18, -116})}, 28));
         O(cv, s, col);
         cv.Fill(Capsule(at({-5, -80}), at({-5, 100}), 5), Hex(0xFFFFFF, 0.35f));
         O(cv, RoundBox(at({0, 20}), 36, 30, 6, turn), Hex(0x3B3355), 3);
@@ -1149,7 +1175,8 @@ void Sunglasses(Canvas& cv) {
 
 void Tape(Canvas& cv) {
     // the loose end hangs straight down off the roll, with a torn zigzag edge
-    Shape tail = Polygon({{170, 128}, {212, 128}, {212, 226}, {204, 236}, {198, 226}, {191, 236}, {184, 226}, {177, 236}, {170, 226}});
+    Shape tail = Polygon(
+        {{170, 128}, {212, 128}, {212, 226}, {204, 236}, {198, 226}, {191, 236}, {184, 226}, {177, 236}, {170, 226}});
     Shape roll = Subtract(Circle({118, 124}, 94), Circle({118, 124}, 36));
     Ink(cv, Union(tail, roll), kL);
     cv.Fill(tail, Hex(0xF6DFA0));
@@ -1187,7 +1214,8 @@ void Teacup(Canvas& cv) {
 }
 
 void Telescope(Canvas& cv) {
-    Shape legs = Union({Capsule({128, 150}, {74, 236}, 12), Capsule({128, 150}, {182, 236}, 12), Capsule({128, 150}, {128, 240}, 12)});
+    Shape legs = Union(
+        {Capsule({128, 150}, {74, 236}, 12), Capsule({128, 150}, {182, 236}, 12), Capsule({128, 150}, {128, 240}, 12)});
     float turn = Radians(-28);
     V c{120, 118};
     auto at = [&](V q) { return c + Rotate(q, turn); };
@@ -1228,7 +1256,8 @@ void Towel(Canvas& cv) {
     O(cv, flap, Hex(0xFFA9C4), 4);
     cv.Fill(Intersect(flap, Rect(0, 120, 256, 130)), Hex(0xFFFFFF, 0.7f));
     Rng rng(3);
-    for (int i = 0; i < 26; ++i) cv.Fill(Circle({rng.Uniform(40, 216), rng.Uniform(92, 200)}, 2.5f), Hex(0xE86F98, 0.6f));
+    for (int i = 0; i < 26; ++i)
+        cv.Fill(Circle({rng.Uniform(40, 216), rng.Uniform(92, 200)}, 2.5f), Hex(0xE86F98, 0.6f));
     for (int i = 0; i < 9; ++i) cv.Fill(Circle({36 + i * 23.f, 210}, 6), Hex(0xFF8FB1));
 }
 
@@ -1239,8 +1268,10 @@ void Trumpet(Canvas& cv) {
                    return std::max({std::fabs(p.y - 110) - r, 150 - p.x, p.x - 236});
                },
                Box{150, 40, 236, 180}};
-    Shape tube = Union({Capsule({30, 110}, {160, 110}, 22), Path({{70, 110}, {60, 140}, {80, 160}, {150, 160}, {170, 140}, {160, 112}}, 18)});
-    Shape valves = Union({RoundBox({92, 82}, 16, 40, 4), RoundBox({116, 82}, 16, 40, 4), RoundBox({140, 82}, 16, 40, 4)});
+    Shape tube = Union({Capsule({30, 110}, {160, 110}, 22),
+                        Path({{70, 110}, {60, 140}, {80, 160}, {150, 160}, {170, 140}, {160, 112}}, 18)});
+    Shape valves =
+        Union({RoundBox({92, 82}, 16, 40, 4), RoundBox({116, 82}, 16, 40, 4), RoundBox({140, 82}, 16, 40, 4)});
     Shape mouth = Union(Capsule({20, 110}, {34, 110}, 14), Circle({16, 110}, 12));
     Ink(cv, Union({bell, tube, valves, mouth}), kL);
     cv.Fill(Union({bell, tube, mouth}), kGold);
@@ -1337,28 +1368,93 @@ void Whistle(Canvas& cv) {
 
 }  // namespace
 
+Canvas IconCanvas(int pixels) {
+    constexpr float kMargin = 14;  // design units on every side
+    return Canvas(pixels, pixels, pixels / (kIconSize + 2 * kMargin), {-kMargin, -kMargin});
+}
+
 const std::vector<IconArt>& CampaignIcons() {
     static const std::vector<IconArt> icons = {
-        {"alarmClock", AlarmClock}, {"anchor", Anchor}, {"apple", Apple}, {"backpack", Backpack},
-        {"balloon", Balloon}, {"banana", Banana}, {"bell", Bell}, {"birdhouse", Birdhouse},
-        {"blanket", Blanket}, {"boat", Boat}, {"book", Book}, {"boots", Boots},
-        {"box", CardboardBox}, {"broom", Broom}, {"bubbleWand", BubbleWand}, {"bucket", Bucket},
-        {"cake", Cake}, {"carrot", Carrot}, {"coin", Coin}, {"comb", Comb},
-        {"compass", Compass}, {"cookie", Cookie}, {"drum", Drum}, {"earmuffs", Earmuffs},
-        {"fan", Fan}, {"feather", Feather}, {"fish", Fish}, {"flower", Flower},
-        {"fork", Fork}, {"goldenSeed", GoldenSeed}, {"guitar", Guitar}, {"hammer", Hammer},
-        {"honey", Honey}, {"iceCream", IceCream}, {"iceCube", IceCube}, {"key", Key},
-        {"ladder", Ladder}, {"lantern", Lantern}, {"leaf", Leaf}, {"lemon", Lemon},
-        {"lifeRing", LifeRing}, {"magnet", Magnet}, {"magnifier", Magnifier}, {"map", Map},
-        {"mittens", Mittens}, {"moon", Moon}, {"net", Net}, {"oar", Oar},
-        {"paintbrush", Paintbrush}, {"pillow", Pillow}, {"plank", Plank}, {"raincoat", Raincoat},
-        {"rope", Rope}, {"rubberDuck", RubberDuck}, {"sack", Sack}, {"sandals", Sandals},
-        {"sandwich", Sandwich}, {"scarf", Scarf}, {"shovel", Shovel}, {"skateboard", Skateboard},
-        {"skis", Skis}, {"soap", Soap}, {"sock", Sock}, {"sponge", Sponge},
-        {"spoon", Spoon}, {"spring", Spring}, {"stick", Stick}, {"straw", Straw},
-        {"sun", Sun}, {"sunglasses", Sunglasses}, {"tape", Tape}, {"teacup", Teacup},
-        {"telescope", Telescope}, {"tent", Tent}, {"towel", Towel}, {"trumpet", Trumpet},
-        {"umbrella", Umbrella}, {"waterBottle", WaterBottle}, {"wateringCan", WateringCan}, {"wheelbarrow", Wheelbarrow},
+        {"alarmClock", AlarmClock},
+        {"anchor", Anchor},
+        {"apple", Apple},
+        {"backpack", Backpack},
+        {"balloon", Balloon},
+        {"banana", Banana},
+        {"bell", Bell},
+        {"birdhouse", Birdhouse},
+        {"blanket", Blanket},
+        {"boat", Boat},
+        {"book", Book},
+        {"boots", Boots},
+        {"box", CardboardBox},
+        {"broom", Broom},
+        {"bubbleWand", BubbleWand},
+        {"bucket", Bucket},
+        {"cake", Cake},
+        {"carrot", Carrot},
+        {"coin", Coin},
+        {"comb", Comb},
+        {"compass", Compass},
+        {"cookie", Cookie},
+        {"drum", Drum},
+        {"earmuffs", Earmuffs},
+        {"fan", Fan},
+        {"feather", Feather},
+        {"fish", Fish},
+        {"flower", Flower},
+        {"fork", Fork},
+        {"goldenSeed", GoldenSeed},
+        {"guitar", Guitar},
+        {"hammer", Hammer},
+        {"honey", Honey},
+        {"iceCream", IceCream},
+        {"iceCube", IceCube},
+        {"key", Key},
+        {"ladder", Ladder},
+        {"lantern", Lantern},
+        {"leaf", Leaf},
+        {"lemon", Lemon},
+        {"lifeRing", LifeRing},
+        {"magnet", Magnet},
+        {"magnifier", Magnifier},
+        {"map", Map},
+        {"mittens", Mittens},
+        {"moon", Moon},
+        {"net", Net},
+        {"oar", Oar},
+        {"paintbrush", Paintbrush},
+        {"pillow", Pillow},
+        {"plank", Plank},
+        {"raincoat", Raincoat},
+        {"rope", Rope},
+        {"rubberDuck", RubberDuck},
+        {"sack", Sack},
+        {"sandals", Sandals},
+        {"sandwich", Sandwich},
+        {"scarf", Scarf},
+        {"shovel", Shovel},
+        {"skateboard", Skateboard},
+        {"skis", Skis},
+        {"soap", Soap},
+        {"sock", Sock},
+        {"sponge", Sponge},
+        {"spoon", Spoon},
+        {"spring", Spring},
+        {"stick", Stick},
+        {"straw", Straw},
+        {"sun", Sun},
+        {"sunglasses", Sunglasses},
+        {"tape", Tape},
+        {"teacup", Teacup},
+        {"telescope", Telescope},
+        {"tent", Tent},
+        {"towel", Towel},
+        {"trumpet", Trumpet},
+        {"umbrella", Umbrella},
+        {"waterBottle", WaterBottle},
+        {"wateringCan", WateringCan},
+        {"wheelbarrow", Wheelbarrow},
         {"whistle", Whistle},
     };
     return icons;

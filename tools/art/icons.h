@@ -10,6 +10,10 @@ namespace zedu::art {
 
 inline constexpr int kIconSize = 256;
 
+// A canvas of `pixels` square framing an icon's 256-unit design with a small margin round
+// it, so that outlines near the design's edge stay inside the picture.
+Canvas IconCanvas(int pixels);
+
 struct IconArt {
     const char* id;
     void (*paint)(Canvas&);

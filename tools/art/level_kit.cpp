@@ -37,7 +37,9 @@ std::vector<V> ArcPoints(V c, float rx, float ry, float a0, float a1, int steps)
     return out;
 }
 
-Shape Nothing() { return {[](V) { return 1e9f; }, Box{1e9f, 1e9f, -1e9f, -1e9f}}; }
+Shape Nothing() {
+    return {[](V) { return 1e9f; }, Box{1e9f, 1e9f, -1e9f, -1e9f}};
+}
 
 Shape Moved(const Shape& s, V d) {
     Box b = s.bounds;
@@ -87,7 +89,7 @@ void Pine(Canvas& cv, V base, float s, Rgba col, Rgba dark, bool snow, float lin
         cv.Fill(Polygon({{base.x + 4 * s, y}, {base.x + w, y}, {base.x, y - 110 * s}}), dark);
         if (snow) {
             Shape cap = Intersect(tiers[i], Below([=](float x) { return y - 64 * s + 7 * s * std::sin(x / (9 * s)); },
-                                                   base.x - w, base.x + w, y + 1));
+                                                  base.x - w, base.x + w, y + 1));
             Shape top = Subtract(tiers[i], cap);
             cv.Fill(top, Hex(0xFFFFFF));
             cv.Fill(Intersect(top, Rect(base.x + 2 * s, y - 120 * s, base.x + w, y)), Hex(0xDCEBFA));

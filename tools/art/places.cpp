@@ -10,10 +10,14 @@ namespace zedu::art {
 
 const char* PlaceLayerName(PlaceLayer layer) {
     switch (layer) {
-        case PlaceLayer::Sky: return "Sky";
-        case PlaceLayer::Far: return "Far";
-        case PlaceLayer::Near: return "Near";
-        case PlaceLayer::Ground: return "Ground";
+        case PlaceLayer::Sky:
+            return "Sky";
+        case PlaceLayer::Far:
+            return "Far";
+        case PlaceLayer::Near:
+            return "Near";
+        case PlaceLayer::Ground:
+            return "Ground";
     }
     return "Sky";
 }
@@ -109,31 +113,35 @@ void Tufts(Canvas& cv, std::uint32_t seed, int count, float y0, float y1, float 
 
 // ---- Sunny Meadow ----------------------------------------------------------------------
 
-void Cottage(Canvas& cv, V base) {
-    Shape walls = RoundBox(base + V{0, -120}, 320, 240, 30);
-    Shape roof = Intersect(Ellipse(base + V{0, -236}, 200, 170), Rect(base.x - 220, base.y - 420, base.x + 220, base.y - 220));
-    roof = Union(roof, RoundBox(base + V{0, -224}, 400, 34, 17));
-    Shape chimney = RoundBox(base + V{96, -370}, 46, 110, 8);
+void Cottage(Canvas& cv, V base, float s) {
+    auto P = [&](float x, float y) { return base + V{x, y} * s; };
+    auto R = [&](float x0, float y0, float x1, float y1) {
+        return Rect(base.x + x0 * s, base.y + y0 * s, base.x + x1 * s, base.y + y1 * s);
+    };
+    Shape walls = RoundBox(P(0, -120), 320 * s, 240 * s, 30 * s);
+    Shape roof = Intersect(Ellipse(P(0, -236), 200 * s, 170 * s), R(-220, -420, 220, -220));
+    roof = Union(roof, RoundBox(P(0, -224), 400 * s, 34 * s, 17 * s));
+    Shape chimney = RoundBox(P(96, -370), 46 * s, 110 * s, 8 * s);
     Ink(cv, Union({walls, roof, chimney}), kLine);
     cv.Fill(chimney, Hex(0xC9483D));
-    cv.Fill(RoundBox(base + V{96, -422}, 58, 18, 6), Hex(0x9C3A31));
+    cv.Fill(RoundBox(P(96, -422), 58 * s, 18 * s, 6 * s), Hex(0x9C3A31));
     cv.Fill(walls, Hex(0xFFF4D6));
-    cv.Fill(Intersect(walls, Rect(base.x + 70, base.y - 260, base.x + 200, base.y)), Hex(0xF0DDB4));
+    cv.Fill(Intersect(walls, R(70, -260, 200, 0)), Hex(0xF0DDB4));
     cv.Fill(roof, kSky);
-    cv.Fill(Intersect(roof, Rect(base.x + 40, base.y - 420, base.x + 220, base.y - 200)), kSkyShade);
+    cv.Fill(Intersect(roof, R(40, -420, 220, -200)), kSkyShade);
     for (int i = 0; i < 4; ++i)
-        cv.Fill(Intersect(roof, Arc(base + V{0, -236}, 60.f + i * 36, kPi, 2 * kPi, 5)), Hex(0x2B2350, 0.18f));
-    Shape door = Union(RoundBox(base + V{-40, -62}, 84, 124, 10), Circle(base + V{-40, -118}, 42));
-    door = Intersect(door, Rect(base.x - 90, base.y - 170, base.x + 10, base.y - 2));
+        cv.Fill(Intersect(roof, Arc(P(0, -236), (60.f + i * 36) * s, kPi, 2 * kPi, 5)), Hex(0x2B2350, 0.18f));
+    Shape door = Union(RoundBox(P(-40, -62), 84 * s, 124 * s, 10 * s), Circle(P(-40, -118), 42 * s));
+    door = Intersect(door, R(-90, -170, 10, -2));
     cv.Outlined(door, kRed, kInk, 5);
-    cv.Fill(Capsule(base + V{-40, -150}, base + V{-40, -6}, 4), kCoralShade);
-    cv.Fill(Circle(base + V{-14, -66}, 7), kSun);
-    cv.Outlined(Circle(base + V{80, -140}, 36), Hex(0xBDE6FF), kInk, 5);
-    cv.Fill(Union(Rect(base.x + 77, base.y - 176, base.x + 83, base.y - 104), Rect(base.x + 44, base.y - 143, base.x + 116, base.y - 137)), kInk);
-    cv.Fill(Circle(base + V{68, -152}, 9), Hex(0xFFFFFF, 0.7f));
-    cv.Outlined(RoundBox(base + V{80, -96}, 96, 22, 8), kWood, kInk, 4);
-    for (int i = 0; i < 4; ++i) Daisy(cv, base + V{48.f + i * 22, -110}, 0.55f, i % 2 ? kPink : kWhite);
-    cv.Fill(RoundBox(base + V{-40, -2}, 120, 14, 6), Hex(0x9AA0B4));
+    cv.Fill(Capsule(P(-40, -150), P(-40, -6), 4 * s), kCoralShade);
+    cv.Fill(Circle(P(-14, -66), 7 * s), kSun);
+    cv.Outlined(Circle(P(80, -140), 36 * s), Hex(0xBDE6FF), kInk, 5);
+    cv.Fill(Union(R(77, -176, 83, -104), R(44, -143, 116, -137)), kInk);
+    cv.Fill(Circle(P(68, -152), 9 * s), Hex(0xFFFFFF, 0.7f));
+    cv.Outlined(RoundBox(P(80, -96), 96 * s, 22 * s, 8 * s), kWood, kInk, 4);
+    for (int i = 0; i < 4; ++i) Daisy(cv, P(48.f + i * 22, -110), 0.55f * s, i % 2 ? kPink : kWhite);
+    cv.Fill(RoundBox(P(-40, -2), 120 * s, 14 * s, 6 * s), Hex(0x9AA0B4));
 }
 
 void AppleTree(Canvas& cv, V base, float s) {
@@ -149,7 +157,9 @@ void Fence(Canvas& cv, float x0, float x1, float base, Rgba col) {
     Shape rails = Union(Rect(x0, base - 86, x1, base - 70), Rect(x0, base - 40, x1, base - 24));
     Shape all = rails;
     for (float x = x0 + 12; x < x1; x += 44)
-        all = Union(all, Polygon({{x - 14, base}, {x + 14, base}, {x + 14, base - 110}, {x, base - 128}, {x - 14, base - 110}}));
+        all = Union(
+            all,
+            Polygon({{x - 14, base}, {x + 14, base}, {x + 14, base - 110}, {x, base - 128}, {x - 14, base - 110}}));
     Ink(cv, all, 5);
     cv.Fill(all, col);
     cv.Fill(rails, Shade(col, -0.08f));
@@ -178,10 +188,10 @@ void Meadow(Canvas& cv, PlaceLayer layer) {
         }
         case PlaceLayer::Near: {
             cv.Fill(Band(1120, {{1, 18, 0}, {4, 8, 1}}), Hex(0x8BD35A));
-            Fence(cv, 470, 640, 1168, kWhite);
+            Fence(cv, 500, 640, 1168, kWhite);
             Fence(cv, 930, 1080 + 60, 1168, kWhite);
             Fence(cv, -60, 80, 1168, kWhite);
-            Cottage(cv, {270, 1160});
+            Tiled(270, [&](float x) { Cottage(cv, {x, 1162}, 1.35f); });
             AppleTree(cv, {790, 1165}, 1.9f);
             const Rgba petals[] = {kWhite, kPink, kWhite, kSun};
             Rng rng(12);
@@ -211,7 +221,8 @@ void Meadow(Canvas& cv, PlaceLayer layer) {
 
 void Mushroom(Canvas& cv, V base, float s) {
     Shape stem = RoundBox(base + V{0, -22 * s}, 26 * s, 44 * s, 10 * s);
-    Shape cap = Intersect(Ellipse(base + V{0, -40 * s}, 46 * s, 40 * s), Rect(base.x - 60 * s, base.y - 90 * s, base.x + 60 * s, base.y - 36 * s));
+    Shape cap = Intersect(Ellipse(base + V{0, -40 * s}, 46 * s, 40 * s),
+                          Rect(base.x - 60 * s, base.y - 90 * s, base.x + 60 * s, base.y - 36 * s));
     Ink(cv, Union(stem, cap), 4);
     cv.Fill(stem, kCream);
     cv.Fill(cap, kRed);
@@ -241,9 +252,11 @@ void ForestTree(Canvas& cv, V base, float s, Rgba leaves, Rgba dark, Rgba trunk,
                          Circle(base + V{150 * s, -560 * s}, 60 * s)});
     if (line > 0) Ink(cv, Union(stem, crown), line);
     cv.Fill(stem, trunk);
-    if (line > 0) cv.Fill(Capsule(base + V{-16 * s, -40 * s}, base + V{-12 * s, -330 * s}, 10 * s), Hex(0xFFFFFF, 0.15f));
+    if (line > 0)
+        cv.Fill(Capsule(base + V{-16 * s, -40 * s}, base + V{-12 * s, -330 * s}, 10 * s), Hex(0xFFFFFF, 0.15f));
     cv.Fill(crown, dark);
-    cv.Fill(Union({Circle(base + V{-30 * s, -600 * s}, 104 * s), Circle(base + V{-110 * s, -490 * s}, 70 * s)}), leaves);
+    cv.Fill(Union({Circle(base + V{-30 * s, -600 * s}, 104 * s), Circle(base + V{-110 * s, -490 * s}, 70 * s)}),
+            leaves);
     if (line > 0) cv.Fill(Circle(base + V{-60 * s, -640 * s}, 30 * s), Hex(0xFFFFFF, 0.2f));
 }
 
@@ -260,7 +273,9 @@ void Woods(Canvas& cv, PlaceLayer layer) {
                     float x = (i + row * 0.5f) * W / 7 + rng.Uniform(-20, 20);
                     float s = row ? 0.62f : 0.5f;
                     Rgba leaves = row ? Hex(0x8FC795) : Hex(0xB0DDAE), trunk = row ? Hex(0x7FA88A) : Hex(0xA2C6A8);
-                    Tiled(x, [&](float tx) { ForestTree(cv, {tx, 1060.f + row * 30}, s, leaves, Shade(leaves, -0.08f), trunk, 0); });
+                    Tiled(x, [&](float tx) {
+                        ForestTree(cv, {tx, 1060.f + row * 30}, s, leaves, Shade(leaves, -0.08f), trunk, 0);
+                    });
                 }
             cv.Fill(Band(1060, {{3, 10, 0.4f}}), Hex(0x8DBF86));
             break;
@@ -269,11 +284,16 @@ void Woods(Canvas& cv, PlaceLayer layer) {
             cv.Fill(Band(1130, {{2, 12, 1.0f}}), Hex(0x5FA54E));
             const float xs[] = {140, 560, 930};
             for (int i = 0; i < 3; ++i)
-                Tiled(xs[i], [&](float x) { ForestTree(cv, {x, 1150}, i == 1 ? 1.05f : 0.92f, kLeaf, kLeafDark, kBark, kLine); });
+                Tiled(xs[i], [&](float x) {
+                    ForestTree(cv, {x, 1150}, i == 1 ? 1.05f : 0.92f, kLeaf, kLeafDark, kBark, kLine);
+                });
             Tiled(330, [&](float x) { Fern(cv, {x, 1150}, 1.1f, Hex(0x4FA63C)); });
             Tiled(760, [&](float x) { Fern(cv, {x, 1150}, 0.9f, Hex(0x3A8D44)); });
             Tiled(1040, [&](float x) { Fern(cv, {x, 1152}, 0.8f, Hex(0x4FA63C)); });
-            Tiled(250, [&](float x) { Mushroom(cv, {x, 1150}, 1.2f); Mushroom(cv, {x + 44, 1154}, 0.8f); });
+            Tiled(250, [&](float x) {
+                Mushroom(cv, {x, 1150}, 1.2f);
+                Mushroom(cv, {x + 44, 1154}, 0.8f);
+            });
             Tiled(690, [&](float x) { Mushroom(cv, {x, 1152}, 1.0f); });
             // sunbeams slant down through the leaves
             for (int i = 0; i < 4; ++i) {
@@ -288,7 +308,8 @@ void Woods(Canvas& cv, PlaceLayer layer) {
         case PlaceLayer::Ground: {
             GroundStrip(cv, 1160, {{3, 6, 0.2f}}, Hex(0x4E9A44), Hex(0x6DB356), Hex(0x5DA24A));
             // the mossy brown path the friends walk along
-            Shape path = Intersect(Band(1180, {{2, 8, 1.1f}}), Subtract(Rect(-10, 0, W + 10, H), Band(1330, {{1, 14, 2.0f}, {3, 6, 0.5f}})));
+            Shape path = Intersect(Band(1180, {{2, 8, 1.1f}}),
+                                   Subtract(Rect(-10, 0, W + 10, H), Band(1330, {{1, 14, 2.0f}, {3, 6, 0.5f}})));
             cv.Fill(Grow(path, 6), Hex(0x7A5A3A));
             cv.Fill(path, Down(Hex(0xB08358), Hex(0x9C7048), 1180, 1330));
             Rng rng(22);
@@ -328,8 +349,10 @@ void Reeds(Canvas& cv, V base, float s) {
     for (int i = -2; i <= 2; ++i) {
         V tip = base + V{i * 14 * s, (-140 + std::abs(i) * 20) * s};
         cv.Fill(Taper(base + V{i * 5 * s, 0}, tip, 8 * s, 3 * s), Hex(0x5A9A3C));
-        if (i % 2 == 0) cv.Outlined(Capsule(tip + V{0, 18 * s}, tip + V{0, 50 * s}, 14 * s), Hex(0x8A5A33), kInk, 3);
-        else cv.Fill(Taper(base + V{i * 5 * s, 0}, base + V{i * 40 * s, -90 * s}, 10 * s, 2 * s), Hex(0x7DBF4E));
+        if (i % 2 == 0)
+            cv.Outlined(Capsule(tip + V{0, 18 * s}, tip + V{0, 50 * s}, 14 * s), Hex(0x8A5A33), kInk, 3);
+        else
+            cv.Fill(Taper(base + V{i * 5 * s, 0}, base + V{i * 40 * s, -90 * s}, 10 * s, 2 * s), Hex(0x7DBF4E));
     }
 }
 
@@ -340,7 +363,9 @@ void LilyPad(Canvas& cv, V c, float s, bool flower) {
     if (flower) {
         for (int i = 0; i < 6; ++i) {
             float a = Radians(180 + i * 36.f);
-            cv.Outlined(Ellipse(c + V{-10 * s, -16 * s} + V{std::cos(a), std::sin(a) * 0.6f} * (14 * s), 12 * s, 7 * s, a), Hex(0xFFB3CB), kInk, 2);
+            cv.Outlined(
+                Ellipse(c + V{-10 * s, -16 * s} + V{std::cos(a), std::sin(a) * 0.6f} * (14 * s), 12 * s, 7 * s, a),
+                Hex(0xFFB3CB), kInk, 2);
         }
         cv.Fill(Circle(c + V{-10 * s, -20 * s}, 7 * s), kSun);
     }
@@ -378,16 +403,19 @@ void River(Canvas& cv, PlaceLayer layer) {
                 cv.Fill(Ellipse(c + V{-6, -6}, 38, 12), Hex(0xB9C0D0));
             }
             Tiled(120, [&](float x) { LilyPad(cv, {x, 1060}, 1.0f, true); });
-            Tiled(860, [&](float x) { LilyPad(cv, {x, 1010}, 0.8f, false); LilyPad(cv, {x + 90, 1120}, 1.1f, true); });
+            Tiled(860, [&](float x) {
+                LilyPad(cv, {x, 1010}, 0.8f, false);
+                LilyPad(cv, {x + 90, 1120}, 1.1f, true);
+            });
             Tiled(240, [&](float x) { LilyPad(cv, {x, 1160}, 0.7f, false); });
             for (float x : {60.f, 300.f, 790.f, 1010.f})
                 Tiled(x, [&](float tx) { Reeds(cv, {tx, Wavy(tx, 956, edge)}, 0.8f); });
+            for (float x : {80.f, 420.f, 760.f}) Tiled(x, [&](float tx) { Reeds(cv, {tx, 1186}, 1.1f); });
             break;
         }
         case PlaceLayer::Ground:
             cv.Fill(Band(1164, {{2, 10, 0.5f}, {4, 5, 1.3f}}), Hex(0xD9C38A));
             GroundStrip(cv, 1176, {{2, 10, 0.5f}, {4, 5, 1.3f}}, Hex(0x5FB043), Hex(0x7DC352), Hex(0x6CB648));
-            for (float x : {80.f, 420.f, 760.f}) Tiled(x, [&](float tx) { Reeds(cv, {tx, 1190}, 1.1f); });
             Tufts(cv, 32, 18, 1220, 1410, 1.2f, Hex(0x5FB043));
             Tufts(cv, 33, 8, 1480, 1860, 1.0f, Hex(0x72BC4A));
             break;
@@ -397,28 +425,35 @@ void River(Canvas& cv, PlaceLayer layer) {
 // ---- Windmill Village ------------------------------------------------------------------
 
 void Windmill(Canvas& cv, V base, float s, float line) {
-    Shape tower = Polygon({base + V{-90 * s, 0}, base + V{90 * s, 0}, base + V{56 * s, -330 * s}, base + V{-56 * s, -330 * s}});
-    Shape cap = Intersect(Ellipse(base + V{0, -330 * s}, 74 * s, 70 * s), Rect(base.x - 80 * s, base.y - 420 * s, base.x + 80 * s, base.y - 326 * s));
+    Shape tower =
+        Polygon({base + V{-90 * s, 0}, base + V{90 * s, 0}, base + V{56 * s, -330 * s}, base + V{-56 * s, -330 * s}});
+    Shape cap = Intersect(Ellipse(base + V{0, -330 * s}, 74 * s, 70 * s),
+                          Rect(base.x - 80 * s, base.y - 420 * s, base.x + 80 * s, base.y - 326 * s));
     V hub = base + V{0, -320 * s};
     Shape sails = Circle(hub, 1);
     for (int i = 0; i < 4; ++i) {
         float a = Radians(20 + i * 90.f);
         V d{std::cos(a), std::sin(a)}, n{-d.y, d.x};
         sails = Union(sails, Capsule(hub, hub + d * (250 * s), 12 * s));
-        sails = Union(sails, Polygon({hub + d * (60 * s), hub + d * (250 * s), hub + d * (250 * s) + n * (56 * s), hub + d * (60 * s) + n * (56 * s)}));
+        sails = Union(sails, Polygon({hub + d * (60 * s), hub + d * (250 * s), hub + d * (250 * s) + n * (56 * s),
+                                      hub + d * (60 * s) + n * (56 * s)}));
     }
     if (line > 0) Ink(cv, Union({tower, cap, sails}), line);
     cv.Fill(tower, kWhite);
-    cv.Fill(Polygon({base + V{20 * s, 0}, base + V{90 * s, 0}, base + V{56 * s, -330 * s}, base + V{12 * s, -330 * s}}), Hex(0xE3EAF4));
+    cv.Fill(Polygon({base + V{20 * s, 0}, base + V{90 * s, 0}, base + V{56 * s, -330 * s}, base + V{12 * s, -330 * s}}),
+            Hex(0xE3EAF4));
     cv.Fill(cap, Hex(0xE8743B));
     cv.Outlined(RoundBox(base + V{0, -50 * s}, 60 * s, 100 * s, 28 * s), kWood, kInk, line * 0.7f);
     cv.Outlined(Circle(base + V{0, -200 * s}, 22 * s), Hex(0xBDE6FF), kInk, line * 0.7f);
     for (int i = 0; i < 4; ++i) {
         float a = Radians(20 + i * 90.f);
         V d{std::cos(a), std::sin(a)}, n{-d.y, d.x};
-        Shape frame = Polygon({hub + d * (60 * s), hub + d * (250 * s), hub + d * (250 * s) + n * (56 * s), hub + d * (60 * s) + n * (56 * s)});
+        Shape frame = Polygon({hub + d * (60 * s), hub + d * (250 * s), hub + d * (250 * s) + n * (56 * s),
+                               hub + d * (60 * s) + n * (56 * s)});
         cv.Fill(frame, Hex(0xFFF4D6));
-        for (int k = 1; k < 5; ++k) cv.Fill(Capsule(hub + d * ((60 + k * 38) * s), hub + d * ((60 + k * 38) * s) + n * (56 * s), 4 * s), Hex(0xC9A77A));
+        for (int k = 1; k < 5; ++k)
+            cv.Fill(Capsule(hub + d * ((60 + k * 38) * s), hub + d * ((60 + k * 38) * s) + n * (56 * s), 4 * s),
+                    Hex(0xC9A77A));
         cv.Fill(Capsule(hub + d * (60 * s) + n * (28 * s), hub + d * (250 * s) + n * (28 * s), 4 * s), Hex(0xC9A77A));
         cv.Fill(Capsule(hub, hub + d * (250 * s), 12 * s), kWoodDark);
     }
@@ -427,13 +462,19 @@ void Windmill(Canvas& cv, V base, float s, float line) {
 
 void House(Canvas& cv, V base, float w, float h, Rgba wall, Rgba roof, int seed) {
     Shape walls = Rect(base.x - w / 2, base.y - h, base.x + w / 2, base.y);
-    Shape top = Polygon({{base.x - w / 2 - 24, base.y - h + 4}, {base.x + w / 2 + 24, base.y - h + 4}, {base.x, base.y - h - w * 0.62f}});
+    Shape top = Polygon({{base.x - w / 2 - 24, base.y - h + 4},
+                         {base.x + w / 2 + 24, base.y - h + 4},
+                         {base.x, base.y - h - w * 0.62f}});
     Ink(cv, Union(walls, top), kLine);
     cv.Fill(walls, wall);
     cv.Fill(Rect(base.x + w * 0.2f, base.y - h, base.x + w / 2, base.y), Shade(wall, -0.06f));
     cv.Fill(top, roof);
-    cv.Fill(Polygon({{base.x, base.y - h + 4}, {base.x + w / 2 + 24, base.y - h + 4}, {base.x, base.y - h - w * 0.62f}}), Shade(roof, -0.12f));
-    for (int i = 1; i < 4; ++i) cv.Fill(Intersect(top, Rect(0, base.y - h - i * w * 0.14f, W * 3, base.y - h - i * w * 0.14f + 4)), Hex(0x2B2350, 0.15f));
+    cv.Fill(
+        Polygon({{base.x, base.y - h + 4}, {base.x + w / 2 + 24, base.y - h + 4}, {base.x, base.y - h - w * 0.62f}}),
+        Shade(roof, -0.12f));
+    for (int i = 1; i < 4; ++i)
+        cv.Fill(Intersect(top, Rect(0, base.y - h - i * w * 0.14f, W * 3, base.y - h - i * w * 0.14f + 4)),
+                Hex(0x2B2350, 0.15f));
     Rng rng(seed);
     int rows = h > 280 ? 2 : 1;
     for (int r = 0; r < rows; ++r)
@@ -446,19 +487,28 @@ void House(Canvas& cv, V base, float w, float h, Rgba wall, Rgba roof, int seed)
 }
 
 void Awning(Canvas& cv, V base, float w, Rgba stripe) {
-    Shape posts = Union(Rect(base.x - w / 2 + 6, base.y - 170, base.x - w / 2 + 18, base.y), Rect(base.x + w / 2 - 18, base.y - 170, base.x + w / 2 - 6, base.y));
+    Shape posts = Union(Rect(base.x - w / 2 + 6, base.y - 170, base.x - w / 2 + 18, base.y),
+                        Rect(base.x + w / 2 - 18, base.y - 170, base.x + w / 2 - 6, base.y));
     Shape table = RoundBox(base + V{0, -60}, w - 10, 70, 6);
-    Shape top = Polygon({{base.x - w / 2 - 10, base.y - 170}, {base.x + w / 2 + 10, base.y - 170}, {base.x + w / 2 - 10, base.y - 230}, {base.x - w / 2 + 10, base.y - 230}});
+    Shape top = Polygon({{base.x - w / 2 - 10, base.y - 170},
+                         {base.x + w / 2 + 10, base.y - 170},
+                         {base.x + w / 2 - 10, base.y - 230},
+                         {base.x - w / 2 + 10, base.y - 230}});
     Shape scallop = Nothing();
-    for (int i = 0; i < 6; ++i) scallop = Union(scallop, Circle({base.x - w / 2 - 10 + (i + 0.5f) * (w + 20) / 6, base.y - 170}, (w + 20) / 12));
+    for (int i = 0; i < 6; ++i)
+        scallop =
+            Union(scallop, Circle({base.x - w / 2 - 10 + (i + 0.5f) * (w + 20) / 6, base.y - 170}, (w + 20) / 12));
     scallop = Intersect(scallop, Rect(base.x - w, base.y - 172, base.x + w, base.y - 140));
     Ink(cv, Union({posts, table, top, scallop}), 5);
     cv.Fill(posts, kWoodDark);
     cv.Fill(table, kWood);
     cv.Fill(Rect(base.x - w / 2, base.y - 96, base.x + w / 2, base.y - 84), kWoodLight);
     const Rgba goods[] = {kRed, kOrange, Hex(0x8BD35A), kSun};
-    for (int i = 0; i < 5; ++i) cv.Outlined(Circle({base.x - w / 2 + 26 + i * (w - 52) / 4, base.y - 106}, 14), goods[i % 4], kInk, 3);
-    auto stripes = [=](V p) { return static_cast<int>(std::floor((p.x - base.x + w) / (w / 6))) % 2 ? kWhite : stripe; };
+    for (int i = 0; i < 5; ++i)
+        cv.Outlined(Circle({base.x - w / 2 + 26 + i * (w - 52) / 4, base.y - 106}, 14), goods[i % 4], kInk, 3);
+    auto stripes = [=](V p) {
+        return static_cast<int>(std::floor((p.x - base.x + w) / (w / 6))) % 2 ? kWhite : stripe;
+    };
     cv.Fill(top, stripes);
     cv.Fill(scallop, stripes);
 }
@@ -482,7 +532,8 @@ void ClockTower(Canvas& cv, V base) {
     Ink(cv, Union(tower, roof), kLine);
     cv.Fill(tower, Hex(0xF2D2A9));
     cv.Fill(Rect(base.x + 30, base.y - 600, base.x + 70, base.y), Hex(0xE0BE93));
-    for (int i = 0; i < 8; ++i) cv.Fill(Rect(base.x - 70, base.y - 80 - i * 64.f, base.x + 70, base.y - 76 - i * 64.f), Hex(0xC9A77A, 0.5f));
+    for (int i = 0; i < 8; ++i)
+        cv.Fill(Rect(base.x - 70, base.y - 80 - i * 64.f, base.x + 70, base.y - 76 - i * 64.f), Hex(0xC9A77A, 0.5f));
     cv.Fill(roof, Hex(0xE8743B));
     cv.Fill(Polygon({{base.x, base.y - 596}, {base.x + 96, base.y - 596}, {base.x, base.y - 760}}), Hex(0xC95F2A));
     cv.Outlined(Circle(base + V{0, -500}, 52), kCream, kInk, 5);
@@ -517,10 +568,18 @@ void Village(Canvas& cv, PlaceLayer layer) {
             break;
         case PlaceLayer::Near: {
             cv.Fill(Rect(0, 1130, W, H), Hex(0xE6D3AC));
-            struct H_ { float x, w, h; Rgba wall; };
-            const H_ houses[] = {{110, 220, 330, Hex(0xFFE3C8)}, {330, 200, 260, Hex(0xCFE8F7)}, {760, 210, 300, Hex(0xFFD6DE)}, {980, 200, 250, Hex(0xFFF4D6)}};
+            struct H_ {
+                float x, w, h;
+                Rgba wall;
+            };
+            const H_ houses[] = {{124, 220, 330, Hex(0xFFE3C8)},
+                                 {330, 200, 260, Hex(0xCFE8F7)},
+                                 {760, 210, 300, Hex(0xFFD6DE)},
+                                 {972, 200, 250, Hex(0xFFF4D6)}};
             for (int i = 0; i < 4; ++i)
-                Tiled(houses[i].x, [&](float x) { House(cv, {x, 1150}, houses[i].w, houses[i].h, houses[i].wall, Hex(0xE8743B), 40 + i); });
+                Tiled(houses[i].x, [&](float x) {
+                    House(cv, {x, 1150}, houses[i].w, houses[i].h, houses[i].wall, Hex(0xE8743B), 40 + i);
+                });
             Tiled(545, [&](float x) { ClockTower(cv, {x, 1150}); });
             Tiled(0, [&](float x) { Bunting(cv, {x + 110, 760}, {x + 330, 860}, 60); });
             Tiled(0, [&](float x) { Bunting(cv, {x + 760, 830}, {x + 980, 880}, 60); });
@@ -553,8 +612,10 @@ void Village(Canvas& cv, PlaceLayer layer) {
 // ---- Shell Beach -----------------------------------------------------------------------
 
 void Lighthouse(Canvas& cv, V base, float s, float line) {
-    Shape rocks = Union({Ellipse(base + V{-80 * s, -10 * s}, 120 * s, 60 * s), Ellipse(base + V{70 * s, 0}, 130 * s, 50 * s), Circle(base + V{0, -30 * s}, 70 * s)});
-    Shape tower = Polygon({base + V{-62 * s, -60 * s}, base + V{62 * s, -60 * s}, base + V{42 * s, -420 * s}, base + V{-42 * s, -420 * s}});
+    Shape rocks = Union({Ellipse(base + V{-80 * s, -10 * s}, 120 * s, 60 * s),
+                         Ellipse(base + V{70 * s, 0}, 130 * s, 50 * s), Circle(base + V{0, -30 * s}, 70 * s)});
+    Shape tower = Polygon({base + V{-62 * s, -60 * s}, base + V{62 * s, -60 * s}, base + V{42 * s, -420 * s},
+                           base + V{-42 * s, -420 * s}});
     Shape room = RoundBox(base + V{0, -460 * s}, 76 * s, 70 * s, 8 * s);
     Shape cap = Polygon({base + V{-56 * s, -494 * s}, base + V{56 * s, -494 * s}, base + V{0, -560 * s}});
     Shape deck = RoundBox(base + V{0, -424 * s}, 120 * s, 18 * s, 6 * s);
@@ -591,7 +652,8 @@ void PalmTree(Canvas& cv, V base, float s) {
     }
     Ink(cv, Union(stem, fronds), kLine);
     cv.Fill(stem, Hex(0xC08A50));
-    for (int i = 1; i < 10; ++i) cv.Fill(Intersect(stem, Circle(trunk[i], 30 * s)), [](V) { return Hex(0x9C6B3C, 0.35f); });
+    for (int i = 1; i < 10; ++i)
+        cv.Fill(Intersect(stem, Circle(trunk[i], 30 * s)), [](V) { return Hex(0x9C6B3C, 0.35f); });
     cv.Fill(fronds, kLeaf);
     for (float a : angles) {
         V d = Rotate({1, 0}, Radians(a));
@@ -606,13 +668,18 @@ void PalmTree(Canvas& cv, V base, float s) {
 }
 
 void Gull(Canvas& cv, V c, float s, Rgba col) {
-    cv.Fill(Union(Arc(c + V{-20 * s, 0}, 22 * s, Radians(200), Radians(320), 7 * s), Arc(c + V{20 * s, 0}, 22 * s, Radians(220), Radians(340), 7 * s)), col);
+    cv.Fill(Union(Arc(c + V{-20 * s, 0}, 22 * s, Radians(200), Radians(320), 7 * s),
+                  Arc(c + V{20 * s, 0}, 22 * s, Radians(220), Radians(340), 7 * s)),
+            col);
 }
 
 void Shell(Canvas& cv, V c, float s, Rgba col) {
-    Shape sh = Union(Intersect(Circle(c + V{0, 10 * s}, 30 * s), Rect(c.x - 40 * s, c.y - 30 * s, c.x + 40 * s, c.y + 8 * s)), RoundBox(c + V{0, 10 * s}, 22 * s, 12 * s, 4 * s));
+    Shape sh =
+        Union(Intersect(Circle(c + V{0, 10 * s}, 30 * s), Rect(c.x - 40 * s, c.y - 30 * s, c.x + 40 * s, c.y + 8 * s)),
+              RoundBox(c + V{0, 10 * s}, 22 * s, 12 * s, 4 * s));
     cv.Outlined(sh, col, kInk, 3);
-    for (int i = -2; i <= 2; ++i) cv.Fill(Capsule(c + V{0, 12 * s}, c + V{i * 11 * s, -14 * s}, 3 * s), Shade(col, -0.15f));
+    for (int i = -2; i <= 2; ++i)
+        cv.Fill(Capsule(c + V{0, 12 * s}, c + V{i * 11 * s, -14 * s}, 3 * s), Shade(col, -0.15f));
 }
 
 void Starfish(Canvas& cv, V c, float s, float turn) {
@@ -672,7 +739,8 @@ void Beach(Canvas& cv, PlaceLayer layer) {
 // ---- Open Sea --------------------------------------------------------------------------
 
 void WaveCrests(Canvas& cv, float base, const std::vector<Ripple>& r, Rgba foam, float width) {
-    Shape crest{[=](V p) { return std::fabs(p.y - Wavy(p.x, base, r)) - width * 0.5f; }, Box{0, base - 80, W, base + 80}};
+    Shape crest{[=](V p) { return std::fabs(p.y - Wavy(p.x, base, r)) - width * 0.5f; },
+                Box{0, base - 80, W, base + 80}};
     cv.Fill(crest, foam);
 }
 
@@ -681,7 +749,11 @@ void Sea(Canvas& cv, PlaceLayer layer) {
         case PlaceLayer::Sky:
             Gradient(cv, {{0, Hex(0x3E9BE0)}, {700, Hex(0x86CCF8)}, {1000, Hex(0xE3F6FF)}});
             SkySun(cv, {820, 360}, 74);
-            Clouds(cv, {{{200, 320}, 1.0f}, {{560, 520}, 0.75f}, {{940, 680}, 0.6f}, {{340, 800}, 0.45f}, {{760, 880}, 0.35f}});
+            Clouds(cv, {{{200, 320}, 1.0f},
+                        {{560, 520}, 0.75f},
+                        {{940, 680}, 0.6f},
+                        {{340, 800}, 0.45f},
+                        {{760, 880}, 0.35f}});
             break;
         case PlaceLayer::Far:
             for (V isle : {V{230, 1000}, V{700, 1000}, V{760, 1000}}) {
@@ -692,7 +764,9 @@ void Sea(Canvas& cv, PlaceLayer layer) {
                     if (r > 40) {
                         cv.Fill(Taper({x + 10, isle.y - 20}, {x + 22, isle.y - 90}, 8, 5), Hex(0x8A6A4A));
                         for (int k = 0; k < 5; ++k)
-                            cv.Fill(Ellipse(V{x + 22, isle.y - 92} + Rotate({22, 0}, Radians(-160 + k * 40.f)), 22, 7, Radians(-160 + k * 40.f)), Hex(0x5FA54E));
+                            cv.Fill(Ellipse(V{x + 22, isle.y - 92} + Rotate({22, 0}, Radians(-160 + k * 40.f)), 22, 7,
+                                            Radians(-160 + k * 40.f)),
+                                    Hex(0x5FA54E));
                     }
                 });
             }
@@ -703,8 +777,10 @@ void Sea(Canvas& cv, PlaceLayer layer) {
             }
             break;
         case PlaceLayer::Near:
-            cv.Fill(Band(1080, {{5, 12, 0.3f}, {2, 8, 1.0f}}), Down(Hex(0x3A96D8), Hex(0x3A86C0), 1070, 1200));
-            WaveCrests(cv, 1080, {{5, 12, 0.3f}, {2, 8, 1.0f}}, Hex(0xFFFFFF, 0.7f), 7);
+            cv.Fill(Band(1050, {{6, 10, 0.3f}, {2, 6, 1.0f}}), Down(Hex(0x338BCF), Hex(0x3A86C0), 1040, 1120));
+            WaveCrests(cv, 1050, {{6, 10, 0.3f}, {2, 6, 1.0f}}, Hex(0xFFFFFF, 0.5f), 5);
+            cv.Fill(Band(1100, {{5, 14, 2.3f}, {2, 8, 0.2f}}), Down(Hex(0x3A96D8), Hex(0x3A86C0), 1090, 1200));
+            WaveCrests(cv, 1100, {{5, 14, 2.3f}, {2, 8, 0.2f}}, Hex(0xFFFFFF, 0.7f), 7);
             break;
         case PlaceLayer::Ground: {
             std::vector<Ripple> r{{4, 20, 0.8f}, {7, 6, 2.0f}};
@@ -718,8 +794,19 @@ void Sea(Canvas& cv, PlaceLayer layer) {
                     cv.Fill(Circle({tx + 44, y - 8}, 10), kWhite);
                 });
             }
+            // rows of little rolling crests, smaller and fainter further down
+            for (int row = 0; row < 4; ++row) {
+                const int across = 7 + row;
+                const float y = 1240 + row * 60.f, r = 34 - row * 3.f, a = 0.75f - row * 0.15f;
+                for (int i = 0; i < across; ++i) {
+                    float x = (i + 0.5f * (row % 2)) * W / across;
+                    Tiled(x, [&](float tx) {
+                        cv.Fill(Arc({tx, y + r}, r, Radians(205), Radians(335), 7), Hex(0xFFFFFF, a));
+                    });
+                }
+            }
             Rng rng(61);
-            for (int i = 0; i < 22; ++i) {
+            for (int i = 0; i < 12; ++i) {
                 V c{rng.Uniform(0, W), rng.Uniform(1230, 1420)};
                 float w = rng.Uniform(30, 80);
                 Tiled(c.x, [&](float x) { cv.Fill(Capsule({x - w, c.y}, {x + w, c.y}, 6), Hex(0xFFFFFF, 0.35f)); });
@@ -766,17 +853,20 @@ void Cove(Canvas& cv, PlaceLayer layer) {
     switch (layer) {
         case PlaceLayer::Sky:
             Gradient(cv, {{0, Hex(0x7E92BE)}, {700, Hex(0xB7C8E2)}, {1100, Hex(0xEAF0F8)}});
-            Rainbow(cv, {690, 980}, 420, 0.32f);
+            Tiled(690, [&](float x) { Rainbow(cv, {x, 980}, 420, 0.32f); });
             Clouds(cv, {{{200, 280}, 1.0f}, {{620, 380}, 0.8f}, {{950, 560}, 0.6f}}, Hex(0xF2F5FA), Hex(0xC8D0E0));
             break;
         case PlaceLayer::Far: {
             Shape cliffs = Below(cliffTop, 0, W, H);
             cv.Fill(cliffs, Down(Hex(0x9A9FB4), Hex(0x7C8198), 400, 1100));
             for (int i = 0; i < 5; ++i)  // rock strata
-                cv.Fill(Intersect(cliffs, Band(560 + i * 110.f, {{3, 20, i * 1.3f}, {7, 8, i * 0.7f}})), Hex(0x2B2350, 0.06f));
+                cv.Fill(Intersect(cliffs, Band(560 + i * 110.f, {{3, 20, i * 1.3f}, {7, 8, i * 0.7f}})),
+                        Hex(0x2B2350, 0.06f));
             for (int i = 0; i < 8; ++i) {
                 float x = i * W / 8 + 40;
-                Tiled(x, [&](float tx) { cv.Fill(Capsule({tx, cliffTop(tx) + 40}, {tx + 30, cliffTop(tx) + 260}, 6), Hex(0x6E7390, 0.5f)); });
+                Tiled(x, [&](float tx) {
+                    cv.Fill(Capsule({tx, cliffTop(tx) + 40}, {tx + 30, cliffTop(tx) + 260}, 6), Hex(0x6E7390, 0.5f));
+                });
             }
             // grass on the cliff tops
             Shape grass{[=](V p) { return std::fabs(p.y - cliffTop(p.x) - 6) - 12; }, Box{0, 300, W, 800}};
@@ -800,7 +890,8 @@ void Cove(Canvas& cv, PlaceLayer layer) {
                 Tiled(c.x, [&](float x) { cv.Fill(Capsule({x - w, c.y}, {x + w, c.y}, 4), Hex(0xFFFFFF, 0.45f)); });
             }
             auto rock = [&](V c, float s) {
-                Shape r = Union({Ellipse(c, 90 * s, 60 * s), Ellipse(c + V{60 * s, 20 * s}, 60 * s, 40 * s), Circle(c + V{-30 * s, -30 * s}, 50 * s)});
+                Shape r = Union({Ellipse(c, 90 * s, 60 * s), Ellipse(c + V{60 * s, 20 * s}, 60 * s, 40 * s),
+                                 Circle(c + V{-30 * s, -30 * s}, 50 * s)});
                 r = Intersect(r, Rect(c.x - 200 * s, c.y - 200 * s, c.x + 200 * s, c.y + 40 * s));
                 Ink(cv, r, 5);
                 cv.Fill(r, Hex(0x8E93A8));
@@ -832,19 +923,23 @@ void Crystal(Canvas& cv, V base, float h, float w, float lean, Rgba col, float l
     if (line > 0) Ink(cv, c, line);
     cv.Fill(c, col);
     cv.Fill(Polygon({base, r, rt, tip, base + Rotate({0, -h * 0.8f}, lean)}), Shade(col, -0.18f));
-    cv.Fill(Polygon({l + (base - l) * 0.3f, base, base + Rotate({0, -h * 0.8f}, lean), lt + (tip - lt) * 0.3f}), Hex(0xFFFFFF, 0.25f));
+    cv.Fill(Polygon({l + (base - l) * 0.3f, base, base + Rotate({0, -h * 0.8f}, lean), lt + (tip - lt) * 0.3f}),
+            Hex(0xFFFFFF, 0.25f));
 }
 
 void Stalactite(Canvas& cv, V top, float len, float w, Rgba col, bool drip) {
     cv.Fill(Polygon({top + V{-w / 2, 0}, top + V{w / 2, 0}, top + V{0, len}}), col);
     if (drip) {
-        Shape d = SmoothUnion(Circle(top + V{0, len + 34}, 9), Polygon({top + V{0, len + 12}, top + V{7, len + 30}, top + V{-7, len + 30}}), 4);
+        Shape d = SmoothUnion(Circle(top + V{0, len + 34}, 9),
+                              Polygon({top + V{0, len + 12}, top + V{7, len + 30}, top + V{-7, len + 30}}), 4);
         cv.Fill(d, Hex(0x9FE6FF, 0.9f));
     }
 }
 
 void Cave(Canvas& cv, PlaceLayer layer) {
-    auto ceiling = [](float x) { return 250 + 40 * std::sin(x * 2 * kPi * 2 / W + 0.5f) + 20 * std::sin(x * 2 * kPi * 5 / W); };
+    auto ceiling = [](float x) {
+        return 250 + 40 * std::sin(x * 2 * kPi * 2 / W + 0.5f) + 20 * std::sin(x * 2 * kPi * 5 / W);
+    };
     switch (layer) {
         case PlaceLayer::Sky:
             Gradient(cv, {{0, Hex(0x1B1536)}, {500, Hex(0x2E2560)}, {1100, Hex(0x4A3D85)}});
@@ -860,20 +955,28 @@ void Cave(Canvas& cv, PlaceLayer layer) {
             Rng rng(81);
             for (int i = 0; i < 14; ++i) {
                 float x = rng.Uniform(0, W), len = rng.Uniform(60, 170);
-                Tiled(x, [&](float tx) { Stalactite(cv, {tx, ceiling(tx) - 10}, len, len * 0.35f, Hex(0x241C48), false); });
+                Tiled(x, [&](float tx) {
+                    Stalactite(cv, {tx, ceiling(tx) - 10}, len, len * 0.35f, Hex(0x241C48), false);
+                });
             }
             // back walls and columns
             cv.Fill(Band(900, {{2, 60, 0.8f}, {5, 20, 0.2f}}), Hex(0x3A2F6E));
             for (int i = 0; i < 3; ++i) {
                 float x = 120 + i * 330.f;
                 if (std::fabs(x - 860) < 200) continue;
-                Tiled(x, [&](float tx) { cv.Fill(Union(Taper({tx, 1100}, {tx, 400}, 110, 60), Taper({tx, 200}, {tx, 460}, 90, 40)), Hex(0x31275F)); });
+                Tiled(x, [&](float tx) {
+                    cv.Fill(Union(Taper({tx, 1100}, {tx, 400}, 110, 60), Taper({tx, 200}, {tx, 460}, 90, 40)),
+                            Hex(0x31275F));
+                });
             }
             for (int i = 0; i < 9; ++i) {
                 V c{rng.Uniform(0, W), rng.Uniform(860, 1040)};
                 Rgba col = i % 2 ? Hex(0x6FD3FF) : Hex(0xFF8FD1);
                 float h = rng.Uniform(40, 80);
-                Tiled(c.x, [&](float x) { Crystal(cv, {x, c.y}, h, h * 0.4f, rng.Uniform(-0.3f, 0.3f), Alpha(Mix(col, Hex(0x3A2F6E), 0.45f), 1), 0); });
+                Tiled(c.x, [&](float x) {
+                    Crystal(cv, {x, c.y}, h, h * 0.4f, rng.Uniform(-0.3f, 0.3f),
+                            Alpha(Mix(col, Hex(0x3A2F6E), 0.45f), 1), 0);
+                });
             }
             cv.Fill(Band(1020, {{3, 16, 1.0f}}), Hex(0x43377A));
             break;
@@ -891,7 +994,8 @@ void Cave(Canvas& cv, PlaceLayer layer) {
                     cv.Fill(Polygon({{tx, top}, {tx + len * 0.22f, top}, {tx, top + len}}), Hex(0x2E2560));
                 });
             }
-            cv.Fill(Subtract(Rect(0, 0, W, 600), Below([&](float x) { return ceiling(x) - 50; }, 0, W, 700)), Hex(0x1B1536));
+            cv.Fill(Subtract(Rect(0, 0, W, 600), Below([&](float x) { return ceiling(x) - 50; }, 0, W, 700)),
+                    Hex(0x1B1536));
             cv.Fill(Band(1120, {{2, 20, 0.3f}, {5, 6, 1.2f}}), Hex(0x4E4290));
             auto cluster = [&](V c, float s, Rgba col) {
                 Crystal(cv, c + V{-50 * s, 0}, 150 * s, 56 * s, -0.4f, col, 5);
@@ -902,7 +1006,8 @@ void Cave(Canvas& cv, PlaceLayer layer) {
             Tiled(730, [&](float x) { cluster({x, 1140}, 0.8f, Hex(0xFF8FD1)); });
             Tiled(980, [&](float x) { cluster({x, 1160}, 0.6f, Hex(0x6FD3FF)); });
             auto boulder = [&](V c, float s) {
-                Shape b = Intersect(Union(Ellipse(c, 110 * s, 70 * s), Ellipse(c + V{70 * s, 10 * s}, 70 * s, 50 * s)), Rect(c.x - 200 * s, c.y - 200 * s, c.x + 200 * s, c.y + 20 * s));
+                Shape b = Intersect(Union(Ellipse(c, 110 * s, 70 * s), Ellipse(c + V{70 * s, 10 * s}, 70 * s, 50 * s)),
+                                    Rect(c.x - 200 * s, c.y - 200 * s, c.x + 200 * s, c.y + 20 * s));
                 Ink(cv, b, 5);
                 cv.Fill(b, Hex(0x5A4C9C));
                 cv.Fill(Intersect(b, Moved(b, {16 * s, 14 * s})), Hex(0x4A3D85));
@@ -952,7 +1057,8 @@ void Snow(Canvas& cv, PlaceLayer layer) {
         const int peaks = 5;
         float best = base;
         for (int i = 0; i < peaks; ++i) {
-            float px = (i + rng.Uniform(0.2f, 0.8f)) * W / peaks, h = rng.Uniform(0.6f, 1) * height, slope = rng.Uniform(0.9f, 1.5f);
+            float px = (i + rng.Uniform(0.2f, 0.8f)) * W / peaks, h = rng.Uniform(0.6f, 1) * height,
+                  slope = rng.Uniform(0.9f, 1.5f);
             for (float dx : {-W, 0.f, W}) best = std::min(best, base - h + std::fabs(x - px - dx) * slope);
         }
         return best;
@@ -968,9 +1074,13 @@ void Snow(Canvas& cv, PlaceLayer layer) {
             auto front = [&](float x) { return range(x, 92, 1060, 400); };
             Shape b = Below(back, 0, W, H), f = Below(front, 0, W, H);
             cv.Fill(b, Hex(0xA9BEDD));
-            cv.Fill(Subtract(b, Below([&](float x) { return back(x) + 110 + 18 * std::sin(x * 2 * kPi * 57 / W); }, 0, W, H)), Hex(0xF4F9FF));
+            cv.Fill(Subtract(b, Below([&](float x) { return back(x) + 110 + 18 * std::sin(x * 2 * kPi * 57 / W); }, 0,
+                                      W, H)),
+                    Hex(0xF4F9FF));
             cv.Fill(f, Hex(0x7F9BC4));
-            cv.Fill(Subtract(f, Below([&](float x) { return front(x) + 90 + 16 * std::sin(x * 2 * kPi * 64 / W); }, 0, W, H)), kWhite);
+            cv.Fill(Subtract(f, Below([&](float x) { return front(x) + 90 + 16 * std::sin(x * 2 * kPi * 64 / W); }, 0,
+                                      W, H)),
+                    kWhite);
             // shade on the right of each slope
             cv.Fill(f, [&](V p) { return Hex(0x2B2350, front(p.x + 3) < front(p.x - 3) ? 0.12f : 0.f); });
             break;
@@ -982,7 +1092,9 @@ void Snow(Canvas& cv, PlaceLayer layer) {
             const float xs[] = {80, 210, 640, 760, 980};
             const float ss[] = {1.6f, 1.2f, 1.35f, 1.8f, 1.1f};
             for (int i = 0; i < 5; ++i)
-                Tiled(xs[i], [&](float x) { Pine(cv, {x, Wavy(x, 1056, slope) + 30}, ss[i], Hex(0x3F8F6A), Hex(0x2E7358), true, kLine); });
+                Tiled(xs[i], [&](float x) {
+                    Pine(cv, {x, Wavy(x, 1056, slope) + 30}, ss[i], Hex(0x3F8F6A), Hex(0x2E7358), true, kLine);
+                });
             Rng rng(93);
             for (int i = 0; i < 30; ++i) {
                 V c{rng.Uniform(0, W), rng.Uniform(220, 1100)};
@@ -1001,7 +1113,10 @@ void Snow(Canvas& cv, PlaceLayer layer) {
             }
             for (int i = 0; i < 16; ++i) {
                 V c{rng.Uniform(0, W), rng.Uniform(1200, 1420)};
-                Tiled(c.x, [&](float x) { cv.Fill(Star({x, c.y}, 9, 2, 4), Hex(0xFFFFFF)); cv.Fill(Circle({x, c.y}, 2), Hex(0x9FC6EA)); });
+                Tiled(c.x, [&](float x) {
+                    cv.Fill(Star({x, c.y}, 9, 2, 4), Hex(0xFFFFFF));
+                    cv.Fill(Circle({x, c.y}, 2), Hex(0x9FC6EA));
+                });
             }
             break;
         }
@@ -1010,9 +1125,7 @@ void Snow(Canvas& cv, PlaceLayer layer) {
 
 // ---- Cloud Meadow at night -------------------------------------------------------------
 
-void NightCloud(Canvas& cv, V c, float s, Rgba col, Rgba shade) {
-    Cloud(cv, c, s, col, shade);
-}
+void NightCloud(Canvas& cv, V c, float s, Rgba col, Rgba shade) { Cloud(cv, c, s, col, shade); }
 
 void CloudMeadow(Canvas& cv, PlaceLayer layer) {
     switch (layer) {
@@ -1024,7 +1137,8 @@ void CloudMeadow(Canvas& cv, PlaceLayer layer) {
                 cv.Glow(c, 330, Hex(0xFFF3C4, 0.35f));
                 cv.Fill(Circle(c, 118), Hex(0xFFF3C4));
                 cv.Fill(Subtract(Circle(c, 118), Circle(c + V{-14, -14}, 112)), Hex(0xEAD9A0));
-                for (V d : {V{-40, -30}, V{30, 20}, V{-10, 60}, V{52, -46}}) cv.Fill(Circle(c + d, 16 - d.y * 0.05f), Hex(0xEAD9A0));
+                for (V d : {V{-40, -30}, V{30, 20}, V{-10, 60}, V{52, -46}})
+                    cv.Fill(Circle(c + d, 16 - d.y * 0.05f), Hex(0xEAD9A0));
             });
             break;
         case PlaceLayer::Far: {
@@ -1050,7 +1164,8 @@ void CloudMeadow(Canvas& cv, PlaceLayer layer) {
         case PlaceLayer::Near: {
             cv.Fill(Band(1110, {{1, 24, 2.0f}, {3, 8, 0.5f}}), Hex(0x2F5A5E));
             auto bush = [&](V c, float s) {
-                Shape b = Union({Circle(c + V{-40 * s, 0}, 44 * s), Circle(c + V{20 * s, -16 * s}, 56 * s), Circle(c + V{70 * s, 4 * s}, 38 * s)});
+                Shape b = Union({Circle(c + V{-40 * s, 0}, 44 * s), Circle(c + V{20 * s, -16 * s}, 56 * s),
+                                 Circle(c + V{70 * s, 4 * s}, 38 * s)});
                 b = Intersect(b, Rect(c.x - 200 * s, c.y - 200 * s, c.x + 200 * s, c.y + 30 * s));
                 Ink(cv, b, 5);
                 cv.Fill(b, Hex(0x2E6660));
@@ -1062,7 +1177,10 @@ void CloudMeadow(Canvas& cv, PlaceLayer layer) {
             Rng rng(103);
             for (int i = 0; i < 18; ++i) {  // fireflies
                 V c{rng.Uniform(0, W), rng.Uniform(820, 1120)};
-                Tiled(c.x, [&](float x) { cv.Glow({x, c.y}, 18, Hex(0xFFE39A, 0.8f)); cv.Fill(Circle({x, c.y}, 3.5f), Hex(0xFFF4D6)); });
+                Tiled(c.x, [&](float x) {
+                    cv.Glow({x, c.y}, 18, Hex(0xFFE39A, 0.8f));
+                    cv.Fill(Circle({x, c.y}, 3.5f), Hex(0xFFF4D6));
+                });
             }
             break;
         }
@@ -1085,7 +1203,11 @@ void CloudMeadow(Canvas& cv, PlaceLayer layer) {
 void Sunrise(Canvas& cv, PlaceLayer layer) {
     switch (layer) {
         case PlaceLayer::Sky:
-            Gradient(cv, {{0, Hex(0x4B3F93)}, {450, Hex(0xA45FA6)}, {780, Hex(0xFF8A82)}, {1000, Hex(0xFFB36B)}, {1150, Hex(0xFFE39A)}});
+            Gradient(cv, {{0, Hex(0x4B3F93)},
+                          {450, Hex(0xA45FA6)},
+                          {780, Hex(0xFF8A82)},
+                          {1000, Hex(0xFFB36B)},
+                          {1150, Hex(0xFFE39A)}});
             Tiled(540, [&](float x) { cv.Glow({x, 1080}, 720, Hex(0xFFE39A, 0.55f)); });
             Stars(cv, 111, 24, 200, 440);
             Clouds(cv, {{{200, 560}, 0.7f}, {{860, 480}, 0.55f}}, Hex(0xFFD1C1), Hex(0xE9A0B0));
@@ -1097,7 +1219,8 @@ void Sunrise(Canvas& cv, PlaceLayer layer) {
                 for (int i = 0; i < 10; ++i) {
                     V c{(i + row * 0.4f) * W / 10, 940.f + row * 50 + rng.Uniform(-14, 14)};
                     float s = rng.Uniform(0.7f, 1.0f) - row * 0.05f;
-                    Rgba lit = Mix(Hex(0xFFE2C8), Hex(0xFFC6B8), row * 0.4f), shade = Mix(Hex(0xE9A6B8), Hex(0xC99AC8), row * 0.4f);
+                    Rgba lit = Mix(Hex(0xFFE2C8), Hex(0xFFC6B8), row * 0.4f),
+                         shade = Mix(Hex(0xE9A6B8), Hex(0xC99AC8), row * 0.4f);
                     Tiled(c.x, [&](float x) { Cloud(cv, {x, c.y}, s, lit, shade); });
                 }
             cv.Fill(Rect(0, 1060, W, H), Hex(0xD9A8C8));
@@ -1121,9 +1244,13 @@ void Sunrise(Canvas& cv, PlaceLayer layer) {
             V c{540, 1226};
             cv.Fill(Ellipse(c + V{0, 4}, 200, 46), Hex(0x4A3020));
             cv.Fill(Ellipse(c, 190, 40), Hex(0x7A4E2A));
-            for (int i = -2; i <= 2; ++i) cv.Fill(Capsule(c + V{-150.f + std::abs(i) * 20, i * 12.f}, c + V{150.f - std::abs(i) * 20, i * 12.f}, 6), Hex(0x5A3420));
+            for (int i = -2; i <= 2; ++i)
+                cv.Fill(
+                    Capsule(c + V{-150.f + std::abs(i) * 20, i * 12.f}, c + V{150.f - std::abs(i) * 20, i * 12.f}, 6),
+                    Hex(0x5A3420));
             Rng rng(114);
-            for (int i = 0; i < 16; ++i) cv.Fill(Circle(c + V{rng.Uniform(-150, 150), rng.Uniform(-26, 26)}, rng.Uniform(3, 6)), Hex(0x9C6B3C));
+            for (int i = 0; i < 16; ++i)
+                cv.Fill(Circle(c + V{rng.Uniform(-150, 150), rng.Uniform(-26, 26)}, rng.Uniform(3, 6)), Hex(0x9C6B3C));
             Tufts(cv, 115, 16, 1290, 1420, 1.2f, Hex(0x6A9A44));
             Tufts(cv, 116, 6, 1480, 1860, 1.0f, Hex(0x7DAF50));
             break;
@@ -1135,8 +1262,9 @@ void Sunrise(Canvas& cv, PlaceLayer layer) {
 
 const std::vector<PlaceArt>& CampaignPlaces() {
     static const std::vector<PlaceArt> places = {
-        {"meadow", Meadow}, {"woods", Woods}, {"river", River}, {"village", Village}, {"beach", Beach}, {"sea", Sea},
-        {"cove", Cove}, {"cave", Cave}, {"snow", Snow}, {"cloudMeadow", CloudMeadow}, {"sunrise", Sunrise},
+        {"meadow", Meadow},   {"woods", Woods}, {"river", River}, {"village", Village}, {"beach", Beach},
+        {"sea", Sea},         {"cove", Cove},   {"cave", Cave},   {"snow", Snow},       {"cloudMeadow", CloudMeadow},
+        {"sunrise", Sunrise},
     };
     return places;
 }

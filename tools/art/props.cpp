@@ -14,8 +14,11 @@ constexpr float kL = 8;  // the ink line of props, the friends' own weight at th
 
 void O(Canvas& cv, const Shape& s, Rgba c, float line = kL) { cv.Outlined(s, c, kInk, line); }
 
+// The width of a prop's design (the canvas adds a margin on each side).
+float DesignWidth(const Canvas& cv) { return cv.Bounds().x1 - kPropMargin; }
+
 // The bottom centre of a prop's picture, a little above the edge so the outline fits.
-V Foot(const Canvas& cv) { return {cv.width() * 0.5f, cv.height() - kL - 2.f}; }
+V Foot(const Canvas& cv) { return {DesignWidth(cv) * 0.5f, cv.Bounds().y1 - kL - 2.f}; }
 
 void Eye(Canvas& cv, V c, float r, bool closed = false) {
     if (closed) {
@@ -27,7 +30,6 @@ void Eye(Canvas& cv, V c, float r, bool closed = false) {
 }
 void Cheek(Canvas& cv, V c, float r) { cv.Fill(Ellipse(c, r, r * 0.6f), Hex(0xFF8FB1, 0.55f)); }
 void Smile(Canvas& cv, V c, float r) { cv.Fill(Arc(c, r, Radians(30), Radians(150), r * 0.35f), kInk); }
-void GroundShadow(Canvas& cv, V c, float rx) { cv.Fill(Ellipse(c, rx, rx * 0.12f), Hex(0x2B2350, 0.18f)); }
 
 void AlarmClock(Canvas& cv) {
     V f = Foot(cv);
@@ -64,7 +66,8 @@ void Backpack(Canvas& cv) {
     cv.Fill(Capsule(f + V{-50, -110}, f + V{50, -110}, 5), kInk);
     O(cv, Circle(f + V{0, -160}, 9), kSun, 4);
     O(cv, roll, kSky, 0);
-    for (int i = -1; i <= 1; i += 2) cv.Fill(Rect(f.x + i * 60 - 8, f.y - 290, f.x + i * 60 + 8, f.y - 234), Hex(0x7A4E2A));
+    for (int i = -1; i <= 1; i += 2)
+        cv.Fill(Rect(f.x + i * 60 - 8, f.y - 290, f.x + i * 60 + 8, f.y - 234), Hex(0x7A4E2A));
     cv.Fill(Ellipse(f + V{-70, -262}, 10, 24), Hex(0x3A86C0));
     // a leek of bread and a spoon poke out of the top pocket
     O(cv, Capsule(f + V{70, -220}, f + V{96, -270}, 20), Hex(0xE7B36A), 5);
@@ -73,9 +76,10 @@ void Backpack(Canvas& cv) {
 
 void Birdhouse(Canvas& cv) {
     V f = Foot(cv);
-    float w = static_cast<float>(cv.width());
+    float w = static_cast<float>(DesignWidth(cv));
     Shape branch = Union(Taper({0, 30}, {w, 44}, 44, 30), Taper({w * 0.75f, 40}, {w * 0.9f, 10}, 16, 8));
-    Shape ropes = Union(Capsule({w * 0.5f - 40, 44}, f + V{-40, -250}, 6), Capsule({w * 0.5f + 40, 44}, f + V{40, -250}, 6));
+    Shape ropes =
+        Union(Capsule({w * 0.5f - 40, 44}, f + V{-40, -250}, 6), Capsule({w * 0.5f + 40, 44}, f + V{40, -250}, 6));
     Shape body = RoundBox(f + V{0, -96}, 150, 180, 10);
     Shape roof = Polygon({f + V{-110, -170}, f + V{110, -170}, f + V{0, -280}});
     Ink(cv, Union({branch, ropes, body, roof}), kL);
@@ -84,7 +88,8 @@ void Birdhouse(Canvas& cv) {
     cv.Fill(Ellipse({w * 0.9f, 12}, 24, 12, -0.4f), kLeaf);
     cv.Fill(Ellipse({w * 0.2f, 24}, 24, 11, 0.4f), kLeafDark);
     cv.Fill(body, kWoodLight);
-    for (int i = 1; i < 4; ++i) cv.Fill(Rect(f.x - 75 + i * 37.f, f.y - 180, f.x - 72 + i * 37.f, f.y - 6), Hex(0x7A4E2A, 0.35f));
+    for (int i = 1; i < 4; ++i)
+        cv.Fill(Rect(f.x - 75 + i * 37.f, f.y - 180, f.x - 72 + i * 37.f, f.y - 6), Hex(0x7A4E2A, 0.35f));
     O(cv, Circle(f + V{0, -110}, 28), Hex(0x3B2A4A), 5);
     O(cv, Capsule(f + V{0, -58}, f + V{0, -58}, 14), kWoodDark, 4);
     O(cv, roof, kRed);
@@ -108,17 +113,20 @@ void BigBox(Canvas& cv) {
     cv.Fill(flapR, card);
     cv.Outlined(front, card, kInk, 5);
     cv.Fill(Rect(f.x - 40, top, f.x + 10, f.y), Hex(0xE6C08A, 0.8f));
-    cv.Fill(Union(Capsule({x0 + 40, f.y - 60}, {x0 + 90, f.y - 60}, 6), Capsule({x0 + 40, f.y - 80}, {x0 + 70, f.y - 80}, 6)), Hex(0x7A4E2A, 0.4f));
+    cv.Fill(Union(Capsule({x0 + 40, f.y - 60}, {x0 + 90, f.y - 60}, 6),
+                  Capsule({x0 + 40, f.y - 80}, {x0 + 70, f.y - 80}, 6)),
+            Hex(0x7A4E2A, 0.4f));
     // "this way up" arrows
     for (int i = 0; i < 2; ++i) {
         V a{x1 - 90 + i * 40.f, f.y - 110};
-        cv.Fill(Union(Capsule(a, a + V{0, -50}, 8), Polygon({a + V{-16, -40}, a + V{16, -40}, a + V{0, -64}})), Hex(0x7A4E2A, 0.5f));
+        cv.Fill(Union(Capsule(a, a + V{0, -50}, 8), Polygon({a + V{-16, -40}, a + V{16, -40}, a + V{0, -64}})),
+                Hex(0x7A4E2A, 0.5f));
     }
 }
 
 void CableCar(Canvas& cv) {
     V f = Foot(cv);
-    float w = static_cast<float>(cv.width());
+    float w = static_cast<float>(DesignWidth(cv));
     Shape cable = Capsule({0, 40}, {w, 20}, 8);
     Shape arm = Union(Capsule(f + V{0, -330}, {w * 0.5f, 30}, 12), Circle({w * 0.5f, 30}, 20));
     Shape car = RoundBox(f + V{0, -160}, 340, 300, 50);
@@ -143,17 +151,21 @@ void Crab(Canvas& cv) {
     V f = Foot(cv);
     Shape legs = Nothing();
     for (int i = 0; i < 3; ++i) {
-        legs = Union(legs, Path({f + V{-40, -40 + i * 8.f}, f + V{-80 - i * 6.f, -30 + i * 6.f}, f + V{-92 - i * 6.f, 0}}, 10));
-        legs = Union(legs, Path({f + V{40, -40 + i * 8.f}, f + V{80 + i * 6.f, -30 + i * 6.f}, f + V{92 + i * 6.f, 0}}, 10));
+        legs = Union(
+            legs, Path({f + V{-40, -40 + i * 8.f}, f + V{-80 - i * 6.f, -30 + i * 6.f}, f + V{-92 - i * 6.f, 0}}, 10));
+        legs = Union(legs,
+                     Path({f + V{40, -40 + i * 8.f}, f + V{80 + i * 6.f, -30 + i * 6.f}, f + V{92 + i * 6.f, 0}}, 10));
     }
-    Shape arms = Union(Path({f + V{-50, -56}, f + V{-78, -80}, f + V{-76, -100}}, 14), Path({f + V{50, -56}, f + V{78, -80}, f + V{76, -100}}, 14));
+    Shape arms = Union(Path({f + V{-50, -56}, f + V{-78, -80}, f + V{-76, -100}}, 14),
+                       Path({f + V{50, -56}, f + V{78, -80}, f + V{76, -100}}, 14));
     auto claw = [&](V c, float flip) {
         return Subtract(Circle(c, 26), Polygon({c, c + V{flip * 30, -40}, c + V{flip * 40, -10}}));
     };
     Shape claws = Union(claw(f + V{-76, -118}, 1), claw(f + V{76, -118}, -1));
     Shape stalks = Union(Capsule(f + V{-18, -72}, f + V{-22, -104}, 8), Capsule(f + V{18, -72}, f + V{22, -104}, 8));
     Shape body = Ellipse(f + V{0, -46}, 66, 40);
-    Ink(cv, Union({legs, arms, claws, stalks, body, Circle(f + V{-22, -108}, 12), Circle(f + V{22, -108}, 12)}), kL * 0.8f);
+    Ink(cv, Union({legs, arms, claws, stalks, body, Circle(f + V{-22, -108}, 12), Circle(f + V{22, -108}, 12)}),
+        kL * 0.8f);
     cv.Fill(Union({legs, arms, claws, stalks}), kRed);
     cv.Fill(body, kRed);
     cv.Fill(Intersect(body, Ellipse(f + V{0, -24}, 70, 24)), kCoralShade);
@@ -203,7 +215,9 @@ void Dog(Canvas& cv) {
     Eye(cv, f + V{-104, -182}, 10, true);
     cv.Fill(Ellipse(f + V{-214, -146}, 20, 14), kInk);
     cv.Fill(Ellipse(f + V{-220, -150}, 7, 4), Hex(0xFFFFFF, 0.6f));
-    cv.Fill(Union(Arc(f + V{-206, -118}, 14, Radians(10), Radians(170), 5), Arc(f + V{-178, -118}, 14, Radians(10), Radians(170), 5)), kInk);
+    cv.Fill(Union(Arc(f + V{-206, -118}, 14, Radians(10), Radians(170), 5),
+                  Arc(f + V{-178, -118}, 14, Radians(10), Radians(170), 5)),
+            kInk);
     Cheek(cv, f + V{-150, -140}, 12);
     O(cv, Capsule(f + V{-92, -96}, f + V{-40, -100}, 16), kRed, 4);  // its collar
     O(cv, Circle(f + V{-66, -84}, 11), kSun, 3);
@@ -232,12 +246,20 @@ void Dolphin(Canvas& cv) {
                    return best;
                },
                BoxAround(spine, 60)};
-    auto out = [&](int i) { V d = spine[i] - centre; return d * (1 / Len(d)); };
-    auto along = [&](int i) { V d = spine[std::min(i + 1, 30)] - spine[std::max(i - 1, 0)]; return d * (1 / Len(d)); };
+    auto out = [&](int i) {
+        V d = spine[i] - centre;
+        return d * (1 / Len(d));
+    };
+    auto along = [&](int i) {
+        V d = spine[std::min(i + 1, 30)] - spine[std::max(i - 1, 0)];
+        return d * (1 / Len(d));
+    };
     V nose = spine[29];
     Shape beak = Capsule(nose, nose + along(29) * 40, 24);
-    Shape fin = Polygon({spine[14] + out(14) * 40 - along(14) * 30, spine[18] + out(18) * 40, spine[14] + out(14) * 100 - along(14) * 40});
-    Shape flipper = Ellipse(spine[23] - out(23) * 52 - along(23) * 10, 32, 13, std::atan2(along(23).y, along(23).x) - 0.8f);
+    Shape fin = Polygon({spine[14] + out(14) * 40 - along(14) * 30, spine[18] + out(18) * 40,
+                         spine[14] + out(14) * 100 - along(14) * 40});
+    Shape flipper =
+        Ellipse(spine[23] - out(23) * 52 - along(23) * 10, 32, 13, std::atan2(along(23).y, along(23).x) - 0.8f);
     V tail = spine[0];
     Shape flukes = Union(Ellipse(tail + V{-34, 6}, 40, 14, 0.5f), Ellipse(tail + V{8, 20}, 40, 14, 1.9f));
     Ink(cv, Union({body, beak, fin, flipper, flukes}), kL);
@@ -251,15 +273,17 @@ void Dolphin(Canvas& cv) {
     Smile(cv, nose + along(29) * 6 - out(29) * 8, 14);
     Cheek(cv, nose - along(29) * 36 - out(29) * 12, 9);
     // the splash it leaps from
-    Shape water = Union({Ellipse(f + V{0, -20}, 200, 26), Circle(f + V{-140, -40}, 24), Circle(f + V{-100, -52}, 18), Circle(f + V{110, -46}, 22), Circle(f + V{160, -34}, 16)});
+    Shape water = Union({Ellipse(f + V{0, -20}, 200, 26), Circle(f + V{-140, -40}, 24), Circle(f + V{-100, -52}, 18),
+                         Circle(f + V{110, -46}, 22), Circle(f + V{160, -34}, 16)});
     O(cv, water, Hex(0x8CCEF6), 6);
     cv.Fill(Ellipse(f + V{0, -14}, 170, 14), kSky);
     for (V d : {V{-170, -90}, V{-130, -116}, V{170, -96}, V{140, -124}}) O(cv, Circle(f + d, 9), Hex(0xBDE6FF), 4);
 }
 
 void Duck(Canvas& cv) {
-    V f = Foot(cv);
-    Shape body = SmoothUnion(Ellipse(f + V{10, -70}, 110, 66), Polygon({f + V{90, -90}, f + V{126, -150}, f + V{120, -70}}), 20);
+    V f = Foot(cv) + V{16, 0};
+    Shape body =
+        SmoothUnion(Ellipse(f + V{10, -70}, 110, 66), Polygon({f + V{90, -90}, f + V{126, -150}, f + V{120, -70}}), 20);
     Shape neck = Capsule(f + V{-50, -110}, f + V{-60, -170}, 56);
     Shape head = Circle(f + V{-64, -184}, 50);
     Shape beak = Ellipse(f + V{-124, -174}, 34, 15, 0.1f);
@@ -281,7 +305,8 @@ void FlourSack(Canvas& cv) {
     V f = Foot(cv);
     Shape sack = SmoothUnion(Ellipse(f + V{0, -110}, 110, 110), RoundBox(f + V{0, -40}, 220, 80, 36), 30);
     Shape neck = Polygon({f + V{-30, -210}, f + V{30, -210}, f + V{16, -240}, f + V{-16, -240}});
-    Shape top = Union({Ellipse(f + V{-26, -262}, 24, 32, -0.5f), Ellipse(f + V{26, -262}, 24, 32, 0.5f), Ellipse(f + V{0, -270}, 20, 34)});
+    Shape top = Union({Ellipse(f + V{-26, -262}, 24, 32, -0.5f), Ellipse(f + V{26, -262}, 24, 32, 0.5f),
+                       Ellipse(f + V{0, -270}, 20, 34)});
     Ink(cv, Union({sack, neck, top}), kL);
     cv.Fill(Union(top, neck), Hex(0xF4EEE0));
     cv.Fill(sack, Hex(0xF4EEE0));
@@ -332,7 +357,8 @@ void Goat(Canvas& cv) {
     Shape tail = Ellipse(f + V{130, -180}, 16, 24, 0.6f);
     Shape head = Ellipse(f + V{-110, -230}, 48, 56, 0.3f);
     Shape neck = Capsule(f + V{-70, -150}, f + V{-100, -210}, 50);
-    Shape horns = Union(Path({f + V{-120, -278}, f + V{-130, -316}, f + V{-110, -330}}, 14), Path({f + V{-92, -276}, f + V{-90, -314}, f + V{-70, -322}}, 14));
+    Shape horns = Union(Path({f + V{-120, -278}, f + V{-130, -316}, f + V{-110, -330}}, 14),
+                        Path({f + V{-92, -276}, f + V{-90, -314}, f + V{-70, -322}}, 14));
     Shape ears = Union(Ellipse(f + V{-164, -250}, 28, 12, 0.4f), Ellipse(f + V{-60, -252}, 28, 12, -0.4f));
     Shape beard = Polygon({f + V{-140, -190}, f + V{-110, -186}, f + V{-130, -150}});
     Ink(cv, Union({legs, body, tail, head, neck, horns, ears, beard}), kL);
@@ -355,7 +381,7 @@ void Goat(Canvas& cv) {
 
 void GoldenSeed(Canvas& cv) {
     V f = Foot(cv);
-    V c = f + V{0, -58};
+    V c = f + V{0, -46};
     cv.Glow(c, 60, Hex(0xFFE39A, 0.9f));
     Shape seed = SmoothUnion(Circle(c + V{0, 14}, 30), Polygon({c + V{0, -52}, c + V{24, 4}, c + V{-24, 4}}), 12);
     O(cv, seed, kGoldDark, 5);
@@ -370,7 +396,9 @@ void Hedgehog(Canvas& cv, V f, float s, bool look) {
     for (int i = 0; i < 11; ++i) {
         float a = Radians(190 + i * 16.f);
         V d{std::cos(a), std::sin(a)};
-        spines = Union(spines, Polygon({f + V{10 * s, -56 * s} + Rotate(d, -0.25f) * (62 * s), f + V{10 * s, -56 * s} + d * (90 * s), f + V{10 * s, -56 * s} + Rotate(d, 0.25f) * (62 * s)}));
+        spines = Union(spines, Polygon({f + V{10 * s, -56 * s} + Rotate(d, -0.25f) * (62 * s),
+                                        f + V{10 * s, -56 * s} + d * (90 * s),
+                                        f + V{10 * s, -56 * s} + Rotate(d, 0.25f) * (62 * s)}));
     }
     spines = Union(spines, Ellipse(f + V{10 * s, -52 * s}, 78 * s, 52 * s));
     Shape face = Ellipse(f + V{-58 * s, -36 * s}, 40 * s, 32 * s, -0.2f);
@@ -398,7 +426,9 @@ void Hut(Canvas& cv) {
     Shape walls = Rect(f.x - 230, f.y - 300, f.x + 230, f.y);
     Shape roof = Polygon({f + V{-300, -290}, f + V{300, -290}, f + V{0, -520}});
     Shape chimney = Rect(f.x + 120, f.y - 540, f.x + 180, f.y - 380);
-    Shape snowRoof = Union(Polygon({f + V{-316, -282}, f + V{316, -282}, f + V{0, -540}}), Union({Circle(f + V{-260, -290}, 26), Circle(f + V{-150, -286}, 22), Circle(f + V{60, -286}, 24), Circle(f + V{220, -290}, 26)}));
+    Shape snowRoof = Union(Polygon({f + V{-316, -282}, f + V{316, -282}, f + V{0, -540}}),
+                           Union({Circle(f + V{-260, -290}, 26), Circle(f + V{-150, -286}, 22),
+                                  Circle(f + V{60, -286}, 24), Circle(f + V{220, -290}, 26)}));
     Shape snowCap = RoundBox(f + V{150, -552}, 84, 30, 15);
     Ink(cv, Union({walls, roof, chimney, snowRoof, snowCap}), kL);
     cv.Fill(chimney, Hex(0x8E93A8));
@@ -411,7 +441,7 @@ void Hut(Canvas& cv) {
     }
     cv.Fill(snowRoof, kWhite);
     cv.Fill(Polygon({f + V{0, -540}, f + V{316, -282}, f + V{0, -282}}), Hex(0xE3EEFA));
-    cv.Fill(Intersect(roof, Rect(0, f.y - 300, cv.width() * 1.f, f.y - 282)), Hex(0x7A4E2A));
+    cv.Fill(Intersect(roof, Rect(0, f.y - 300, DesignWidth(cv) * 1.f, f.y - 282)), Hex(0x7A4E2A));
     cv.Fill(snowCap, kWhite);
     Shape door = Union(Rect(f.x - 130, f.y - 190, f.x - 30, f.y), Circle(f + V{-80, -190}, 50));
     O(cv, door, Hex(0x7A4E2A), 6);
@@ -419,14 +449,16 @@ void Hut(Canvas& cv) {
     Shape window = RoundBox(f + V{120, -170}, 110, 100, 12);
     O(cv, window, Hex(0xFFE39A), 6);
     cv.Glow(f + V{120, -170}, 70, Hex(0xFFF4D6, 0.6f));
-    cv.Fill(Union(Rect(f.x + 116, f.y - 220, f.x + 124, f.y - 120), Rect(f.x + 65, f.y - 174, f.x + 175, f.y - 166)), kWoodDark);
+    cv.Fill(Union(Rect(f.x + 116, f.y - 220, f.x + 124, f.y - 120), Rect(f.x + 65, f.y - 174, f.x + 175, f.y - 166)),
+            kWoodDark);
     cv.Fill(Union({Circle(f + V{-180, -6}, 30), Circle(f + V{-140, -4}, 22), Circle(f + V{200, -6}, 32)}), kWhite);
-    for (int i = 0; i < 3; ++i) cv.Fill(Circle(f + V{170.f + i * 20, -600.f - i * 30}, 16.f + i * 6), Hex(0xE3EAF4, 0.8f - i * 0.2f));
+    for (int i = 0; i < 3; ++i)
+        cv.Fill(Circle(f + V{170.f + i * 24, -586.f - i * 20}, 14.f + i * 4), Hex(0xE3EAF4, 0.8f - i * 0.2f));
 }
 
 void Ladder(Canvas& cv) {
     V f = Foot(cv);
-    float h = static_cast<float>(cv.height());
+    float h = static_cast<float>(cv.Bounds().y1);
     V b0 = f + V{-90, 0}, b1 = f + V{20, 0};
     V lean{70, -(h - 30)};
     Shape rails = Union(Capsule(b0, b0 + lean, 22), Capsule(b1, b1 + lean, 22));
@@ -441,7 +473,9 @@ void Ladder(Canvas& cv) {
         float t = i / 11.f;
         cv.Fill(Capsule(b0 + lean * t + V{8, 4}, b1 + lean * t + V{-8, 4}, 5), kWood);
     }
-    cv.Fill(Union(Capsule(b0 + V{-5, -10}, b0 + lean + V{-5, 10}, 5), Capsule(b1 + V{-5, -10}, b1 + lean + V{-5, 10}, 5)), Hex(0xF2C489));
+    cv.Fill(
+        Union(Capsule(b0 + V{-5, -10}, b0 + lean + V{-5, 10}, 5), Capsule(b1 + V{-5, -10}, b1 + lean + V{-5, 10}, 5)),
+        Hex(0xF2C489));
 }
 
 void Lantern(Canvas& cv) {
@@ -458,7 +492,8 @@ void Lantern(Canvas& cv) {
     Shape flame = SmoothUnion(Circle(f + V{0, -76}, 15), Polygon({f + V{0, -120}, f + V{13, -82}, f + V{-13, -82}}), 8);
     cv.Fill(flame, kOrange);
     cv.Fill(Grow(flame, -6), kSun);
-    for (int i = -1; i <= 1; i += 2) cv.Fill(Rect(f.x + i * 24 - 4, f.y - 150, f.x + i * 24 + 4, f.y - 30), Hex(0x3B3355));
+    for (int i = -1; i <= 1; i += 2)
+        cv.Fill(Rect(f.x + i * 24 - 4, f.y - 150, f.x + i * 24 + 4, f.y - 30), Hex(0x3B3355));
     cv.Fill(cap, Hex(0x4A3F6B));
     cv.Fill(RoundBox(f + V{0, -154}, 104, 16, 7), Hex(0x3B3355));
     cv.Fill(base, Hex(0x4A3F6B));
@@ -474,17 +509,23 @@ void Log(Canvas& cv) {
     cv.Fill(branch, kBark);
     cv.Fill(Ellipse(f + V{190, -230}, 26, 12, -0.6f), kLeaf);
     cv.Fill(body, kBark);
-    cv.Fill(Intersect(body, Rect(0, f.y - 60, cv.width() * 1.f, f.y)), Hex(0x6E4526));
-    for (int i = 0; i < 5; ++i) cv.Fill(Capsule(f + V{-250.f + i * 110, -130.f + (i % 2) * 40}, f + V{-180.f + i * 110, -126.f + (i % 2) * 40}, 6), Hex(0x5A3A20));
+    cv.Fill(Intersect(body, Rect(0, f.y - 60, DesignWidth(cv) * 1.f, f.y)), Hex(0x6E4526));
+    for (int i = 0; i < 5; ++i)
+        cv.Fill(
+            Capsule(f + V{-250.f + i * 110, -130.f + (i % 2) * 40}, f + V{-180.f + i * 110, -126.f + (i % 2) * 40}, 6),
+            Hex(0x5A3A20));
     // moss on top
-    cv.Fill(Intersect(body, Union({Ellipse(f + V{-150, -2 * r}, 120, 22), Ellipse(f + V{120, -2 * r + 4}, 90, 18)})), Hex(0x6CA44A));
+    cv.Fill(Intersect(body, Union({Ellipse(f + V{-150, -2 * r}, 120, 22), Ellipse(f + V{120, -2 * r + 4}, 90, 18)})),
+            Hex(0x6CA44A));
     O(cv, end, Hex(0xE0B07A), 0);
-    for (float k : {0.75f, 0.5f, 0.25f}) cv.Fill(Subtract(Ellipse(f + V{300, -r}, 44 * k, r * k), Ellipse(f + V{300, -r}, 44 * k - 5, r * k - 5)), Hex(0xB5773A));
+    for (float k : {0.75f, 0.5f, 0.25f})
+        cv.Fill(Subtract(Ellipse(f + V{300, -r}, 44 * k, r * k), Ellipse(f + V{300, -r}, 44 * k - 5, r * k - 5)),
+                Hex(0xB5773A));
 }
 
 void MagpieNest(Canvas& cv) {
     V f = Foot(cv);
-    Shape nest = Intersect(Ellipse(f + V{0, -70}, 170, 74), Rect(0, f.y - 100, cv.width() * 1.f, f.y));
+    Shape nest = Intersect(Ellipse(f + V{0, -70}, 170, 74), Rect(0, f.y - 100, DesignWidth(cv) * 1.f, f.y));
     nest = Union(nest, Ellipse(f + V{0, -100}, 170, 30));
     // trinkets: a coin, a button, a spoon, a bead
     O(cv, Circle(f + V{-100, -120}, 22), kGold, 5);
@@ -541,8 +582,8 @@ void Map(Canvas& cv) {
 
 void Mole(Canvas& cv) {
     V f = Foot(cv);
-    Shape hill = Intersect(Ellipse(f + V{0, -10}, 110, 60), Rect(0, 0, cv.width() * 1.f, f.y));
-    Shape body = Intersect(Ellipse(f + V{0, -90}, 56, 70), Rect(0, 0, cv.width() * 1.f, f.y - 40));
+    Shape hill = Intersect(Ellipse(f + V{0, -10}, 110, 60), Rect(0, 0, DesignWidth(cv) * 1.f, f.y));
+    Shape body = Intersect(Ellipse(f + V{0, -90}, 56, 70), Rect(0, 0, DesignWidth(cv) * 1.f, f.y - 40));
     Shape paws = Union(Ellipse(f + V{-44, -56}, 22, 14, -0.3f), Ellipse(f + V{44, -56}, 22, 14, 0.3f));
     Ink(cv, Union({hill, body, paws}), kL);
     cv.Fill(body, Hex(0x6B6E84));
@@ -560,7 +601,7 @@ void Mole(Canvas& cv) {
 
 void Net(Canvas& cv) {
     V f = Foot(cv);
-    float h = static_cast<float>(cv.height());
+    float h = static_cast<float>(cv.Bounds().y1);
     V hoop{f.x + 10, 90};
     Shape handle = Capsule(f + V{-20, 0}, hoop + V{0, 60}, 18);
     Shape bag = SmoothUnion(Ellipse(hoop + V{20, 50}, 62, 70, 0.3f), Circle(hoop, 64), 10);
@@ -580,7 +621,8 @@ void Net(Canvas& cv) {
 void Owl(Canvas& cv) {
     V f = Foot(cv);
     Shape stump = Union(Rect(f.x - 100, f.y - 150, f.x + 100, f.y), Ellipse(f + V{0, -150}, 100, 24));
-    Shape roots = Union(Polygon({f + V{-100, 0}, f + V{-140, 0}, f + V{-100, -50}}), Polygon({f + V{100, 0}, f + V{140, 0}, f + V{100, -50}}));
+    Shape roots = Union(Polygon({f + V{-100, 0}, f + V{-140, 0}, f + V{-100, -50}}),
+                        Polygon({f + V{100, 0}, f + V{140, 0}, f + V{100, -50}}));
     Ink(cv, Union(stump, roots), kL);
     cv.Fill(Union(stump, roots), kBark);
     cv.Fill(Rect(f.x + 40, f.y - 150, f.x + 100, f.y), Hex(0x6E4526));
@@ -588,7 +630,8 @@ void Owl(Canvas& cv) {
     cv.Fill(Subtract(Ellipse(f + V{0, -150}, 60, 11), Ellipse(f + V{0, -150}, 54, 8)), Hex(0xB5773A));
     V o = f + V{0, -170};
     Shape body = Ellipse(o + V{0, -90}, 82, 100);
-    Shape ears = Union(Polygon({o + V{-70, -150}, o + V{-30, -170}, o + V{-64, -210}}), Polygon({o + V{70, -150}, o + V{30, -170}, o + V{64, -210}}));
+    Shape ears = Union(Polygon({o + V{-70, -150}, o + V{-30, -170}, o + V{-64, -210}}),
+                       Polygon({o + V{70, -150}, o + V{30, -170}, o + V{64, -210}}));
     Shape wings = Union(Ellipse(o + V{-70, -80}, 26, 60, 0.2f), Ellipse(o + V{70, -80}, 26, 60, -0.2f));
     Ink(cv, Union({body, ears, wings}), kL);
     Rgba brown = Hex(0x9C6B3C), light = Hex(0xE8C9A0);
@@ -597,7 +640,8 @@ void Owl(Canvas& cv) {
     cv.Fill(wings, Hex(0x7A4E2A));
     cv.Fill(Ellipse(o + V{0, -60}, 50, 56), light);
     for (int i = 0; i < 3; ++i)
-        for (int j = -1; j <= 1; ++j) cv.Fill(Arc(o + V{j * 22.f, -80.f + i * 24}, 8, Radians(20), Radians(160), 4), Hex(0x9C6B3C));
+        for (int j = -1; j <= 1; ++j)
+            cv.Fill(Arc(o + V{j * 22.f, -80.f + i * 24}, 8, Radians(20), Radians(160), 4), Hex(0x9C6B3C));
     // the round spectacles
     for (float x : {-32.f, 32.f}) {
         cv.Fill(Circle(o + V{x, -130}, 30), Hex(0xF4E6CE));
@@ -623,19 +667,21 @@ void Raft(Canvas& cv) {
     }
     for (float x : {-200.f, 200.f}) {
         O(cv, RoundBox(f + V{x, -74}, 36, 140, 8), Hex(0xC08A50), 4);
-        for (int k = 0; k < 4; ++k) cv.Fill(Capsule(f + V{x - 16, -130.f + k * 34}, f + V{x + 16, -118.f + k * 34}, 4), Hex(0x8A5A33));
+        for (int k = 0; k < 4; ++k)
+            cv.Fill(Capsule(f + V{x - 16, -130.f + k * 34}, f + V{x + 16, -118.f + k * 34}, 4), Hex(0x8A5A33));
     }
 }
 
 void Rowboat(Canvas& cv) {
     V f = Foot(cv);
-    Shape hull = Intersect(Ellipse(f + V{0, -150}, 290, 150), Rect(0, f.y - 150, cv.width() * 1.f, f.y));
+    Shape hull = Intersect(Ellipse(f + V{0, -150}, 290, 150), Rect(0, f.y - 150, DesignWidth(cv) * 1.f, f.y));
     hull = Union(hull, RoundBox(f + V{0, -150}, 600, 26, 13));
     Shape oars = Union(Capsule(f + V{-180, -180}, f + V{-60, -90}, 14), Capsule(f + V{170, -190}, f + V{60, -90}, 14));
     Ink(cv, Union(hull, oars), kL);
     cv.Fill(hull, kWood);
-    for (int i = 1; i < 4; ++i) cv.Fill(Intersect(hull, Rect(0, f.y - 150 + i * 36.f, cv.width() * 1.f, f.y - 146 + i * 36.f)), kWoodDark);
-    cv.Fill(Intersect(hull, Rect(0, f.y - 140, cv.width() * 1.f, f.y - 110)), kSky);
+    for (int i = 1; i < 4; ++i)
+        cv.Fill(Intersect(hull, Rect(0, f.y - 150 + i * 36.f, DesignWidth(cv) * 1.f, f.y - 146 + i * 36.f)), kWoodDark);
+    cv.Fill(Intersect(hull, Rect(0, f.y - 140, DesignWidth(cv) * 1.f, f.y - 110)), kSky);
     cv.Outlined(RoundBox(f + V{0, -150}, 600, 26, 13), kWoodLight, kInk, 4);
     cv.Fill(oars, kWoodLight);
     cv.Outlined(Ellipse(f + V{-196, -196}, 40, 16, 0.7f), kWood, kInk, 4);
@@ -661,8 +707,8 @@ void Sailboat(Canvas& cv) {
     O(cv, RoundBox(f + V{-90, -290}, 50, 44, 4, -0.15f), kCoral, 4);
     for (int i = 0; i < 4; ++i) cv.Fill(Capsule(f + V{80.f + i * 18, -364}, f + V{80.f + i * 18, -356}, 4), kInk);
     cv.Fill(hull, kWhite);
-    cv.Fill(Intersect(hull, Rect(0, f.y - 136, cv.width() * 1.f, f.y - 112)), kSky);
-    cv.Fill(Intersect(hull, Rect(0, f.y - 60, cv.width() * 1.f, f.y)), Hex(0xDCE6F2));
+    cv.Fill(Intersect(hull, Rect(0, f.y - 136, DesignWidth(cv) * 1.f, f.y - 112)), kSky);
+    cv.Fill(Intersect(hull, Rect(0, f.y - 60, DesignWidth(cv) * 1.f, f.y)), Hex(0xDCE6F2));
     cv.Fill(Ellipse(f + V{0, 0}, 260, 12), Hex(0xE9CC86, 0.8f));
 }
 
@@ -671,14 +717,17 @@ void Sandcastle(Canvas& cv) {
     Rgba sand = Hex(0xF2CF7E), shade = Hex(0xD9AF5A);
     auto tower = [&](V base, float w, float h) {
         Shape t = Rect(base.x - w / 2, base.y - h, base.x + w / 2, base.y);
-        for (int i = 0; i < 3; ++i) t = Union(t, Rect(base.x - w / 2 + i * w / 2.5f, base.y - h - 22, base.x - w / 2 + i * w / 2.5f + w / 5, base.y - h + 2));
+        for (int i = 0; i < 3; ++i)
+            t = Union(t, Rect(base.x - w / 2 + i * w / 2.5f, base.y - h - 22, base.x - w / 2 + i * w / 2.5f + w / 5,
+                              base.y - h + 2));
         return t;
     };
     Shape wall = Rect(f.x - 180, f.y - 140, f.x + 180, f.y);
-    Shape towers = Union({tower(f + V{-170, 0}, 90, 220), tower(f + V{170, 0}, 90, 220), tower(f + V{-60, -130}, 80, 130), tower(f + V{60, -130}, 80, 130)});
+    Shape towers = Union({tower(f + V{-170, 0}, 90, 220), tower(f + V{170, 0}, 90, 220),
+                          tower(f + V{-60, -130}, 80, 130), tower(f + V{60, -130}, 80, 130)});
     Ink(cv, Union(wall, towers), kL);
     cv.Fill(Union(wall, towers), sand);
-    cv.Fill(Intersect(Union(wall, towers), Rect(0, f.y - 40, cv.width() * 1.f, f.y)), shade);
+    cv.Fill(Intersect(Union(wall, towers), Rect(0, f.y - 40, DesignWidth(cv) * 1.f, f.y)), shade);
     for (float x : {-170.f, 170.f}) O(cv, RoundBox(f + V{x, -150}, 26, 40, 13), Hex(0x7A5A3A), 3);
     for (float x : {-60.f, 60.f}) O(cv, RoundBox(f + V{x, -210}, 22, 34, 11), Hex(0x7A5A3A), 3);
     O(cv, Union(Rect(f.x - 40, f.y - 90, f.x + 40, f.y), Circle(f + V{0, -90}, 40)), Hex(0x7A5A3A), 4);
@@ -700,7 +749,8 @@ void Signpost(Canvas& cv) {
     cv.Fill(Rect(f.x + 6, f.y - 560, f.x + 20, f.y), kWoodDark);
     cv.Outlined(right, kWoodLight, kInk, 0);
     cv.Outlined(left, kWoodLight, kInk, 0);
-    cv.Fill(Union(Capsule(f + V{-20, -500}, f + V{120, -500}, 4), Capsule(f + V{-120, -300}, f + V{20, -300}, 4)), Hex(0xC98F4E));
+    cv.Fill(Union(Capsule(f + V{-20, -500}, f + V{120, -500}, 4), Capsule(f + V{-120, -300}, f + V{20, -300}, 4)),
+            Hex(0xC98F4E));
     // a sun on the right, a moon on the left
     V s = f + V{66, -470};
     for (int i = 0; i < 8; ++i) {
@@ -717,7 +767,7 @@ void Signpost(Canvas& cv) {
 
 void SleepySun(Canvas& cv) {
     V f = Foot(cv);
-    V c = f + V{0, -230};
+    V c = f + V{0, -206};
     float r = 200;
     Shape rays = Circle(c, 1);
     for (int i = 0; i < 14; ++i) {
@@ -732,13 +782,14 @@ void SleepySun(Canvas& cv) {
     cv.Fill(Intersect(Circle(c, r), Circle(c + V{-14, -14}, r - 10)), Hex(0xFFDB6E));
     // the blue nightcap, flopped over to one side
     Shape cap = Polygon({c + V{-170, -90}, c + V{150, -120}, c + V{200, -250}, c + V{280, -200}});
-    cap = SmoothUnion(Intersect(cap, Rect(0, 0, cv.width() * 1.f, c.y - 60)), Circle(c + V{70, -190}, 80), 30);
-    cap = Intersect(cap, Subtract(Rect(0, 0, cv.width() * 1.f, cv.height() * 1.f), Circle(c, r - 30)));
+    cap = SmoothUnion(Intersect(cap, Rect(0, 0, DesignWidth(cv) * 1.f, c.y - 60)), Circle(c + V{70, -190}, 80), 30);
+    cap = Intersect(cap, Subtract(Rect(0, 0, DesignWidth(cv) * 1.f, cv.Bounds().y1 * 1.f), Circle(c, r - 30)));
     Shape brim = Capsule(c + V{-176, -96}, c + V{160, -140}, 40);
     Shape pom = FluffyEllipse(c + V{270, -190}, 40, 40, 12);
     Ink(cv, Union({cap, brim, pom}), kL);
     cv.Fill(cap, Hex(0x3A76C8));
-    for (int i = 0; i < 6; ++i) cv.Fill(Intersect(cap, Circle(c + V{-60.f + i * 60, -180.f + (i % 2) * 30}, 9)), Hex(0xFFF4D6));
+    for (int i = 0; i < 6; ++i)
+        cv.Fill(Intersect(cap, Circle(c + V{-60.f + i * 60, -180.f + (i % 2) * 30}, 9)), Hex(0xFFF4D6));
     cv.Fill(brim, kWhite);
     cv.Fill(pom, kWhite);
     Eye(cv, c + V{-70, 10}, 26, true);
@@ -753,8 +804,10 @@ void Snowman(Canvas& cv) {
     Shape base = Circle(f + V{0, -120}, 120);
     Shape mid = Circle(f + V{0, -300}, 90);
     Shape head = Circle(f + V{0, -440}, 66);
-    Shape arms = Union(Path({f + V{-80, -320}, f + V{-160, -380}, f + V{-190, -420}}, 10), Path({f + V{80, -320}, f + V{160, -360}, f + V{190, -410}}, 10));
-    arms = Union(arms, Union(Capsule(f + V{-160, -380}, f + V{-190, -380}, 8), Capsule(f + V{160, -360}, f + V{180, -334}, 8)));
+    Shape arms = Union(Path({f + V{-80, -320}, f + V{-160, -380}, f + V{-190, -420}}, 10),
+                       Path({f + V{80, -320}, f + V{160, -360}, f + V{190, -410}}, 10));
+    arms = Union(
+        arms, Union(Capsule(f + V{-160, -380}, f + V{-190, -380}, 8), Capsule(f + V{160, -360}, f + V{180, -334}, 8)));
     Ink(cv, Union({base, mid, head, arms}), kL);
     cv.Fill(arms, kBark);
     for (const Shape* s : {&base, &mid, &head}) {
@@ -770,14 +823,17 @@ void Snowman(Canvas& cv) {
     Cheek(cv, f + V{-42, -420}, 12);
     Cheek(cv, f + V{42, -420}, 12);
     // the scarf, one end hanging
-    Shape scarf = Union(Intersect(Ellipse(f + V{0, -376}, 76, 26), Rect(0, f.y - 400, cv.width() * 1.f, f.y - 350)), RoundBox(f + V{44, -330}, 34, 90, 8, -0.15f));
+    Shape scarf =
+        Union(Intersect(Ellipse(f + V{0, -376}, 76, 26), Rect(0, f.y - 400, DesignWidth(cv) * 1.f, f.y - 350)),
+              RoundBox(f + V{44, -330}, 34, 90, 8, -0.15f));
     O(cv, scarf, kRed, 5);
-    for (int i = 0; i < 3; ++i) cv.Fill(Intersect(scarf, Rect(0, f.y - 370.f + i * 26, cv.width() * 1.f, f.y - 360.f + i * 26)), kLeaf);
+    for (int i = 0; i < 3; ++i)
+        cv.Fill(Intersect(scarf, Rect(0, f.y - 370.f + i * 26, DesignWidth(cv) * 1.f, f.y - 360.f + i * 26)), kLeaf);
 }
 
 void Sprout(Canvas& cv) {
     V f = Foot(cv);
-    Shape earth = Intersect(Ellipse(f + V{0, -10}, 100, 36), Rect(0, 0, cv.width() * 1.f, f.y));
+    Shape earth = Intersect(Ellipse(f + V{0, -10}, 100, 36), Rect(0, 0, DesignWidth(cv) * 1.f, f.y));
     Shape stem = Path({f + V{0, -30}, f + V{-4, -80}, f + V{4, -120}}, 12);
     Shape leaves = Union(Ellipse(f + V{-40, -130}, 42, 20, -0.4f), Ellipse(f + V{44, -134}, 42, 20, 0.4f));
     Ink(cv, Union({earth, stem, leaves}), kL);
@@ -785,16 +841,19 @@ void Sprout(Canvas& cv) {
     cv.Fill(Intersect(earth, Moved(earth, {-8, -10})), Hex(0x9C6B3C));
     cv.Fill(stem, kLeafDark);
     cv.Fill(leaves, kLeaf);
-    cv.Fill(Union(Capsule(f + V{-70, -136}, f + V{-10, -124}, 4), Capsule(f + V{74, -142}, f + V{14, -126}, 4)), kLeafDark);
+    cv.Fill(Union(Capsule(f + V{-70, -136}, f + V{-10, -124}, 4), Capsule(f + V{74, -142}, f + V{14, -126}, 4)),
+            kLeafDark);
     Shine(cv, f + V{-50, -138}, 12, 5, -0.4f, 0.4f);
 }
 
 void SunTree(Canvas& cv) {
     V f = Foot(cv);
     cv.Glow(f + V{0, -580}, 330, Hex(0xFFE39A, 0.7f));
-    Shape trunk = Union({Taper(f, f + V{0, -380}, 70, 44), Taper(f + V{0, -260}, f + V{-90, -400}, 26, 16), Taper(f + V{0, -300}, f + V{80, -430}, 26, 16),
-                         Polygon({f + V{-60, 0}, f + V{60, 0}, f + V{0, -80}})});
-    Shape crown = Union({Circle(f + V{-140, -520}, 110), Circle(f + V{140, -520}, 110), Circle(f + V{0, -640}, 170), Circle(f + V{-60, -470}, 100), Circle(f + V{80, -460}, 90)});
+    Shape trunk =
+        Union({Taper(f, f + V{0, -380}, 70, 44), Taper(f + V{0, -260}, f + V{-90, -400}, 26, 16),
+               Taper(f + V{0, -300}, f + V{80, -430}, 26, 16), Polygon({f + V{-60, 0}, f + V{60, 0}, f + V{0, -80}})});
+    Shape crown = Union({Circle(f + V{-140, -520}, 110), Circle(f + V{140, -520}, 110), Circle(f + V{0, -640}, 170),
+                         Circle(f + V{-60, -470}, 100), Circle(f + V{80, -460}, 90)});
     Ink(cv, Union(trunk, crown), kL);
     cv.Fill(trunk, kBark);
     cv.Fill(crown, Hex(0xF2B233));
@@ -820,7 +879,8 @@ void Tent(Canvas& cv) {
     Ink(cv, Union({body, pole, ropes}), kL);
     cv.Fill(ropes, Hex(0xC08A50));
     cv.Fill(pole, kWoodDark);
-    O(cv, Polygon({pole.bounds.Center() + V{4, -10}, pole.bounds.Center() + V{60, 0}, pole.bounds.Center() + V{4, 10}}), kRed, 3);
+    O(cv, Polygon({pole.bounds.Center() + V{4, -10}, pole.bounds.Center() + V{60, 0}, pole.bounds.Center() + V{4, 10}}),
+      kRed, 3);
     cv.Fill(body, kLeaf);
     cv.Fill(Polygon({f + V{0, -380}, f + V{270, 0}, f + V{40, 0}}), kLeafDark);
     Shape door = Polygon({f + V{-100, 0}, f + V{100, 0}, f + V{0, -240}});
@@ -832,23 +892,27 @@ void Tent(Canvas& cv) {
 
 void Tortoise(Canvas& cv) {
     V f = Foot(cv);
-    Shape legs = Union({Ellipse(f + V{-100, -24}, 34, 30), Ellipse(f + V{90, -24}, 34, 30), Ellipse(f + V{-40, -18}, 30, 24), Ellipse(f + V{140, -40}, 24, 14)});
-    Shape shell = Intersect(Ellipse(f + V{20, -70}, 160, 130), Rect(0, 0, cv.width() * 1.f, f.y - 40));
+    Shape legs = Union({Ellipse(f + V{-100, -24}, 34, 30), Ellipse(f + V{90, -24}, 34, 30),
+                        Ellipse(f + V{-40, -18}, 30, 24), Ellipse(f + V{140, -40}, 24, 14)});
+    Shape shell = Intersect(Ellipse(f + V{20, -70}, 160, 130), Rect(0, 0, DesignWidth(cv) * 1.f, f.y - 40));
     Shape rim = RoundBox(f + V{20, -46}, 330, 30, 15);
     Shape neck = Capsule(f + V{-110, -60}, f + V{-150, -120}, 60);
     Shape head = Ellipse(f + V{-166, -150}, 52, 44);
-    Shape beard = Union(Polygon({f + V{-210, -130}, f + V{-140, -124}, f + V{-190, -30}}), Ellipse(f + V{-186, -124}, 30, 16));
+    Shape beard =
+        Union(Polygon({f + V{-210, -130}, f + V{-140, -124}, f + V{-190, -30}}), Ellipse(f + V{-186, -124}, 30, 16));
     Ink(cv, Union({legs, shell, rim, neck, head, beard}), kL);
     Rgba skin = Hex(0x9DBF7A), skinDark = Hex(0x7FA35E);
     cv.Fill(legs, skinDark);
     cv.Fill(Union(neck, head), skin);
     cv.Fill(shell, Hex(0x8A6A3A));
     // the shell's plates
-    for (V d : {V{-60, -110}, V{20, -150}, V{100, -110}, V{20, -80}}) O(cv, RoundBox(f + d, 70, 50, 18), Hex(0xB58A4A), 4);
+    for (V d : {V{-60, -110}, V{20, -150}, V{100, -110}, V{20, -80}})
+        O(cv, RoundBox(f + d, 70, 50, 18), Hex(0xB58A4A), 4);
     O(cv, rim, Hex(0x6E4F2A), 0);
     cv.Fill(Ellipse(f + V{-100, -170}, 20, 10, -0.3f), Hex(0xFFFFFF, 0.25f));
     cv.Fill(beard, kWhite);
-    for (int i = 0; i < 3; ++i) cv.Fill(Capsule(f + V{-190.f + i * 12, -110}, f + V{-186.f + i * 6, -50}, 3), Hex(0xDCE3F0));
+    for (int i = 0; i < 3; ++i)
+        cv.Fill(Capsule(f + V{-190.f + i * 12, -110}, f + V{-186.f + i * 6, -50}, 3), Hex(0xDCE3F0));
     Eye(cv, f + V{-186, -160}, 8, true);
     cv.Fill(Capsule(f + V{-204, -178}, f + V{-170, -182}, 7), kWhite);  // bushy white eyebrow
     Cheek(cv, f + V{-150, -140}, 10);
@@ -858,8 +922,9 @@ void Trophy(Canvas& cv) {
     V f = Foot(cv);
     Shape base = RoundBox(f + V{0, -20}, 130, 40, 8);
     Shape stem = Polygon({f + V{-20, -40}, f + V{20, -40}, f + V{12, -100}, f + V{-12, -100}});
-    Shape cup = Intersect(Ellipse(f + V{0, -170}, 80, 90), Rect(0, f.y - 250, cv.width() * 1.f, f.y - 90));
-    Shape handles = Union(Arc(f + V{-80, -190}, 30, Radians(80), Radians(290), 14), Arc(f + V{80, -190}, 30, Radians(-110), Radians(100), 14));
+    Shape cup = Intersect(Ellipse(f + V{0, -170}, 80, 90), Rect(0, f.y - 250, DesignWidth(cv) * 1.f, f.y - 90));
+    Shape handles = Union(Arc(f + V{-80, -190}, 30, Radians(80), Radians(290), 14),
+                          Arc(f + V{80, -190}, 30, Radians(-110), Radians(100), 14));
     Ink(cv, Union({base, stem, cup, handles}), kL);
     cv.Fill(base, Hex(0x7A4E2A));
     O(cv, RoundBox(f + V{0, -20}, 70, 16, 4), kGold, 0);
@@ -872,8 +937,9 @@ void Trophy(Canvas& cv) {
 
 void Wagon(Canvas& cv) {
     V f = Foot(cv);
-    Shape hay = Union({Ellipse(f + V{-40, -300}, 260, 110), Circle(f + V{-150, -340}, 90), Circle(f + V{60, -370}, 100), Circle(f + V{-40, -400}, 80)});
-    hay = Intersect(hay, Rect(0, 0, cv.width() * 1.f, f.y - 190));
+    Shape hay = Union({Ellipse(f + V{-40, -300}, 260, 110), Circle(f + V{-150, -340}, 90), Circle(f + V{60, -370}, 100),
+                       Circle(f + V{-40, -400}, 80)});
+    hay = Intersect(hay, Rect(0, 0, DesignWidth(cv) * 1.f, f.y - 190));
     Shape bed = RoundBox(f + V{-40, -150}, 560, 100, 10);
     Shape shaft = Capsule(f + V{230, -120}, f + V{360, -90}, 18);
     Shape wheels = Union(Circle(f + V{-220, -80}, 80), Circle(f + V{140, -80}, 80));
@@ -887,7 +953,8 @@ void Wagon(Canvas& cv) {
     }
     cv.Fill(shaft, kWood);
     O(cv, bed, kRed, 0);
-    for (int i = 0; i < 3; ++i) cv.Fill(Rect(f.x - 320, f.y - 186 + i * 30.f, f.x + 240, f.y - 182 + i * 30.f), kCoralShade);
+    for (int i = 0; i < 3; ++i)
+        cv.Fill(Rect(f.x - 320, f.y - 186 + i * 30.f, f.x + 240, f.y - 182 + i * 30.f), kCoralShade);
     for (V w : {f + V{-220, -80}, f + V{140, -80}}) {
         cv.Fill(Circle(w, 80), kWoodDark);
         cv.Fill(Circle(w, 64), kWoodLight);
@@ -907,14 +974,15 @@ void WateringCan(Canvas& cv) {
     cv.Fill(rose, kMint);
     cv.Fill(handle, kMintShade);
     cv.Fill(body, kMint);
-    cv.Fill(Intersect(body, Rect(f.x + 70, 0, cv.width() * 1.f, f.y)), kMintShade);
-    cv.Fill(Intersect(body, Rect(0, f.y - 104, cv.width() * 1.f, f.y - 94)), Hex(0xFFFFFF, 0.4f));
+    cv.Fill(Intersect(body, Rect(f.x + 70, 0, DesignWidth(cv) * 1.f, f.y)), kMintShade);
+    cv.Fill(Intersect(body, Rect(0, f.y - 104, DesignWidth(cv) * 1.f, f.y - 94)), Hex(0xFFFFFF, 0.4f));
     Shine(cv, f + V{-20, -60}, 8, 28, 0, 0.4f);
 }
 
 void Wheelbarrow(Canvas& cv) {
     V f = Foot(cv);
-    Shape handles = Union(Capsule(f + V{60, -140}, f + V{220, -200}, 18), Capsule(f + V{40, -130}, f + V{200, -184}, 16));
+    Shape handles =
+        Union(Capsule(f + V{60, -140}, f + V{220, -200}, 18), Capsule(f + V{40, -130}, f + V{200, -184}, 16));
     Shape legs = Capsule(f + V{100, -120}, f + V{120, -10}, 14);
     Shape tray = Polygon({f + V{-210, -210}, f + V{130, -210}, f + V{80, -100}, f + V{-130, -100}});
     Shape wheel = Circle(f + V{-130, -66}, 62);
@@ -932,21 +1000,52 @@ void Wheelbarrow(Canvas& cv) {
 
 }  // namespace
 
+Canvas PropCanvas(const PropArt& prop, float scale) {
+    const int w = static_cast<int>(std::lround((prop.width + 2 * kPropMargin) * scale));
+    const int h = static_cast<int>(std::lround((prop.height + kPropMargin) * scale));
+    return Canvas(w, h, scale, {-static_cast<float>(kPropMargin), -static_cast<float>(kPropMargin)});
+}
+
 const std::vector<PropArt>& CampaignProps() {
     static const std::vector<PropArt> props = {
-        {"alarmClock", 200, 210, AlarmClock}, {"backpack", 280, 320, Backpack}, {"birdhouse", 300, 420, Birdhouse},
-        {"box", 540, 420, BigBox}, {"cableCar", 460, 560, CableCar}, {"crab", 240, 190, Crab},
-        {"dog", 620, 300, Dog}, {"dolphin", 440, 440, Dolphin}, {"duck", 280, 270, Duck},
-        {"flourSack", 270, 310, FlourSack}, {"frog", 330, 250, Frog}, {"goat", 380, 360, Goat},
-        {"goldenSeed", 140, 150, GoldenSeed}, {"hedgehog", 560, 220, Hedgehogs}, {"hut", 680, 660, Hut},
-        {"ladder", 300, 820, Ladder}, {"lantern", 160, 250, Lantern}, {"log", 780, 260, Log},
-        {"magpieNest", 400, 340, MagpieNest}, {"map", 420, 200, Map}, {"mole", 240, 190, Mole},
-        {"net", 220, 560, Net}, {"owl", 300, 480, Owl}, {"raft", 680, 180, Raft},
-        {"rowboat", 640, 280, Rowboat}, {"sailboat", 620, 760, Sailboat}, {"sandcastle", 480, 400, Sandcastle},
-        {"signpost", 380, 600, Signpost}, {"sleepySun", 640, 600, SleepySun}, {"snowman", 420, 580, Snowman},
-        {"sprout", 230, 180, Sprout}, {"sunTree", 700, 920, SunTree}, {"tent", 620, 460, Tent},
-        {"tortoise", 460, 300, Tortoise}, {"trophy", 220, 280, Trophy}, {"wagon", 760, 560, Wagon},
-        {"wateringCan", 300, 230, WateringCan}, {"wheelbarrow", 480, 300, Wheelbarrow},
+        {"alarmClock", 200, 210, AlarmClock},
+        {"backpack", 280, 320, Backpack},
+        {"birdhouse", 300, 420, Birdhouse},
+        {"box", 540, 420, BigBox},
+        {"cableCar", 460, 560, CableCar},
+        {"crab", 240, 190, Crab},
+        {"dog", 620, 300, Dog},
+        {"dolphin", 440, 440, Dolphin},
+        {"duck", 300, 270, Duck},
+        {"flourSack", 270, 310, FlourSack},
+        {"frog", 330, 250, Frog},
+        {"goat", 380, 360, Goat},
+        {"goldenSeed", 140, 150, GoldenSeed},
+        {"hedgehog", 560, 220, Hedgehogs},
+        {"hut", 680, 660, Hut},
+        {"ladder", 300, 820, Ladder},
+        {"lantern", 160, 250, Lantern},
+        {"log", 780, 260, Log},
+        {"magpieNest", 400, 340, MagpieNest},
+        {"map", 420, 200, Map},
+        {"mole", 240, 190, Mole},
+        {"net", 220, 560, Net},
+        {"owl", 300, 480, Owl},
+        {"raft", 680, 180, Raft},
+        {"rowboat", 640, 280, Rowboat},
+        {"sailboat", 620, 760, Sailboat},
+        {"sandcastle", 480, 400, Sandcastle},
+        {"signpost", 380, 600, Signpost},
+        {"sleepySun", 640, 600, SleepySun},
+        {"snowman", 420, 580, Snowman},
+        {"sprout", 230, 180, Sprout},
+        {"sunTree", 700, 920, SunTree},
+        {"tent", 620, 460, Tent},
+        {"tortoise", 460, 300, Tortoise},
+        {"trophy", 220, 280, Trophy},
+        {"wagon", 760, 560, Wagon},
+        {"wateringCan", 300, 230, WateringCan},
+        {"wheelbarrow", 480, 300, Wheelbarrow},
     };
     return props;
 }

@@ -11,9 +11,14 @@ namespace zedu::art {
 
 struct PropArt {
     const char* id;
-    int width, height;
+    int width, height;  // the design, in screen pixels at scale 1
     void (*paint)(Canvas&);
 };
+// Room round a prop's design at the sides and the top, so outlines and glows near its
+// edge stay in the picture; the bottom edge is the design's own, where it stands.
+inline constexpr int kPropMargin = 24;
+// The canvas for a prop's picture: (width + 2 margins) x (height + 1 margin) design units.
+Canvas PropCanvas(const PropArt& prop, float scale = 1);
 const std::vector<PropArt>& CampaignProps();
 
 }  // namespace zedu::art
