@@ -31,10 +31,10 @@ WALK_TIME = 1.6         # a walk within a beat takes this long
 
 UNITS = 0.01            # world units per picture pixel: a 1080 x 1920 layer fills the view
 GROUND_Y = 9.6 - 1190 * UNITS - 0.25  # where feet stand: a little in front of the ground line
-CHARACTER_SCALE = 1.0
-HOME_X = {"Zedu": -1.9, "Duzozi": 1.9}
+CHARACTER_SCALE = 0.8
+HOME_X = {"Zedu": -2.1, "Duzozi": 2.1}
 SPOT_X = {"left": -2.9, "center": 0.0, "right": 2.9, "offRight": 8.5, "offLeft": -8.5}
-APART = 2.3             # the friends never stand closer than this
+APART = 2.4             # the friends never stand closer than this
 LOOPED = {"idle", "walk", "talk", "think", "sad", "happy", "cheer"}
 
 # Where props stand (x, height of their bottom above the feet line, scale, in front of the
@@ -58,10 +58,10 @@ LEVEL_PROP_PLACE = {
 }
 FREE_SPOTS = [0.0, 3.6, -3.6, 1.8, -1.8]
 
-# Places whose layers scroll: (layer, speed in units per second). The sky drifts everywhere;
-# at sea the waves roll by.
-SCROLL = {"sea": [("Sky", 0.15), ("Far", 0.35), ("Near", 0.9)]}
-DEFAULT_SCROLL = [("Sky", 0.12)]
+# Places whose layers scroll: (layer, speed in units per second). At sea the waves roll
+# by; elsewhere the scene stands still (the sun is painted into the sky).
+SCROLL = {"sea": [("Far", 0.35), ("Near", 0.9)]}
+DEFAULT_SCROLL = []
 LAYER_WIDTH = 1080 * UNITS
 SKY_COLOUR = {
     "meadow": "#8ED0F5", "woods": "#A6D8C0", "river": "#9AD3F0", "village": "#9FD2F2",

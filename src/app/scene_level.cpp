@@ -24,7 +24,7 @@ constexpr int kChoiceButtons = 3;  // the most choices a stage offers
 constexpr float kCard = 300;
 constexpr float kCardRadius = 40;
 constexpr float kNode = 56;
-constexpr float kCaptionBottom = 580;  // above the choose bar's tray (which ends at 540)
+constexpr float kCaptionBottom = 1370;  // up in the sky, below the progress bar: the friends stand lower
 
 // Every state starts from the card's resting pose, so a state can follow any other.
 AnimationClipPtr IdleClip() {
