@@ -61,7 +61,7 @@ public:
             TimelineAsset::References refs = a->Collect();
             for (std::size_t i = 0; i < a->markers.size(); ++i)
                 if (!known.count(a->markers[i].name))
-                    Problem(a->pointer + "/markers/" + std::to_string(i) + "/name",
+                    Problem(a->pointer + "/markers",
                             "\"" + a->markers[i].name + "\" is not a marker the level answers to");
             for (const std::string& id : refs.audioIds)
                 if (!sounds.count(id)) Problem(a->pointer + "/tracks", "no sound \"" + id + "\" in the audio table");

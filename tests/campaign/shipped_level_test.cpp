@@ -3,6 +3,7 @@
 // and the right picks win it, as a player would play it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,7 +11,9 @@
 #include "campaign/game_manager.h"
 #include "campaign/level_manager.h"
 #include "campaign/ui_game.h"
+#include "platform/app/input.h"
 #include "platform/gfx/camera.h"
+#include "platform/object/rect_transform.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/script.h"
 #include "platform/sdl/sdl_app.h"
@@ -74,12 +77,54 @@ TEST_F(ShippedLevelTest, LeadInCaptionsChoicesAndResultAsDrawn) {
     GameManager::TapToStart();
     const std::string lead = dir / "lead-in.png", offer = dir / "choices.png", result = dir / "result.png";
     HeadlessResult r = Play("wait 3\nscreenshot " + lead + "\nawait Canvas/UIGame/Content/ChooseBar 20\nwait 0.5\nscreenshot " +
-                            offer + "\nchoose right\nwait 4.2\nscreenshot " + result + "\n");
+                            offer + "\nchoose right\nwait 5.3\nscreenshot " + result + "\n");
     ASSERT_EQ(r.exitCode, 0) << r.error;
     if (const char* keep = std::getenv("ZEDU_KEEP_SHOTS"))
         for (const std::string& f : {lead, offer, result})
             std::filesystem::copy_file(f, std::string(keep) + "/" + std::filesystem::path(f).filename().string(),
                                        std::filesystem::copy_options::overwrite_existing);
+}
+
+
+// Each offer, in stage order: the icons the story gives that stage's choices.
+TEST_F(ShippedLevelTest, LevelThreePlaysThroughItsDocumentToAWin) {
+    LevelManager* level = Load(3);
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->listStageData.size(), 3u);
+    GameManager::TapToStart();
+    UIGame* hud = UIManager::Get<UIGame>();
+    const std::vector<std::vector<std::string>> icons = {
+        {"Campaign/Icons/lemon", "Campaign/Icons/wateringCan"},
+        {"Campaign/Icons/key"},  // one key, one choice
+        {"Campaign/Icons/apple", "Campaign/Icons/carrot", "Campaign/Icons/drum"}};
+    bool captioned = false;
+    for (std::size_t stage = 0; stage < icons.size(); ++stage) {
+        for (int i = 0; i < 60 * 20 && !hud->chooseBar->activeInHierarchy(); ++i) {
+            t.Step();
+            captioned = captioned || (hud->captionStrip->activeInHierarchy() && !hud->captionLabel->text().empty());
+        }
+        ASSERT_TRUE(hud->chooseBar->activeInHierarchy()) << "stage " << stage;
+        std::vector<std::string> shown;
+        GameObject* right = nullptr;
+        for (std::size_t b = 0; b < hud->listButton.size(); ++b) {
+            UIButtonChoice* button = hud->listButton[b].Get();
+            if (!button->gameObject()->activeInHierarchy()) continue;
+            shown.push_back(button->iconChoice->sprite()->name);
+            if (level->IsRightChoice(level->ShownChoice(static_cast<int>(b)))) right = button->gameObject();
+        }
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, icons[stage]);
+        ASSERT_NE(right, nullptr);
+        t.Step();
+        Input::QueueTap(right->rectTransform()->WorldRect().Center());
+        t.RunFor(0.1f);
+        EXPECT_EQ(level->currentStage, static_cast<int>(stage));
+        // The clip plays to its result marker; one second later the stage is passed.
+        for (int i = 0; i < 60 * 12 && level->currentStage == static_cast<int>(stage) && GameManager::currentData == 3; ++i)
+            t.Step();
+    }
+    EXPECT_TRUE(captioned);
+    EXPECT_EQ(GameManager::currentData, 4);  // won: the next level is current
 }
 
 }  // namespace
