@@ -38,14 +38,15 @@ APART = 2.4             # the friends never stand closer than this
 LOOPED = {"idle", "walk", "talk", "think", "sad", "happy", "cheer"}
 
 # Where props stand (x, height of their bottom above the feet line, scale, in front of the
-# friends). Props not listed stand on the ground in the next free spot.
+# friends). Props not listed stand on the ground in the next free spot. Nothing reaches up
+# into the caption strip, whose lower edge is 550 pixels below the top (world y 4.1).
 PROP_PLACE = {
     "goldenSeed": (2.5, 3.6, 1.0, True),
-    "cableCar": (0.0, 5.4, 1.0, False),
-    "sleepySun": (0.0, 6.0, 1.0, False),
-    "birdhouse": (1.2, 4.2, 0.8, False),
+    "cableCar": (0.0, 2.6, 0.7, False),
+    "sleepySun": (0.0, 2.8, 0.6, False),
+    "birdhouse": (1.2, 2.8, 0.8, False),
     "sunTree": (0.0, 0.0, 1.0, False),
-    "magpieNest": (2.6, 4.8, 0.9, False),
+    "magpieNest": (2.6, 3.2, 0.9, False),
 }
 # A few scenes where a prop belongs somewhere particular.
 LEVEL_PROP_PLACE = {
