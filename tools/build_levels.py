@@ -129,16 +129,22 @@ def build_clip(level, beats, start, kind, result=None):
         if "move" in b:
             target = SPOT_X[b["move"]]
             walk_to(moves, scene, actor, target, t0)
+            if a == "walk" and not b["move"].startswith("off"):
+                anim[actor].append({"start": r3(t0 + WALK_TIME), "animation": "idle", "loop": True})  # arrived
             if b["move"].startswith("off"):
                 if o and o["anim"] == "walk":
                     walk_to(moves, scene, second, target + (1.2 if target > 0 else -1.2) *
                             (1 if actor == "Zedu" else -1), t0)
             elif abs(scene.x[second] - target) < APART:
+                # The other friend steps aside, walking, then goes on with the beat.
                 side = 1 if HOME_X[second] > 0 else -1
                 away = target + side * APART
                 if abs(away) > 3.6:
                     away = target - side * APART
                 walk_to(moves, scene, second, away, t0)
+                if oa != "walk":
+                    anim[second][-1] = {"start": r3(t0), "animation": "walk", "loop": True}
+                    anim[second].append({"start": r3(t0 + WALK_TIME), "animation": oa, "loop": oa in LOOPED})
         if "prop" in b and b["prop"] not in scene.props:
             scene.props.append(b["prop"])
             prop_on[b["prop"]] = r3(t0 + 0.3)
@@ -168,7 +174,10 @@ def walk_to(moves, scene, who, x, t0):
     if abs(here - x) < 1e-6:
         return
     keys = moves[who]
-    keys.append({"time": r3(t0), "position": [r3(here), r3(GROUND_Y)], "ease": "easeInOut"})
+    if keys and keys[-1]["time"] == r3(t0):
+        keys[-1]["ease"] = "easeInOut"
+    else:
+        keys.append({"time": r3(t0), "position": [r3(here), r3(GROUND_Y)], "ease": "easeInOut"})
     keys.append({"time": r3(t0 + WALK_TIME), "position": [r3(x), r3(GROUND_Y)]})
     scene.x[who] = x
 
