@@ -6,7 +6,8 @@ content/Campaign/Level{n}.json that the game loads. Run from the repository root
     python3 tools/build_levels.py --check    # exit 1 when a written level is out of date
 
 Each beat of the script lasts BEAT seconds: its caption, the actor's animation (the second
-friend's too, or idle), an optional walk, a prop that appears and stays, a camera shake.
+friend's too, or idle), an optional walk, a prop that pops out and stays, a camera shake
+with a bump (sounds from content/Audio/audio_table.json).
 A lead-in ends a moment after its last caption has come up with the marker that offers the
 choices; a choice clip ends, once its last beat has played, with its result marker.
 
@@ -148,8 +149,10 @@ def build_clip(level, beats, start, kind, result=None):
         if "prop" in b and b["prop"] not in scene.props:
             scene.props.append(b["prop"])
             prop_on[b["prop"]] = r3(t0 + 0.3)
+            sounds.append({"time": r3(t0 + 0.3), "id": "Story.Pop"})
         if b.get("shake"):
             markers.append({"time": r3(t0 + 0.4), "name": "SignalCamShake"})
+            sounds.append({"time": r3(t0 + 0.4), "id": "Story.Bump"})
     if kind == "lead":
         markers.append({"time": r3(duration - ENABLE_BEFORE_END), "name": "SignalEnableUI"})
     else:
