@@ -43,10 +43,10 @@ LOOPED = {"idle", "walk", "talk", "think", "sad", "happy", "cheer"}
 # into the caption strip, whose lower edge is 550 pixels below the top (world y 4.1).
 PROP_PLACE = {
     "goldenSeed": (2.5, 3.6, 1.0, True),
-    "cableCar": (0.0, 2.6, 0.7, False),
+    "cableCar": (2.4, 2.6, 0.7, False),
     "sleepySun": (0.0, 2.8, 0.6, False),
     "birdhouse": (1.2, 2.8, 0.8, False),
-    "sunTree": (0.0, 0.0, 1.0, False),
+    "sunTree": (0.0, 0.0, 0.72, False),
     "magpieNest": (2.6, 3.2, 0.9, False),
 }
 # A few scenes where a prop belongs somewhere particular.
