@@ -32,6 +32,59 @@ std::vector<std::string> Markers(const ordered_json& clip) {
     return out;
 }
 
+// Where a clip leaves `who`, or starts them: the last or the first key of their movement.
+std::vector<double> Stand(const ordered_json& clip, const std::string& who, bool atEnd) {
+    for (const auto& t : clip["tracks"])
+        if (t["type"] == "movement" && t["target"] == who) {
+            const auto& keys = t["keys"];
+            const auto& k = atEnd ? keys[keys.size() - 1] : keys[0];
+            return {k["position"][0].get<double>(), k["position"][1].get<double>()};
+        }
+    return {};
+}
+
+// The props a clip leaves out: its activation tracks that run to the end.
+std::set<std::string> PropsOut(const ordered_json& clip, bool atEnd) {
+    std::set<std::string> out;
+    double end = clip["duration"];
+    for (const auto& t : clip["tracks"])
+        if (t["type"] == "activation")
+            for (const auto& c : t["clips"])
+                if (atEnd ? c["end"].get<double>() >= end : c["start"].get<double>() <= 0) out.insert(t["target"]);
+    return out;
+}
+
+// A stage's lead-in starts where the right choice before it left everyone, so a level plays
+// as one scene; a choice clip starts where its lead-in ended (a revive jumps there).
+TEST(CampaignContent, EveryClipStartsWhereTheStoryLeftOff) {
+    for (int n = 1; n <= 43; ++n) {
+        const std::string file = "content/Campaign/Level" + std::to_string(n) + ".json";
+        SCOPED_TRACE(file);
+        ordered_json doc = ReadJson(file);
+        ASSERT_FALSE(doc.is_discarded());
+        const auto& stages = doc["components"][1]["listStageData"];
+        const ordered_json* before = nullptr;
+        for (const auto& stage : stages) {
+            const auto& lead = stage["prepareAsset"];
+            for (const char* who : {"Zedu", "Duzozi"}) {
+                if (before) {
+                    EXPECT_EQ(Stand(lead, who, false), Stand(*before, who, true)) << who;
+                }
+                for (const auto& c : stage["listChoiceData"])
+                    EXPECT_EQ(Stand(c["choiceAsset"], who, false), Stand(lead, who, true)) << who;
+            }
+            if (before) {
+                EXPECT_EQ(PropsOut(lead, false), PropsOut(*before, true));
+            }
+            for (const auto& c : stage["listChoiceData"]) EXPECT_EQ(PropsOut(c["choiceAsset"], false), PropsOut(lead, true));
+            before = nullptr;
+            for (const auto& c : stage["listChoiceData"])
+                for (const auto& m : c["choiceAsset"]["markers"])
+                    if (!before && m["name"] == "SignalNextStage") before = &c["choiceAsset"];
+        }
+    }
+}
+
 TEST(CampaignContent, EveryLevelTellsItsPartOfTheScript) {
     ordered_json story = ReadJson("content/Campaign/story.json");
     ASSERT_FALSE(story.is_discarded());
