@@ -133,6 +133,10 @@ def build_clip(level, beats, start, kind, result=None):
             walk_to(moves, scene, actor, target, t0)
             if a == "walk" and not b["move"].startswith("off"):
                 anim[actor].append({"start": r3(t0 + WALK_TIME), "animation": "idle", "loop": True})  # arrived
+            elif a != "walk":
+                # Walks there first, then does what the beat says.
+                anim[actor][-1] = {"start": r3(t0), "animation": "walk", "loop": True}
+                anim[actor].append({"start": r3(t0 + WALK_TIME), "animation": a, "loop": a in LOOPED})
             if b["move"].startswith("off"):
                 if o and o["anim"] == "walk":
                     walk_to(moves, scene, second, target + (1.2 if target > 0 else -1.2) *
