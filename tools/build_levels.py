@@ -130,8 +130,10 @@ def build_clip(level, beats, start, kind, result=None):
         anim[second].append({"start": r3(t0), "animation": oa, "loop": oa in LOOPED})
         if "move" in b:
             target = SPOT_X[b["move"]]
-            walk_to(moves, scene, actor, target, t0)
-            if a == "walk" and not b["move"].startswith("off"):
+            moved = walk_to(moves, scene, actor, target, t0)
+            if not moved:
+                pass
+            elif a == "walk" and not b["move"].startswith("off"):
                 anim[actor].append({"start": r3(t0 + WALK_TIME), "animation": "idle", "loop": True})  # arrived
             elif a != "walk":
                 # Walks there first, then does what the beat says.
@@ -147,8 +149,7 @@ def build_clip(level, beats, start, kind, result=None):
                 away = target + side * APART
                 if abs(away) > 3.6:
                     away = target - side * APART
-                walk_to(moves, scene, second, away, t0)
-                if oa != "walk":
+                if walk_to(moves, scene, second, away, t0) and oa != "walk":
                     anim[second][-1] = {"start": r3(t0), "animation": "walk", "loop": True}
                     anim[second].append({"start": r3(t0 + WALK_TIME), "animation": oa, "loop": oa in LOOPED})
         if "prop" in b and b["prop"] not in scene.props:
@@ -180,7 +181,7 @@ def build_clip(level, beats, start, kind, result=None):
 def walk_to(moves, scene, who, x, t0):
     here = scene.x[who]
     if abs(here - x) < 1e-6:
-        return
+        return False
     keys = moves[who]
     if keys and keys[-1]["time"] == r3(t0):
         keys[-1]["ease"] = "easeInOut"
@@ -188,6 +189,7 @@ def walk_to(moves, scene, who, x, t0):
         keys.append({"time": r3(t0), "position": [r3(here), r3(GROUND_Y)], "ease": "easeInOut"})
     keys.append({"time": r3(t0 + WALK_TIME), "position": [r3(x), r3(GROUND_Y)]})
     scene.x[who] = x
+    return True
 
 
 def frame_shift(story_level):
