@@ -131,11 +131,9 @@ def build_clip(level, beats, start, kind, result=None):
         if "move" in b:
             target = SPOT_X[b["move"]]
             moved = walk_to(moves, scene, actor, target, t0)
-            if not moved:
-                pass
-            elif a == "walk" and not b["move"].startswith("off"):
+            if moved and a == "walk" and not b["move"].startswith("off"):
                 anim[actor].append({"start": r3(t0 + WALK_TIME), "animation": "idle", "loop": True})  # arrived
-            elif a != "walk":
+            elif moved and a != "walk":
                 # Walks there first, then does what the beat says.
                 anim[actor][-1] = {"start": r3(t0), "animation": "walk", "loop": True}
                 anim[actor].append({"start": r3(t0 + WALK_TIME), "animation": a, "loop": a in LOOPED})
