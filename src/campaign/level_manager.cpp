@@ -5,6 +5,7 @@
 #include "ads/advertisement.h"
 #include "analytics/tracking.h"
 #include "campaign/game_manager.h"
+#include "campaign/level_check.h"
 #include "campaign/ui_game.h"
 #include "campaign/ui_lose.h"
 #include "core/game_helper.h"
@@ -12,6 +13,7 @@
 #include "platform/headless/scenario_targets.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
+#include "platform/res/component_registry.h"
 #include "ui/ui_manager.h"
 
 namespace zedu {
@@ -55,6 +57,8 @@ ScenarioTargetRegistrar g_choose("choose", FindChoiceButton);
 
 }  // namespace
 
+ZEDU_REGISTER_COMPONENT(LevelManager);
+
 void LevelManager::Awake() {
     // The level's timeline calls these by marker name.
     if (TimelinePlayer* player = GetComponent<TimelinePlayer>()) {
@@ -66,12 +70,34 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::Init() {
-    if (UIGame* hud = UIManager::Get<UIGame>())
-        hud->Init(StageCount(), GameManager::currentData, GameManager::currentData + 1);
+    UIGame* hud = UIManager::Get<UIGame>();
+    if (hud) hud->Init(StageCount(), GameManager::currentData, GameManager::currentData + 1);
     cameraController = GetComponentInChildren<CameraController>();
     timelinePlayer = GetComponent<TimelinePlayer>();
+    // The level is a world object; its story is told on the HUD's caption strip, above the cards.
+    if (TimelinePlayer* player = timelinePlayer.Get(); player && hud && hud->captionLabel) {
+        player->captionLabel = hud->captionLabel;
+        player->captionStrip = hud->captionStrip;
+    }
+    ReportBrokenContract();
     ++currentStage;
     PlayCurrentStage();
+}
+
+void LevelManager::ReportBrokenContract() const {
+    // Where the level was written, from its clips: "content/Campaign/Level3.json" and the
+    // pointer of this component in it, so the log says what the checker says.
+    std::string file, pointer;
+    for (const StageData& s : listStageData)
+        if (s.prepareAsset && !s.prepareAsset->file.empty()) {
+            file = s.prepareAsset->file;
+            pointer = s.prepareAsset->pointer.substr(0, s.prepareAsset->pointer.find("/listStageData"));
+            break;
+        }
+    if (file.empty()) file = "level \"" + gameObject()->name() + "\"";
+    std::vector<std::string> problems;
+    LevelCheck::Contract(*this, file, pointer, problems);
+    for (const std::string& p : problems) Log::Error(p);
 }
 
 const StageData* LevelManager::CurrentStage() const {
