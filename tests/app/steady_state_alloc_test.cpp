@@ -199,7 +199,9 @@ TEST(SteadyState, DrawnFramesAllocateNothing) {
         t.Step();
         ASSERT_NE(UIManager::Get<UILoading>(), nullptr);
         if (loading) UIManager::Get<UILoading>()->estimate = 1e9f;  // the loading screen stays up
-        t.RunFor(4.0f);  // every picture converted, every label rasterised, the services settled
+        // Every picture converted, every label rasterised, the services settled; behind the home
+        // screen the level's characters have been through their idle loops (blinks and all).
+        t.RunFor(loading ? 4.0f : 12.0f);
         std::uint64_t frames = renderer->stats().frames;
         EXPECT_EQ(AllocationsOver(t, 300), 0);
         EXPECT_EQ(renderer->stats().frames, frames + 300);

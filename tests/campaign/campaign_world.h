@@ -1,8 +1,9 @@
 #pragma once
 // The whole game scene for tests of the campaign flow: start-up, home, levels, result panels,
 // settings and rating, driven by taps at object paths. Ads are the scripted network (nothing
-// is ready unless a test says so), analytics are recorded. Levels come from content/ where
-// it has them; a number it has no document for gets a small built level of two stages.
+// is ready unless a test says so), analytics are recorded. Every level is a small built level
+// of two stages (registered builders come before documents), so the flow is tested apart from
+// the shipped story, which has tests of its own.
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,7 +41,6 @@ namespace zedu::test {
 inline void RegisterBuiltLevels() {
     for (int n = 1; n <= GameManager::levelMax; ++n) {
         const std::string path = "Campaign/Level" + std::to_string(n);
-        if (Resources::Exists(path, ".json")) continue;
         Templates::Register(path, [n](Scene& s, Transform* parent) -> GameObject* {
             auto* level = BuildLevel<LevelManager>(s, {{2, 0}, {2, 1}}, true, parent);
             level->mainCharacter = n % 2 ? MainCharacter::Zedu : MainCharacter::Duzozi;

@@ -68,6 +68,7 @@ void Scene::ActivateComponent(Component* c) {
 
 void Scene::EndLoad() {
     if (loading_ == 0 || --loading_ > 0) return;
+    ReserveActivationScratch();
     std::vector<Component*> pending;
     pending.swap(pendingAwake_);
     std::vector<std::shared_ptr<bool>> alive;
@@ -113,6 +114,17 @@ private:
     Scene& s_;
     ActivationScratch* lists_;
 };
+
+// Room for switching any loaded tree on or off, a few switches deep (an OnDisable that shows
+// a stand-in), so that a level hidden behind a panel for the first time allocates nothing.
+void Scene::ReserveActivationScratch() {
+    constexpr std::size_t kDepth = 4;
+    while (scratch_.size() < kDepth) scratch_.push_back(std::make_unique<ActivationScratch>());
+    for (auto& l : scratch_) {
+        l->subtree.reserve(objects_.size());
+        l->comps.reserve(16);
+    }
+}
 
 void Scene::Activate(GameObject* go) {
     if (loading_ > 0) return;  // EndLoad will wake whatever is active then

@@ -81,6 +81,7 @@ private:
     class ScratchLease;
     void Activate(GameObject* go);
     void Deactivate(GameObject* go);
+    void ReserveActivationScratch();
     void ActivateComponent(Component* c);
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
     void DestroyNow(GameObject* go);
