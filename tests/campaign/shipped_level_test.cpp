@@ -103,7 +103,9 @@ TEST_F(ShippedLevelTest, LeadInCaptionsChoicesAndResultAsDrawn) {
 // A level looks through its own camera (the one its shake moves); the scene's comes back
 // when no level is left, and a level replacing another keeps the view its own.
 TEST_F(ShippedLevelTest, TheLevelsCameraIsTheMainCameraWhileItIsThere) {
-    GameObject* sceneCamera = Camera::main()->gameObject();
+    // The scene's own camera (the start-up has already put a level in front of it).
+    GameObject* sceneCamera = t.scene().FindPath("Main Camera");
+    ASSERT_NE(sceneCamera, nullptr);
     Ref<LevelManager> first = Load(1);
     ASSERT_TRUE(first);
     Camera* main = Camera::main();
