@@ -18,13 +18,13 @@ using namespace zedu;
 
 namespace {
 
-std::optional<Texture> LoadStack(SdlImageCodec& codec, const std::string& spec, bool roll, std::string& error) {
+std::optional<Texture> LoadStack(SdlImageCodec& codec, const std::string& layers, bool roll, std::string& error) {
     std::optional<Texture> out;
     std::size_t from = 0;
-    while (from <= spec.size()) {
-        std::size_t plus = spec.find('+', from);
-        std::string file = spec.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
-        from = plus == std::string::npos ? spec.size() + 1 : plus + 1;
+    while (from <= layers.size()) {
+        std::size_t plus = layers.find('+', from);
+        std::string file = layers.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
+        from = plus == std::string::npos ? layers.size() + 1 : plus + 1;
         auto layer = codec.Load(file, error);
         if (!layer) return std::nullopt;
         if (!out) {
