@@ -6,8 +6,8 @@
 //
 //   tool_art_skeletons [content-folder]     (default: the project's content/)
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,135 +17,40 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/gfx/texture.h"
-#include "platform/math.h"
-#include "platform/sdl/sdl_image_codec.h"
+#include "art/canvas.h"
 
 namespace {
 
-using zedu::Texture;
+using namespace zedu::art;
 using Json = nlohmann::ordered_json;
 
-constexpr float kPi = 3.14159265358979f;
-
 // ---------------------------------------------------------------------------------------
-// Shapes: signed distances in pixels (negative inside), y down the picture.
+// Shapes, in picture pixels with y down.
 
-using V = zedu::Vec2;
-float Dot(V a, V b) { return a.x * b.x + a.y * b.y; }
-float Len(V a) { return std::sqrt(Dot(a, a)); }
-V Rot(V p, float degrees) {
-    float r = -degrees * kPi / 180, c = std::cos(r), s = std::sin(r);
-    return {c * p.x - s * p.y, s * p.x + c * p.y};
-}
-
-struct Rgba {
-    float r = 0, g = 0, b = 0, a = 0;
-};
-Rgba Hex(std::uint32_t v, float a = 1) {
-    return {((v >> 16) & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, (v & 255) / 255.0f, a};
+// The characters' ellipse: its distance is measured in the short radius, so an outline
+// grown round it runs thicker towards the ends of the long axis. That is how the parts
+// have always looked; the box leaves room for outlines up to the short radius.
+Shape Oval(V c, float rx, float ry, float degrees = 0) {
+    float m = 2 * std::max(rx, ry);
+    return {[=](V p) {
+                V q = Rotate(p - c, -Radians(degrees));
+                float k = Len({q.x / rx, q.y / ry});
+                return (k - 1) * std::min(rx, ry);
+            },
+            Box{c.x - m, c.y - m, c.x + m, c.y + m}};
 }
 
-using Sdf = std::function<float(V)>;
-Sdf Circle(V c, float r) {
-    return [=](V p) { return Len(p - c) - r; };
-}
-Sdf Ellipse(V c, float rx, float ry, float degrees = 0) {
-    return [=](V p) {
-        V q = Rot(p - c, degrees);
-        float k = Len({q.x / rx, q.y / ry});
-        return (k - 1) * std::min(rx, ry);
-    };
-}
-Sdf Capsule(V a, V b, float r) {
-    return [=](V p) {
-        V pa = p - a, ba = b - a;
-        float h = std::clamp(Dot(pa, ba) / Dot(ba, ba), 0.0f, 1.0f);
-        return Len(pa - ba * h) - r;
-    };
-}
-// A capsule that is `ra` thick at `a` and `rb` at `b`.
-Sdf Taper(V a, V b, float ra, float rb) {
-    return [=](V p) {
-        V pa = p - a, ba = b - a;
-        float h = std::clamp(Dot(pa, ba) / Dot(ba, ba), 0.0f, 1.0f);
-        return Len(pa - ba * h) - (ra + (rb - ra) * h);
-    };
-}
-Sdf RoundBox(V c, V half, float r) {
-    return [=](V p) {
-        V q{std::fabs(p.x - c.x) - half.x + r, std::fabs(p.y - c.y) - half.y + r};
-        V m{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-        return Len(m) + std::min(std::max(q.x, q.y), 0.0f) - r;
-    };
-}
-// An arc of radius ra and half-thickness rb around c, opening `aperture` degrees each side of
-// the direction `degrees` (0 = down: a smile, 180 = up: a frown).
-Sdf Arc(V c, float ra, float rb, float aperture, float degrees = 0) {
-    return [=](V p) {
-        V q = Rot(p - c, degrees);
-        q.y = -q.y;
-        q = {std::fabs(q.x), -q.y};
-        V sc{std::sin(aperture * kPi / 180), std::cos(aperture * kPi / 180)};
-        float d = (sc.y * q.x > sc.x * q.y) ? Len(q - sc * ra) : std::fabs(Len(q) - ra);
-        return d - rb;
-    };
-}
-Sdf Union(Sdf a, Sdf b) {
-    return [=](V p) { return std::min(a(p), b(p)); };
-}
-Sdf Intersect(Sdf a, Sdf b) {
-    return [=](V p) { return std::max(a(p), b(p)); };
-}
-Sdf Subtract(Sdf a, Sdf b) {
-    return [=](V p) { return std::max(a(p), -b(p)); };
-}
-Sdf Grow(Sdf a, float by) {
-    return [=](V p) { return a(p) - by; };
+// An arc of radius r and thickness `width` round c, reaching `aperture` degrees each side of
+// the direction `degrees` from straight down (0 = down: a smile, 180 = up: a frown).
+Shape Bend(V c, float r, float width, float aperture, float degrees = 0) {
+    float mid = kPi / 2 + Radians(degrees), half = Radians(aperture);
+    return Arc(c, r, mid - half, mid + half, width);
 }
 
-class Canvas {
-public:
-    Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h) {}
-    int width() const { return w_; }
-    int height() const { return h_; }
-
-    void Fill(const Sdf& shape, Rgba c) {
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x) {
-                float cover = std::clamp(0.5f - shape({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
-                if (cover > 0) Over(x, y, c, cover);
-            }
-    }
-    void Outlined(const Sdf& shape, Rgba c, Rgba ink, float line) {
-        Fill(Grow(shape, line), ink);
-        Fill(shape, c);
-    }
-    Texture ToTexture() const {
-        Texture t(w_, h_);
-        auto b = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x) {
-                const Rgba& c = px_[static_cast<std::size_t>(y) * w_ + x];
-                t.SetPixel(x, h_ - 1 - y, {b(c.r), b(c.g), b(c.b), b(c.a)});  // rows bottom-up
-            }
-        return t;
-    }
-
-private:
-    void Over(int x, int y, Rgba c, float cover) {
-        Rgba& d = px_[static_cast<std::size_t>(y) * w_ + x];
-        float a = c.a * cover;
-        float outA = a + d.a * (1 - a);
-        if (outA <= 0) return;
-        d.r = (c.r * a + d.r * d.a * (1 - a)) / outA;
-        d.g = (c.g * a + d.g * d.a * (1 - a)) / outA;
-        d.b = (c.b * a + d.b * d.a * (1 - a)) / outA;
-        d.a = outA;
-    }
-    int w_, h_;
-    std::vector<Rgba> px_;
-};
+// Everything on the side of the line through `at` with slope `slope` that is above it (y down).
+Shape Above(V at, float slope) {
+    return {[=](V p) { return (p.y - at.y) - slope * (p.x - at.x); }, Box{-1e6f, -1e6f, 1e6f, 1e6f}};
+}
 
 const Rgba kInk = Hex(0x2B2350);
 const Rgba kWhite = Hex(0xFFFFFF);
@@ -205,7 +110,7 @@ struct Part {
 };
 
 void Eye(Canvas& c, V at, float r, float lookX) {
-    c.Outlined(Ellipse(at, r * 0.82f, r), kWhite, kInk, 5);
+    c.Outlined(Oval(at, r * 0.82f, r), kWhite, kInk, 5);
     c.Fill(Circle(at + V{lookX * r * 0.3f, r * 0.18f}, r * 0.52f), kInk);
     c.Fill(Circle(at + V{lookX * r * 0.3f - r * 0.2f, -r * 0.05f}, r * 0.17f), kWhite);
 }
@@ -218,15 +123,15 @@ void EyesOpen(Canvas& c, const Look& l) {
     for (float s : {-1.0f, 1.0f}) Eye(c, {90 + s * kEyeGap, 45}, kEyeR, l.lookX);
 }
 void EyesClosed(Canvas& c, const Look&) {
-    for (float s : {-1.0f, 1.0f}) c.Fill(Arc({90 + s * kEyeGap, 40}, 18, 4.5f, 70), kInk);
+    for (float s : {-1.0f, 1.0f}) c.Fill(Bend({90 + s * kEyeGap, 40}, 18, 9, 70), kInk);
 }
 void EyesHappy(Canvas& c, const Look&) {
-    for (float s : {-1.0f, 1.0f}) c.Fill(Arc({90 + s * kEyeGap, 56}, 19, 5, 68, 180), kInk);
+    for (float s : {-1.0f, 1.0f}) c.Fill(Bend({90 + s * kEyeGap, 56}, 19, 10, 68, 180), kInk);
 }
 void EyesWide(Canvas& c, const Look&) {
     for (float s : {-1.0f, 1.0f}) {
         V at{90 + s * kEyeGap, 45};
-        c.Outlined(Ellipse(at, kEyeR, kEyeR * 1.15f), kWhite, kInk, 5);
+        c.Outlined(Oval(at, kEyeR, kEyeR * 1.15f), kWhite, kInk, 5);
         c.Fill(Circle(at, 9), kInk);
         c.Fill(Circle(at + V{-3, -3}, 3), kWhite);
     }
@@ -236,75 +141,74 @@ void EyesSad(Canvas& c, const Look& l) {
         V at{90 + s * kEyeGap, 50};
         Eye(c, at, kEyeR * 0.9f, 0);
         // Heavy lids slanting down to the outside, and worried brows.
-        Sdf lid = Intersect(Grow(Ellipse(at, kEyeR * 0.74f, kEyeR * 0.9f), 5),
-                            [=](V p) { return (p.y - (at.y - 4)) - s * (p.x - at.x) * 0.35f; });
+        Shape lid = Intersect(Grow(Oval(at, kEyeR * 0.74f, kEyeR * 0.9f), 5), Above(at - V{0, 4}, s * 0.35f));
         c.Fill(lid, l.body);
-        c.Fill(Capsule(at + V{-s * 20, -34}, at + V{s * 14, -26}, 4), kInk);
+        c.Fill(Capsule(at + V{-s * 20, -34}, at + V{s * 14, -26}, 8), kInk);
     }
 }
 
-void MouthSmile(Canvas& c, const Look&) { c.Fill(Arc({50, 22}, 28, 5, 62), kInk); }
+void MouthSmile(Canvas& c, const Look&) { c.Fill(Bend({50, 22}, 28, 10, 62), kInk); }
 void MouthOpen(Canvas& c, const Look&) {
-    Sdf mouth = Subtract(Circle({50, 26}, 30), Ellipse({50, 4}, 40, 22));
+    Shape mouth = Subtract(Circle({50, 26}, 30), Oval({50, 4}, 40, 22));
     c.Fill(mouth, kInk);
     c.Fill(Intersect(mouth, Circle({50, 56}, 16)), kCoral);
 }
 void MouthO(Canvas& c, const Look&) {
-    c.Fill(Ellipse({50, 36}, 15, 19), kInk);
-    c.Fill(Ellipse({50, 44}, 9, 8), kCoral);
+    c.Fill(Oval({50, 36}, 15, 19), kInk);
+    c.Fill(Oval({50, 44}, 9, 8), kCoral);
 }
-void MouthSad(Canvas& c, const Look&) { c.Fill(Arc({50, 58}, 26, 5, 55, 180), kInk); }
-void MouthFlat(Canvas& c, const Look&) { c.Fill(Capsule({36, 36}, {66, 32}, 5), kInk); }
+void MouthSad(Canvas& c, const Look&) { c.Fill(Bend({50, 58}, 26, 10, 55, 180), kInk); }
+void MouthFlat(Canvas& c, const Look&) { c.Fill(Capsule({36, 36}, {66, 32}, 10), kInk); }
 
 void Head(Canvas& c, const Look& l) {
     if (l.zedu) {
-        Sdf ears = Union(Circle({58, 74}, 40), Circle({222, 74}, 40));
-        Sdf head = Circle({140, 160}, 112);
+        Shape ears = Union(Circle({58, 74}, 40), Circle({222, 74}, 40));
+        Shape head = Circle({140, 160}, 112);
         c.Fill(Grow(Union(ears, head), kLine), kInk);
         c.Fill(ears, l.body);
         c.Fill(Union(Circle({58, 74}, 19), Circle({222, 74}, 19)), Hex(0xFF8E5E));
         c.Fill(head, l.body);
-        c.Fill(Ellipse({140, 214}, 62, 44), l.belly);  // a pale muzzle
+        c.Fill(Oval({140, 214}, 62, 44), l.belly);  // a pale muzzle
     } else {
-        Sdf stem = Capsule({130, 70}, {136, 34}, 6);
-        Sdf leafL = Ellipse({100, 30}, 34, 16, -25);
-        Sdf leafR = Ellipse({164, 24}, 34, 16, 25);
-        Sdf head = Ellipse({130, 180}, 114, 110);
+        Shape stem = Capsule({130, 70}, {136, 34}, 12);
+        Shape leafL = Oval({100, 30}, 34, 16, -25);
+        Shape leafR = Oval({164, 24}, 34, 16, 25);
+        Shape head = Oval({130, 180}, 114, 110);
         c.Fill(Grow(Union(Union(stem, leafL), Union(leafR, head)), kLine), kInk);
         c.Fill(stem, Hex(0x5FAE3E));
         c.Fill(leafL, Hex(0x8BD35A));
         c.Fill(leafR, Hex(0x8BD35A));
         c.Fill(head, l.body);
-        c.Fill(Ellipse({130, 236}, 62, 40), l.belly);
+        c.Fill(Oval({130, 236}, 62, 40), l.belly);
     }
     V cheekL = l.zedu ? V{62, 196} : V{54, 208}, cheekR = l.zedu ? V{218, 196} : V{206, 208};
-    c.Fill(Ellipse(cheekL, 20, 12), l.cheek);
-    c.Fill(Ellipse(cheekR, 20, 12), l.cheek);
+    c.Fill(Oval(cheekL, 20, 12), l.cheek);
+    c.Fill(Oval(cheekR, 20, 12), l.cheek);
 }
 
 void Torso(Canvas& c, const Look& l) {
     // 140 x 124; the neck at the top centre.
     if (l.zedu) {
-        Sdf body = Ellipse({70, 66}, 58, 52);
+        Shape body = Oval({70, 66}, 58, 52);
         c.Outlined(body, l.body, kInk, kLine);
-        c.Fill(Ellipse({70, 74}, 38, 36), l.belly);
+        c.Fill(Oval({70, 74}, 38, 36), l.belly);
     } else {
-        Sdf tee = RoundBox({70, 64}, {58, 52}, 26);
+        Shape tee = RoundBox({70, 64}, 116, 104, 26);
         c.Outlined(tee, l.shirt, kInk, kLine);
         c.Fill(Intersect(tee, Circle({70, 6}, 24)), l.body);  // the collar opening
-        c.Fill(Arc({70, 8}, 25, 3.5f, 70), Hex(0xD9643E));
-        c.Fill(Intersect(tee, RoundBox({70, 118}, {60, 6}, 3)), Hex(0xE8764A));  // hem
+        c.Fill(Bend({70, 8}, 25, 7, 70), Hex(0xD9643E));
+        c.Fill(Intersect(tee, RoundBox({70, 118}, 120, 12, 3)), Hex(0xE8764A));  // hem
     }
 }
 
 void Hips(Canvas& c, const Look& l) {
     // 132 x 70
     if (l.zedu) {
-        c.Outlined(Ellipse({66, 35}, 54, 26), l.pant, kInk, kLine);
+        c.Outlined(Oval({66, 35}, 54, 26), l.pant, kInk, kLine);
     } else {
-        Sdf shorts = RoundBox({66, 35}, {56, 26}, 14);
+        Shape shorts = RoundBox({66, 35}, 112, 52, 14);
         c.Outlined(shorts, l.pant, kInk, kLine);
-        c.Fill(Intersect(shorts, RoundBox({66, 14}, {58, 5}, 2)), Hex(0x3A52B0));  // waistband
+        c.Fill(Intersect(shorts, RoundBox({66, 14}, 116, 10, 2)), Hex(0x3A52B0));  // waistband
     }
 }
 
@@ -314,7 +218,7 @@ constexpr float kJoint = 28;
 std::function<void(Canvas&)> Limb(Rgba color, float length, float r0, float r1, int w) {
     return [=](Canvas& c) {
         V a{w * 0.5f, kJoint}, b{w * 0.5f, kJoint + length};
-        c.Outlined(Taper(a, b, r0, r1), color, kInk, kLine);
+        c.Outlined(Taper(a, b, 2 * r0, 2 * r1), color, kInk, kLine);
     };
 }
 
@@ -322,16 +226,16 @@ void Hand(Canvas& c, const Look& l) { c.Outlined(Circle({25, 25}, 16), l.body, k
 
 void Shoe(Canvas& c, const Look& l, float toes) {
     // 86 x 52; the ankle at the top centre, toes pointing to `toes` (-1 left, 1 right).
-    Sdf shoe = Union(Ellipse({43 + toes * 6, 32}, 34, 17), Circle({43 - toes * 4, 22}, 15));
+    Shape shoe = Union(Oval({43 + toes * 6, 32}, 34, 17), Circle({43 - toes * 4, 22}, 15));
     c.Outlined(shoe, l.shoe, kInk, kLine);
-    c.Fill(Intersect(shoe, RoundBox({43, 46}, {40, 5}, 2)), l.sole);
+    c.Fill(Intersect(shoe, RoundBox({43, 46}, 80, 10, 2)), l.sole);
 }
 
 void Hat(Canvas& c, const Look&) {
     // A little knitted beanie: 150 x 90, its brim sits on the head.
-    Sdf cap = Intersect(Ellipse({75, 76}, 62, 58), RoundBox({75, 40}, {70, 40}, 2));
+    Shape cap = Intersect(Oval({75, 76}, 62, 58), RoundBox({75, 40}, 140, 80, 2));
     c.Outlined(Union(cap, Circle({75, 16}, 12)), Hex(0xFFC94A), kInk, kLine);
-    c.Fill(RoundBox({75, 74}, {63, 9}, 8), Hex(0xE0A52E));
+    c.Fill(RoundBox({75, 74}, 126, 18, 8), Hex(0xE0A52E));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -651,11 +555,8 @@ Json Animations(const Look& l) {
 }
 
 bool SavePicture(const Canvas& c, const std::filesystem::path& file) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    zedu::SdlImageCodec codec;
     std::string err;
-    if (!codec.SavePng(c.ToTexture(), file.string(), err)) {
+    if (!c.Save(file.string(), err)) {
         std::fprintf(stderr, "art_skeletons: %s: %s\n", file.string().c_str(), err.c_str());
         return false;
     }

@@ -161,6 +161,10 @@ Shape Intersect(const Shape& a, const Shape& b) {
 Shape Grow(const Shape& a, float by) {
     return {[a = a.sdf, by](V p) { return a(p) - by; }, a.bounds.Grown(std::max(by, 0.f))};
 }
+Shape Rim(const Shape& a, float width) {
+    float half = width * 0.5f;
+    return {[a = a.sdf, half](V p) { return std::fabs(a(p)) - half; }, a.bounds.Grown(half)};
+}
 Shape SmoothUnion(const Shape& a, const Shape& b, float k) {
     return {[a = a.sdf, b = b.sdf, k](V p) {
                 float da = a(p), db = b(p);

@@ -75,6 +75,8 @@ Shape Subtract(const Shape& a, const Shape& b);
 Shape Intersect(const Shape& a, const Shape& b);
 // Grows a shape by `by` units (shrinks it when negative).
 Shape Grow(const Shape& a, float by);
+// The band `width` units wide centred on a shape's edge (a ring from a circle, a frame from a box).
+Shape Rim(const Shape& a, float width);
 // A shape whose distance is `a` smoothly blended into `b` over `k` units (for soft joins).
 Shape SmoothUnion(const Shape& a, const Shape& b, float k);
 
