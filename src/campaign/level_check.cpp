@@ -7,10 +7,10 @@
 #include "campaign/game_manager.h"
 #include "campaign/level_manager.h"
 #include "platform/anim/skeleton_player.h"
-#include "platform/base/log.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
 #include "platform/res/component_registry.h"
+#include "platform/res/content_fields.h"
 #include "platform/res/prefab.h"
 #include "platform/res/resources.h"
 
@@ -26,7 +26,7 @@ int Count(const TimelineAsset& a, std::string_view name) {
                                           [&](const TimelineMarker& m) { return m.name == name; }));
 }
 
-// The pointer of the component of type `T` among the root's components in the document.
+// The pointer of the root's component named `type` in the document.
 std::string ComponentPointer(const Json& doc, std::string_view type) {
     const Json* list = json::IsObject(doc) ? json::Find(doc, "components") : nullptr;
     if (list && json::IsArray(*list))
