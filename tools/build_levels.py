@@ -245,10 +245,13 @@ def background(place, shift):
 
 
 def actor(name, x, facing_right):
+    components = [{"type": "SkeletonAnimation", "skeletonData": "Skeletons/" + name,
+                   "animationName": "idle", "flipX": not facing_right}]
+    if name == "Duzozi":
+        # The campaign character: dressed in the outfits the player wears.
+        components.append({"type": "SkinAttachment"})
     return {"name": name, "position": [r3(x), r3(GROUND_Y)],
-            "scale": [CHARACTER_SCALE, CHARACTER_SCALE],
-            "components": [{"type": "SkeletonAnimation", "skeletonData": "Skeletons/" + name,
-                            "animationName": "idle", "flipX": not facing_right}]}
+            "scale": [CHARACTER_SCALE, CHARACTER_SCALE], "components": components}
 
 
 def build_level(story_level):
