@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= OFF
 
-.PHONY: all build run test bench asan clean bootstrap
+.PHONY: all build run test bench asan soak clean bootstrap
 
 all: build
 
@@ -22,6 +22,10 @@ run: build
 
 test: build
 	@ctest --preset default
+
+# The bot through the campaign under every service fault, then 200 kill -9 trials.
+soak: build
+	@scripts/soak
 
 bench: build
 	@build/zedu_bench
