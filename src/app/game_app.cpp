@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/campaign_bot.h"
+#include "app/level_check_command.h"
 #include "app/prefs_command.h"
 #include "app/scene_parts.h"
 #include "platform/base/application.h"
@@ -127,6 +128,8 @@ int RunPrefs(int argc, char** argv) {
 
 int RunApp(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "prefs") return RunPrefs(argc, argv);
+    if (argc >= 2 && std::string(argv[1]) == "levelcheck")
+        return RunLevelCheckCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     AppOptions opts;
     CLI::App app{"Zedu Tales: a story game about Zedu and Duzozi.", "zedu"};
     app.add_flag("--headless", opts.headless, "Run without a window (fixed time step)");

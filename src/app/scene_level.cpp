@@ -6,6 +6,7 @@
 #include "campaign/ui_game.h"
 #include "campaign/ui_lose.h"
 #include "campaign/ui_revive.h"
+#include "platform/anim/caption_strip.h"
 #include "platform/anim/clip_player.h"
 #include "platform/object/rect_transform.h"
 #include "platform/ui/button.h"
@@ -23,6 +24,7 @@ constexpr int kChoiceButtons = 3;  // the most choices a stage offers
 constexpr float kCard = 300;
 constexpr float kCardRadius = 40;
 constexpr float kNode = 56;
+constexpr float kCaptionBottom = 1370;  // up in the sky, below the progress bar: the friends stand lower
 
 // Every state starts from the card's resting pose, so a state can follow any other.
 AnimationClipPtr IdleClip() {
@@ -152,6 +154,11 @@ void BuildHud(SceneContext& ctx) {
     for (int i = 0; i < kChoiceButtons; ++i) hud->listButton.push_back(MakeChoiceButton(s, buttons->transform(), i));
     bar->SetActive(false);
     hud->chooseBar = bar;
+
+    // The story's words, just above the tray, readable while the cards are up.
+    GameObject* strip = CaptionStrip::Create(s, content->transform(), nullptr, kCaptionBottom);
+    hud->captionStrip = strip;
+    hud->captionLabel = CaptionStrip::LabelOf(strip);
 
     // In front of the bar: once a card is picked it takes every tap over the bar.
     GameObject* block = s.CreateUIObject("BlockPanel", content->transform());

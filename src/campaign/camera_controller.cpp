@@ -5,6 +5,7 @@
 #include "core/game_update.h"
 #include "platform/base/random.h"
 #include "platform/object/game_object.h"
+#include "platform/res/component_registry.h"
 #include "platform/time/time.h"
 
 namespace zedu {
@@ -16,6 +17,8 @@ float MoveTowards(float current, float target, float maxDelta) {
 }
 
 }  // namespace
+
+ZEDU_REGISTER_COMPONENT(CameraController);
 
 void CameraController::Awake() {
     Transform* rig = transform();

@@ -12,6 +12,7 @@
 #include "platform/headless/scenario_targets.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
+#include "platform/res/component_registry.h"
 #include "ui/ui_manager.h"
 
 namespace zedu {
@@ -55,6 +56,8 @@ ScenarioTargetRegistrar g_choose("choose", FindChoiceButton);
 
 }  // namespace
 
+ZEDU_REGISTER_COMPONENT(LevelManager);
+
 void LevelManager::Awake() {
     // The level's timeline calls these by marker name.
     if (TimelinePlayer* player = GetComponent<TimelinePlayer>()) {
@@ -66,10 +69,15 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::Init() {
-    if (UIGame* hud = UIManager::Get<UIGame>())
-        hud->Init(StageCount(), GameManager::currentData, GameManager::currentData + 1);
+    UIGame* hud = UIManager::Get<UIGame>();
+    if (hud) hud->Init(StageCount(), GameManager::currentData, GameManager::currentData + 1);
     cameraController = GetComponentInChildren<CameraController>();
     timelinePlayer = GetComponent<TimelinePlayer>();
+    // The level is a world object; its story is told on the HUD's caption strip, above the cards.
+    if (TimelinePlayer* player = timelinePlayer.Get(); player && hud && hud->captionLabel) {
+        player->captionLabel = hud->captionLabel;
+        player->captionStrip = hud->captionStrip;
+    }
     ++currentStage;
     PlayCurrentStage();
 }

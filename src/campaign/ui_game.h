@@ -25,6 +25,10 @@ public:
     Ref<Label> labelCurrentStage;
     std::vector<Ref<Image>> nodeStageArray;
     std::vector<Ref<UIButtonChoice>> listButton;
+    // Where the level's timeline tells its story: a strip above the choose bar, shown only
+    // while a caption runs (the level points its timeline player here when it starts).
+    Ref<Label> captionLabel;
+    Ref<GameObject> captionStrip;
 
     template <class V>
     void Fields(V& v) {
@@ -35,6 +39,8 @@ public:
         v("labelCurrentStage", labelCurrentStage);
         v("nodeStageArray", nodeStageArray);
         v("listButton", listButton);
+        v("captionLabel", captionLabel);
+        v("captionStrip", captionStrip);
     }
 
     bool blockOnEnable() const override { return false; }

@@ -172,10 +172,10 @@ Shape SmoothUnion(const Shape& a, const Shape& b, float k) {
 
 // ---- canvas ---------------------------------------------------------------------------
 
-Canvas::Canvas(int width, int height, float scale)
-    : w_(width), h_(height), scale_(scale), px_(static_cast<std::size_t>(width) * height) {}
+Canvas::Canvas(int width, int height, float scale, V origin)
+    : w_(width), h_(height), scale_(scale), origin_(origin), px_(static_cast<std::size_t>(width) * height) {}
 
-Box Canvas::Bounds() const { return {0, 0, w_ / scale_, h_ / scale_}; }
+Box Canvas::Bounds() const { return {origin_.x, origin_.y, origin_.x + w_ / scale_, origin_.y + h_ / scale_}; }
 
 void Canvas::Fill(const Shape& shape, Rgba color) {
     Fill(shape, [color](V) { return color; });
@@ -183,13 +183,13 @@ void Canvas::Fill(const Shape& shape, Rgba color) {
 
 void Canvas::Fill(const Shape& shape, const std::function<Rgba(V)>& shade) {
     const Box& b = shape.bounds;
-    int ix0 = std::max(0, static_cast<int>(std::floor(b.x0 * scale_)) - 2);
-    int iy0 = std::max(0, static_cast<int>(std::floor(b.y0 * scale_)) - 2);
-    int ix1 = std::min(w_ - 1, static_cast<int>(std::ceil(b.x1 * scale_)) + 2);
-    int iy1 = std::min(h_ - 1, static_cast<int>(std::ceil(b.y1 * scale_)) + 2);
+    int ix0 = std::max(0, static_cast<int>(std::floor((b.x0 - origin_.x) * scale_)) - 2);
+    int iy0 = std::max(0, static_cast<int>(std::floor((b.y0 - origin_.y) * scale_)) - 2);
+    int ix1 = std::min(w_ - 1, static_cast<int>(std::ceil((b.x1 - origin_.x) * scale_)) + 2);
+    int iy1 = std::min(h_ - 1, static_cast<int>(std::ceil((b.y1 - origin_.y) * scale_)) + 2);
     for (int y = iy0; y <= iy1; ++y)
         for (int x = ix0; x <= ix1; ++x) {
-            V p{(x + 0.5f) / scale_, (y + 0.5f) / scale_};
+            V p{(x + 0.5f) / scale_ + origin_.x, (y + 0.5f) / scale_ + origin_.y};
             float cover = std::clamp(0.5f - shape(p) * scale_, 0.f, 1.f);
             if (cover > 0) Over(x, y, shade(p), cover);
         }

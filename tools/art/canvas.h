@@ -80,8 +80,9 @@ Shape SmoothUnion(const Shape& a, const Shape& b, float k);
 
 class Canvas {
 public:
-    // width x height pixels; design units are pixels / scale.
-    Canvas(int width, int height, float scale = 1);
+    // width x height pixels; design units are pixels / scale, and the top-left corner of
+    // the picture is the design point `origin` (to frame a design with a margin).
+    Canvas(int width, int height, float scale = 1, V origin = {0, 0});
 
     int width() const { return w_; }
     int height() const { return h_; }
@@ -107,6 +108,7 @@ private:
     void Over(int x, int y, Rgba c, float cover);
     int w_, h_;
     float scale_;
+    V origin_;
     std::vector<Rgba> px_;
 };
 

@@ -24,6 +24,7 @@
 
 #include "platform/anim/timeline_asset.h"
 #include "platform/callback.h"
+#include "platform/enum_names.h"
 #include "platform/event.h"
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
@@ -36,6 +37,12 @@ class Graphic;
 class SpriteRenderer;
 
 enum class WrapMode { None, Hold, Loop };
+
+template <>
+struct EnumNames<WrapMode> {
+    static constexpr std::pair<WrapMode, const char*> kNames[] = {
+        {WrapMode::None, "None"}, {WrapMode::Hold, "Hold"}, {WrapMode::Loop, "Loop"}};
+};
 
 class TimelinePlayer : public Component {
 public:

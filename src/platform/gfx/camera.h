@@ -20,6 +20,12 @@ public:
     float orthographicSize = 9.6f;
     Color backgroundColor = Color::Hex(0x2B2350);
 
+    template <class V>
+    void Fields(V& v) {
+        v("orthographicSize", orthographicSize);
+        v("backgroundColor", backgroundColor);
+    }
+
     static constexpr const char* kMainTag = "MainCamera";
     static constexpr const char* kUITag = "UICamera";
     // The active camera on the object tagged "MainCamera" of the current scene, or none.

@@ -16,6 +16,14 @@ public:
     bool flipX = false;
     bool flipY = false;
 
+    template <class V>
+    void Fields(V& v) {
+        v("sprite", sprite_);
+        v("color", color);
+        v("flipX", flipX);
+        v("flipY", flipY);
+    }
+
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
     MaterialPtr material() const { return material_ ? material_ : Material::Default(); }

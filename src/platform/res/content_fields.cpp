@@ -148,6 +148,31 @@ bool JsonField<AnimationCurve>::Read(const Json& j, AnimationCurve& out, JsonRea
     return true;
 }
 
+void JsonField<TimelineAssetPtr>::Write(const TimelineAssetPtr& v, Json& out, JsonWrite&) {
+    if (!v) return json::SetNull(out);
+    json::MakeObject(out);
+    json::SetNumber(json::Member(out, "duration"), v->duration);
+    Json& markers = json::Member(out, "markers");
+    json::MakeArray(markers);
+    for (const TimelineMarker& m : v->markers) {
+        Json& e = json::Append(markers);
+        json::SetNumber(json::Member(e, "time"), m.time);
+        json::SetString(json::Member(e, "name"), m.name);
+    }
+}
+
+bool JsonField<TimelineAssetPtr>::Read(const Json& j, TimelineAssetPtr& out, JsonRead& r) {
+    if (json::IsNull(j)) {
+        out = nullptr;
+        return true;
+    }
+    std::vector<std::string> errors;
+    out = TimelineAsset::FromJson(j, r.file, r.pointer, errors);
+    if (out) return true;
+    if (errors.empty()) errors.push_back(r.file + ": " + r.pointer + ": not a timeline");
+    return r.Problems(std::move(errors));
+}
+
 GameObject* FindBelow(GameObject& root, std::string_view path) {
     if (path.empty()) return &root;
     Transform* t = root.transform()->Find(path);

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "platform/anim/animation_curve.h"
+#include "platform/anim/timeline_asset.h"
 #include "platform/enum_names.h"
 #include "platform/event.h"
 #include "platform/gfx/color.h"
@@ -89,6 +90,15 @@ template <>
 struct JsonField<AnimationCurve> {
     static void Write(const AnimationCurve& v, Json& out, JsonWrite&);
     static bool Read(const Json& j, AnimationCurve& out, JsonRead& r);
+};
+
+// A timeline written in place (the format is in timeline_asset.h), or null. Its messages name
+// the document's file and the pointer inside it; a checker gets every problem of it at once.
+// Written back as its duration and markers only: tools show it, nothing rebuilds from that.
+template <>
+struct JsonField<TimelineAssetPtr> {
+    static void Write(const TimelineAssetPtr& v, Json& out, JsonWrite&);
+    static bool Read(const Json& j, TimelineAssetPtr& out, JsonRead& r);
 };
 
 // Finds an object by path below a document's root ("" is the root itself).

@@ -5,6 +5,8 @@
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_view.h"
 #include "platform/anim/timeline_player.h"
+#include "platform/gfx/camera.h"
+#include "platform/gfx/sprite_renderer.h"
 #include "platform/res/component_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -16,6 +18,7 @@
 namespace zedu {
 
 ZEDU_REGISTER_COMPONENT(Button);
+ZEDU_REGISTER_COMPONENT(Camera);
 ZEDU_REGISTER_COMPONENT(ClipPlayer);
 ZEDU_REGISTER_COMPONENT(Image);
 ZEDU_REGISTER_COMPONENT(Label);
@@ -24,6 +27,8 @@ ZEDU_REGISTER_COMPONENT(ProgressBar);
 ZEDU_REGISTER_COMPONENT(ScrollRect);
 ZEDU_REGISTER_COMPONENT(SkeletonAnimation);
 ZEDU_REGISTER_COMPONENT(SkeletonView);
+ZEDU_REGISTER_COMPONENT(SpriteRenderer);
+ZEDU_REGISTER_COMPONENT(TimelinePlayer);
 
 // Called by the registry so that the linker keeps this file (the engine is a static library).
 void KeepEngineComponents() {}

@@ -41,15 +41,22 @@ struct LinkStep {
 
 class DocumentBuilder {
 public:
-    DocumentBuilder(Scene& scene, const Prefab& prefab) : scene_(scene), prefab_(prefab) { r_.strict = true; }
+    DocumentBuilder(Scene& scene, const Prefab& prefab, std::vector<std::string>* problems)
+        : scene_(scene), prefab_(prefab), problems_(problems) {
+        r_.strict = true;
+        r_.file = prefab_.fileName();
+        r_.collected = problems_;
+    }
 
     GameObject* Build(const Json& doc, Transform* parent, std::string& error) {
         GameObject* root = nullptr;
-        bool ok = Node(doc, parent, root, 0) && Link(root);
+        const std::size_t before = problems_ ? problems_->size() : 0;
+        bool ok = Node(doc, parent, root, 0);
+        if (!ok && problems_) Note();
+        if (ok || problems_) ok = Link(root) && ok;
+        if (ok && problems_ && problems_->size() > before) ok = false;
         if (ok) return root;
-        error = message_.empty() ? prefab_.fileName() + ": " + (r_.problemAt.empty() ? "/" : r_.problemAt) + ": " +
-                                       r_.problem
-                                 : message_;
+        error = problems_ && problems_->size() > before ? (*problems_)[before] : Message();
         if (root) {
             root->SetActive(false);
             scene_.Destroy(root);
@@ -58,6 +65,20 @@ public:
     }
 
 private:
+    // The problem that stopped the last read, as one line.
+    std::string Message() const {
+        if (!message_.empty()) return message_;
+        if (!r_.message.empty()) return r_.message;
+        return prefab_.fileName() + ": " + (r_.problemAt.empty() ? "/" : r_.problemAt) + ": " + r_.problem;
+    }
+    // A checker's build notes the problem and goes on with the next component or object.
+    bool Collecting() const { return problems_ != nullptr; }
+    void Note() {
+        problems_->push_back(Message());
+        message_.clear();
+        r_.message.clear();
+    }
+
     static constexpr std::initializer_list<const char*> kNodeMembers = {
         "name", "tag", "active", "ui", "rect", "position", "rotation", "scale", "components", "children"};
     static constexpr std::initializer_list<const char*> kTemplateMembers = {
@@ -125,14 +146,20 @@ private:
         if (!Member(node, "ui", ui)) return false;
         GameObject* go = ui ? scene_.CreateUIObject("GameObject", parent) : scene_.CreateGameObject("GameObject", parent);
         out = out ? out : go;  // the first object made is the root, kept to be removed on failure
-        if (!Common(node, go)) return false;
+        if (!Common(node, go)) {
+            if (!Collecting()) return false;
+            Note();
+        }
 
         if (const Json* list = json::Find(node, "components")) {
             auto at = r_.Enter("components");
             if (!json::IsArray(*list)) return r_.Fail("expected a list, found " + DescribeJson(*list));
             for (std::size_t i = 0; i < json::Size(*list); ++i) {
                 auto ci = r_.Enter(i);
-                if (!AddComponent(json::At(*list, i), go)) return false;
+                if (!AddComponent(json::At(*list, i), go)) {
+                    if (!Collecting()) return false;
+                    Note();
+                }
             }
         }
         if (const Json* list = json::Find(node, "children")) {
@@ -141,7 +168,10 @@ private:
             for (std::size_t i = 0; i < json::Size(*list); ++i) {
                 auto ci = r_.Enter(i);
                 GameObject* child = nullptr;
-                if (!Node(json::At(*list, i), go->transform(), child, depth + 1)) return false;
+                if (!Node(json::At(*list, i), go->transform(), child, depth + 1)) {
+                    if (!Collecting()) return false;
+                    Note();
+                }
             }
         }
         return true;
@@ -185,17 +215,23 @@ private:
     }
 
     bool Link(GameObject* root) {
+        if (!root) return false;
         r_.linkRoot = root;
+        bool ok = true;
         for (const LinkStep& step : links_) {
             if (!step.component->IsAlive()) continue;
             r_.pointer = step.pointer;
-            if (!step.type->link(*step.component, *step.doc, r_)) return false;
+            if (step.type->link(*step.component, *step.doc, r_)) continue;
+            if (!Collecting()) return false;
+            Note();
+            ok = false;
         }
-        return true;
+        return ok;
     }
 
     Scene& scene_;
     const Prefab& prefab_;
+    std::vector<std::string>* problems_;  // a checker's collector, or none
     JsonRead r_;
     std::vector<LinkStep> links_;
     std::string message_;  // a whole message from a template inside this one
@@ -221,9 +257,31 @@ PrefabPtr Prefab::FromText(std::string path, const std::string& text, std::strin
     return p;
 }
 
-std::string Prefab::fileName() const { return "content/" + path_ + ".json"; }
+PrefabPtr Prefab::FromFile(std::string file, const std::string& text, std::string& error) {
+    auto p = std::make_shared<Prefab>();
+    p->path_ = file;
+    p->file_ = std::move(file);
+    std::string problem;
+    if (!ParseJson(text, p->doc_.get(), problem)) {
+        error = p->fileName() + ": not valid JSON: " + problem;
+        return nullptr;
+    }
+    return p;
+}
 
-GameObject* Prefab::Build(Transform* parent, std::string& error) const {
+std::string Prefab::fileName() const { return file_.empty() ? "content/" + path_ + ".json" : file_; }
+
+GameObject* Prefab::Check(Transform* parent, std::vector<std::string>& problems) const {
+    const std::size_t before = problems.size();
+    std::string error;
+    GameObject* root = Build(parent, error, &problems);
+    if (!root && problems.size() == before) problems.push_back(error);
+    return root;
+}
+
+GameObject* Prefab::Build(Transform* parent, std::string& error) const { return Build(parent, error, nullptr); }
+
+GameObject* Prefab::Build(Transform* parent, std::string& error, std::vector<std::string>* problems) const {
     Scene* scene = Scene::Current();
     if (!scene) {
         error = "template \"" + path_ + "\": no scene to build in";
@@ -246,7 +304,7 @@ GameObject* Prefab::Build(Transform* parent, std::string& error) const {
             root = builder_(*scene, parent);
             if (!root) error = "template \"" + path_ + "\": its builder made nothing";
         } else {
-            DocumentBuilder b(*scene, *this);
+            DocumentBuilder b(*scene, *this, problems);
             root = b.Build(doc_.get(), parent, error);
         }
     } catch (const std::exception& e) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/res/record_json.h"
 #include "platform/res/resources.h"
@@ -24,13 +25,15 @@ public:
     static PrefabPtr FromBuilder(std::string path, TemplateBuilder builder);
     // Parses a document; none (with `error` naming the file) when the text is not JSON.
     static PrefabPtr FromText(std::string path, const std::string& text, std::string& error);
+    // A document read from a file outside content/ (an author's draft); messages name `file`.
+    static PrefabPtr FromFile(std::string file, const std::string& text, std::string& error);
     // As Resources::Load, with the problem in `error` instead of the log.
     static PrefabPtr Load(const std::string& path, std::string& error);
 
     const std::string& path() const { return path_; }
     bool isDocument() const { return !builder_; }
     const Json* document() const { return builder_ ? nullptr : &doc_.get(); }
-    // The name messages use: "content/<path>.json".
+    // The name messages use: "content/<path>.json", or the file it was read from.
     std::string fileName() const;
 
     // Builds under `parent` in the current scene. On failure nothing is left in the scene,
@@ -38,9 +41,16 @@ public:
     GameObject* Instantiate(Transform* parent, std::string* error = nullptr) const;
     // As Instantiate, without the log line (a template inside another reports through it).
     GameObject* Build(Transform* parent, std::string& error) const;
+    // A checker's build: every problem it finds goes to `problems` as a line (the first of
+    // each object and component, every one of a timeline), nothing to the log. The tree is
+    // built only when there are none; the caller destroys it.
+    GameObject* Check(Transform* parent, std::vector<std::string>& problems) const;
 
 private:
+    GameObject* Build(Transform* parent, std::string& error, std::vector<std::string>* problems) const;
+
     std::string path_;
+    std::string file_;
     TemplateBuilder builder_;
     JsonDocument doc_;
 };

@@ -93,13 +93,32 @@ class JsonRead {
 public:
     bool strict = false;
     GameObject* linkRoot = nullptr;  // set while references are resolved, after the tree is built
+    std::string file;        // the document's name, for kinds that word their own messages
     std::string pointer;     // of the value being read
     std::string problem;     // set by Fail
     std::string problemAt;   // the pointer where it failed
+    std::string message;     // set by Problems: a whole line, file and pointer included
+    // A checker's collector: when set, kinds that can go on past their own problems note
+    // every one here instead of stopping at the first.
+    std::vector<std::string>* collected = nullptr;
 
     bool Fail(std::string what) {
         problem = std::move(what);
         problemAt = pointer;
+        message.clear();
+        return false;
+    }
+    // Whole `file: /pointer: problem` lines from a kind that checks a value through and
+    // through (a timeline). Collected, reading goes on (true); otherwise it stops at the first.
+    bool Problems(std::vector<std::string> lines) {
+        if (lines.empty()) return true;
+        if (collected) {
+            for (std::string& l : lines) collected->push_back(std::move(l));
+            return true;
+        }
+        problem = lines.front();
+        problemAt = pointer;
+        message = std::move(lines.front());
         return false;
     }
     // Extends the pointer for as long as the scope lives.

@@ -1,0 +1,122 @@
+// The level checker on small broken documents (tests/campaign/levelcheck/), each with the
+// line it must print; and a broken level in the game, which logs that same line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "campaign/game_manager.h"
+#include "campaign/level_check.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
+#include "platform/res/resources.h"
+#include "support/temp_dir.h"
+#include "support/test_engine.h"
+
+namespace zedu {
+namespace {
+
+const std::string kDir = "tests/campaign/levelcheck/";
+
+std::string Read(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Check(const std::string& name) {
+    const std::string file = kDir + name + ".json";
+    std::vector<std::string> problems;
+    LevelCheck::Document(file, "", Read(file), problems);
+    return problems;
+}
+
+struct Case {
+    const char* fixture;
+    std::vector<std::string> lines;  // after "<file>: "
+};
+
+class LevelCheckTest : public ::testing::TestWithParam<Case> {
+protected:
+    test::TestEngine t;
+};
+
+TEST_F(LevelCheckTest, TheGoodFixtureIsClean) { EXPECT_EQ(Check("good"), std::vector<std::string>{}); }
+
+TEST_P(LevelCheckTest, NamesEachProblemWhereItIs) {
+    const Case& c = GetParam();
+    std::vector<std::string> expected;
+    for (const std::string& l : c.lines) expected.push_back(kDir + c.fixture + ".json: " + l);
+    EXPECT_EQ(Check(c.fixture), expected);
+}
+
+const std::string kLm = "/components/1";
+const std::string kStage = kLm + "/listStageData/0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LevelCheckTest,
+    ::testing::Values(
+        Case{"no_stage", {kLm + "/listStageData: a level needs at least one stage"}},
+        Case{"no_choice", {kStage + "/listChoiceData: a stage needs at least one choice"}},
+        Case{"two_enable_ui",
+             {kStage + "/prepareAsset/markers: a lead-in needs exactly one \"SignalEnableUI\" marker, found 2"}},
+        Case{"no_enable_ui",
+             {kStage + "/prepareAsset/markers: a lead-in needs exactly one \"SignalEnableUI\" marker, found 0"}},
+        Case{"no_result", {kStage + "/listChoiceData/1/choiceAsset/markers: a choice clip needs exactly one result "
+                                    "marker (\"SignalNextStage\" or \"SignalGameOver\"), found 0"}},
+        Case{"two_results",
+             {kStage + "/listChoiceData/0/choiceAsset/markers: a choice clip needs exactly one result marker "
+                       "(\"SignalNextStage\" or \"SignalGameOver\"), found 2",
+              kStage + "/listChoiceData: no choice leads on: a stage needs a right choice (\"SignalNextStage\")"}},
+        Case{"no_right_choice",
+             {kStage + "/listChoiceData: no choice leads on: a stage needs a right choice (\"SignalNextStage\")"}},
+        Case{"marker_past_end", {kStage + "/prepareAsset/markers/0/time: 3 is past the end of the timeline (2)"}},
+        Case{"missing_icon", {kStage + "/listChoiceData/0/iconChoice: no picture \"Campaign/Icons/nothing\""}},
+        Case{"unknown_field", {kLm + "/colour: unknown field of LevelManager"}},
+        Case{"unknown_timeline_member", {kStage + "/prepareAsset/speed: unknown member"}},
+        Case{"missing_skeleton", {"/children: \"Zedu\": no skeleton \"Skeletons/Nobody\""}},
+        Case{"missing_animation", {kStage + "/prepareAsset/tracks/1/clips: \"Zedu\" has no animation \"moonwalk\""}},
+        Case{"missing_object", {kStage + "/prepareAsset/tracks/1/target: no object \"Duzozi\" below \"Level\""}},
+        Case{"missing_sound", {kStage + "/prepareAsset/tracks: no sound \"Boing\" in the audio table"}},
+        Case{"unknown_marker",
+             {kStage + "/prepareAsset/markers: \"SignalDance\" is not a marker the level answers to"}},
+        Case{"missing_reference", {kLm + "/endingPoint: no object \"Nowhere\""}},
+        // Both stages' timelines are told at once, not only the first problem.
+        Case{"two_broken_stages",
+             {kStage + "/prepareAsset/duration: must be a number of seconds, 0 or more",
+              kLm + "/listStageData/1/listChoiceData/0/choiceAsset/markers/0/time: 5 is past the end of the timeline (1)"}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.fixture); });
+
+TEST_F(LevelCheckTest, TextThatIsNotJsonIsOneProblem) {
+    std::vector<std::string> problems = Check("not_json");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind(kDir + "not_json.json: not valid JSON", 0), 0u) << problems[0];
+}
+
+// The game loads a broken level, logs the checker's very line, and plays on without it.
+TEST_F(LevelCheckTest, ABrokenLevelInTheGameIsLoggedWithTheSameLine) {
+    test::TempDir content;
+    std::filesystem::create_directories(content.path() / "Campaign");
+    std::filesystem::copy_file(kDir + "unknown_field.json", content / "Campaign/Level1.json");
+    const std::string previous = Application::contentPath();
+    Application::SetContentPath(content.str());
+    Resources::ClearCache();
+    std::vector<std::string> problems;
+    LevelCheck::Document("content/Campaign/Level1.json", "Campaign/Level1", Read(content / "Campaign/Level1.json"),
+                         problems);
+    Log::Clear();
+    GameManager::currentData = 1;
+    GameManager::LoadLevel();
+    t.Steps(3);
+    Application::SetContentPath(previous);
+    Resources::ClearCache();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], "content/Campaign/Level1.json: /components/1/colour: unknown field of LevelManager");
+    EXPECT_TRUE(Log::Contains(problems[0]));
+    EXPECT_FALSE(GameManager::levelManager);
+}
+
+}  // namespace
+}  // namespace zedu
