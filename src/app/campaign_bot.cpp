@@ -123,7 +123,7 @@ void CampaignBot::Act() {
     if (!settling_.empty()) {
         if (result_.simulated < settleUntil_) return;
         if (!engine_.renderer() && opts_.makeRenderer) {
-            ownRenderer_ = opts_.makeRenderer();
+            if (!ownRenderer_) ownRenderer_ = opts_.makeRenderer();
             engine_.SetRenderer(ownRenderer_.get());
         }
         const std::string file = (std::filesystem::path(opts_.screenshotDir) / ("demo-" + settling_ + ".png")).string();
@@ -141,6 +141,8 @@ void CampaignBot::Act() {
         }
         result_.screenshots.push_back(file);
         lastProgress_ = result_.simulated;
+        // Only the pictures' frames are drawn; the rest of the run goes at full speed.
+        if (ownRenderer_ && engine_.renderer() == ownRenderer_.get()) engine_.SetRenderer(nullptr);
         return;
     }
     // The rating card may open over the win panel; a player in a hurry says later.
@@ -289,7 +291,7 @@ void CampaignBot::FinishWon(UIWin* win) {
     const DataGame* data = GameData::Load<DataGame>();
     if (!data || data->levelHighest < expected)
         return Broken("after the win the highest unlocked level is " + std::to_string(data ? data->levelHighest : 0));
-    std::string line = "level " + std::to_string(n) + ": won, " + std::to_string(attempt_.stages) + " stages, ";
+    std::string line = "level " + std::to_string(n) + ": won, " + std::to_string(attempt_.stages) + (attempt_.stages == 1 ? " stage, " : " stages, ");
     if (attempt_.revives > 0)
         line += std::to_string(attempt_.revives) + (attempt_.revives == 1 ? " revive, " : " revives, ");
     Print(line + Seconds(attempt_.endedAt - attempt_.startedAt));

@@ -70,7 +70,7 @@ std::vector<int> Levels(const std::vector<std::string>& lines, const std::string
     return out;
 }
 
-const char* kWon = R"(level (\d+): won, \d+ stages, (\d+ revives?, )?\d+\.\d s)";
+const char* kWon = R"(level (\d+): won, \d+ stages?, (\d+ revives?, )?\d+\.\d s)";
 const char* kGameOver = R"(level (\d+): game over at stage \d+ of \d+, \d+\.\d s)";
 
 class CampaignBotTest : public testing::Test {

@@ -1,8 +1,8 @@
 #pragma once
 // The whole game scene for tests of the campaign flow: start-up, home, levels, result panels,
 // settings and rating, driven by taps at object paths. Ads are the scripted network (nothing
-// is ready unless a test says so), analytics are recorded. Levels come from content/ where
-// it has them; a number it has no document for gets a small built level of two stages.
+// is ready unless a test says so), analytics are recorded. Every level is a small built
+// level of two stages, whose timings the tests rely on.
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,11 +36,12 @@
 namespace zedu::test {
 
 // Two stages of two choices: the first choice is right at stage 1, the second at stage 2.
-// Odd levels are about Zedu, even ones about Duzozi.
-inline void RegisterBuiltLevels() {
+// Odd levels are about Zedu, even ones about Duzozi. A built level stands in front of a
+// shipped one of the same number when `overContent` (the flow's timings are these levels').
+inline void RegisterBuiltLevels(bool overContent = false) {
     for (int n = 1; n <= GameManager::levelMax; ++n) {
         const std::string path = "Campaign/Level" + std::to_string(n);
-        if (Resources::Exists(path, ".json")) continue;
+        if (!overContent && Resources::Exists(path, ".json")) continue;
         Templates::Register(path, [n](Scene& s, Transform* parent) -> GameObject* {
             auto* level = BuildLevel<LevelManager>(s, {{2, 0}, {2, 1}}, true, parent);
             level->mainCharacter = n % 2 ? MainCharacter::Zedu : MainCharacter::Duzozi;
@@ -68,7 +69,7 @@ public:
         auto r = std::make_unique<RecordingAnalytics>();
         analytics = r.get();
         Services::InstallAnalytics(std::move(r));
-        RegisterBuiltLevels();
+        RegisterBuiltLevels(true);
         BuildGameScene(engine.scene());
         // Through the loading screen to the home screen.
         engine.Step();
