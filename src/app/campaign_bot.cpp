@@ -1,11 +1,13 @@
 #include "app/campaign_bot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "audio/ui_rating.h"
 #include "campaign/game_manager.h"
 #include "campaign/level_manager.h"
+#include "campaign/ui_button_choice.h"
 #include "campaign/ui_button_level.h"
 #include "campaign/ui_game.h"
 #include "campaign/ui_home.h"
@@ -145,6 +147,18 @@ void CampaignBot::Act() {
         if (ownRenderer_ && engine_.renderer() == ownRenderer_.get()) engine_.SetRenderer(nullptr);
         return;
     }
+    // The result picture waits for the picked card to show its mark.
+    if (GameObject* card = resultCard_.Get()) {
+        UIButtonChoice* choice = card->GetComponent<UIButtonChoice>();
+        const Image* mark = choice ? choice->iconState.Get() : nullptr;
+        const bool marked = mark && mark->sprite() &&
+                            std::find(choice->iconResult.begin(), choice->iconResult.end(), mark->sprite()) !=
+                                choice->iconResult.end();
+        if (!mark || marked) {
+            resultCard_ = nullptr;
+            if (Shot("result", 0.5)) return;
+        }
+    }
     // The rating card may open over the win panel; a player in a hurry says later.
     if (UIRating* rating = OpenPanel<UIRating>()) {
         TapIfTappable(rating->buttonLater.Get());
@@ -279,7 +293,7 @@ void CampaignBot::ActPlaying() {
     attempt_.lastWrong = wrong;
     if (wrong) ++result_.wrongPicks;
     else ++attempt_.rightPicks;
-    Shot("result", 1.2);
+    if (demo_ && resultCard_ == nullptr && shotsTaken_.size() < 3) resultCard_ = card;
 }
 
 void CampaignBot::FinishWon(UIWin* win) {

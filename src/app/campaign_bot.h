@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/app/engine.h"
+#include "platform/object/game_object.h"
+#include "platform/object/object.h"
 
 namespace zedu {
 
@@ -107,6 +109,7 @@ private:
     std::vector<std::string> shotsTaken_;
     double settleUntil_ = -1;
     std::string settling_;
+    Ref<GameObject> resultCard_;  // the first pick, until its card shows right or wrong
 };
 
 }  // namespace zedu
