@@ -1,8 +1,13 @@
 # The two commands that matter: `make run` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= OFF
+FUZZ_SECONDS ?= 60
+# No "Entering directory" lines from the makes that the build runs beneath this one.
+MAKEFLAGS += --no-print-directory
+# The build's own progress lines are kept in a log and shown only when the build fails.
+QUIET_BUILD = cmake --build $(1) -j $(JOBS) >$(1)/last-build.log 2>&1 || { cat $(1)/last-build.log; exit 1; }
 
-.PHONY: all build run test bench asan soak clean bootstrap
+.PHONY: all configure build run test bench asan asan-clang fuzz soak clean bootstrap
 
 all: build
 
@@ -12,19 +17,24 @@ bootstrap:
 # A build folder that another generator made is configured afresh (the presets use Ninja).
 stale = grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$$' $(1)/CMakeCache.txt || rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles
 
-build: bootstrap
+configure: bootstrap
 	@$(call stale,build)
 	@[ -f build/CMakeCache.txt ] || cmake --preset default -DZEDU_WERROR=$(WERROR) >/dev/null
+
+build: configure
 	@cmake --build build -j $(JOBS)
 
-run: build
+run: configure
+	@$(call QUIET_BUILD,build)
 	@scripts/run-game build/zedu
 
-test: build
-	@ctest --preset default
+test: configure
+	@$(call QUIET_BUILD,build)
+	@ctest --preset default -j $(JOBS)
 
 # The bot through the campaign under every service fault, then 200 kill -9 trials.
-soak: build
+soak: configure
+	@$(call QUIET_BUILD,build)
 	@scripts/soak
 
 bench: build
@@ -33,8 +43,20 @@ bench: build
 asan: bootstrap
 	@$(call stale,build-asan)
 	@cmake --preset asan -DZEDU_WERROR=$(WERROR) >/dev/null
-	@cmake --build build-asan -j $(JOBS)
-	@ctest --preset asan
+	@$(call QUIET_BUILD,build-asan)
+	@ctest --preset asan -j $(JOBS)
+
+# The sanitizer tests again under clang, which also checks float-to-integer casts.
+asan-clang: bootstrap
+	@cmake --preset asan-clang -DZEDU_WERROR=$(WERROR) >/dev/null
+	@$(call QUIET_BUILD,build-asan-clang)
+	@ctest --preset asan-clang -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS each (libFuzzer, clang).
+fuzz: bootstrap
+	@cmake --preset fuzz -DZEDU_WERROR=$(WERROR) >/dev/null
+	@cmake --build build-fuzz --target fuzz_targets -j $(JOBS) >build-fuzz/last-build.log 2>&1 || { cat build-fuzz/last-build.log; exit 1; }
+	@scripts/fuzz build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	@rm -rf build build-debug build-asan
+	@rm -rf build build-debug build-asan build-asan-clang build-fuzz

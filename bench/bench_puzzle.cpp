@@ -1,4 +1,5 @@
-// A full deal of the sliding puzzle: nine cuts of a 1024 x 1024 picture plus the gap's walk.
+// A full deal of the sliding puzzle: nine cuts of a 1024 x 1024 picture plus the gap's walk;
+// and opening the puzzle screen in the whole game scene (its list of ten levels refreshed).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,7 +8,9 @@
 #include "platform/base/random.h"
 #include "platform/gfx/sprite.h"
 #include "platform/object/scene.h"
+#include "puzzle/ui_puzzle.h"
 #include "puzzle/ui_puzzle_core.h"
+#include "ui/ui_manager.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -47,5 +50,25 @@ BENCHMARK(BM_PuzzleDeal)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+
+// Open (views switched, ten buttons refreshed, the level hidden, the event reported) and
+// close again, so every iteration opens a closed screen.
+void BM_PuzzleScreenOpen(benchmark::State& state) {
+    test::TestEngine engine(nullptr, 11);
+    BuildGameScene(engine.scene());
+    engine.RunFor(4.0f);  // past the loading screen
+    UIPuzzle* puzzle = UIManager::Get<UIPuzzle>();
+    if (!puzzle || puzzle->LevelCount() != 10) {
+        state.SkipWithError("no puzzle screen with ten levels");
+        return;
+    }
+    for (auto _ : state) {
+        puzzle->Open();
+        puzzle->Close();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PuzzleScreenOpen)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Frame cost (update plus render) with the offscreen software renderer at 540 x 960: the
 // loading screen, and a busy screen of 200 images and 50 labels. Text that does not change
-// must cost no rasterisation after its first frame ("raster/frame" stays 0).
+// must cost no rasterisation after its first frame ("raster/frame" stays 0). Also the scene
+// walk alone: the loading screen into its draw list.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/scene_drawer.h"
 #include "platform/object/rect_transform.h"
 #include "support/test_engine.h"
 #include "ui/ui_manager.h"
@@ -44,6 +46,22 @@ void BM_LoadingScreenFrame(benchmark::State& state) {
     t.engine().SetRenderer(nullptr);
 }
 BENCHMARK(BM_LoadingScreenFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_LoadingScreenDrawList(benchmark::State& state) {
+    test::TestEngine t;
+    BuildGameScene(t.scene());
+    t.Step();
+    if (UILoading* loading = UIManager::Get<UILoading>()) loading->estimate = 1e9f;
+    t.RunFor(1.0f);
+    SceneDrawer drawer;
+    DrawList list;
+    for (auto _ : state) {
+        drawer.Build(t.scene(), 540, 960, list);
+        benchmark::DoNotOptimize(list.items.data());
+    }
+    state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_LoadingScreenDrawList)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_BusyScreenFrame(benchmark::State& state) {
     test::TestEngine t;

@@ -67,29 +67,29 @@ Canvas Lock() {
     return c;
 }
 
-// The ribbon: a band across with a tail folded back at each end.
+// The ribbon: a band across with a tail folded back at each end. The band is wide enough
+// for the longest ribbon text at the panel's type size.
 Canvas Ribbon() {
-    Canvas c(1040, 240);
-    auto tail = [&](float side) {
-        float x0 = side < 0 ? 8 : 1032, x1 = side < 0 ? 170 : 870;
-        Shape t = Polygon({{x0, 80}, {x1, 80}, {x1, 210}, {x0, 210}, {side < 0 ? x0 + 56 : x0 - 56, 145}});
-        c.Fill(t, kCoralShade);
+    const float w = 1080, b0 = 92, b1 = w - 92, t = 150;  // band edges; how far a tail reaches in
+    Canvas c(static_cast<int>(w), 240);
+    for (float side : {-1.0f, 1.0f}) {
+        const float outer = side < 0 ? 4 : w - 4, inner = side < 0 ? t : w - t;
+        c.Fill(Polygon({{outer, 80}, {inner, 80}, {inner, 210}, {outer, 210}, {outer - side * 52, 145}}), kCoralShade);
         // The fold where the tail tucks under the band.
-        float fx = side < 0 ? 170 : 870;
-        c.Fill(Polygon({{fx, 180}, {side < 0 ? fx + 60.0f : fx - 60.0f, 180}, {fx, 210}}), Shade(kCoralShade, -0.35f));
-    };
-    tail(-1);
-    tail(1);
-    Shape band = Polygon({{110, 30}, {930, 30}, {930, 180}, {110, 180}});
+        const float edge = side < 0 ? b0 : b1;
+        c.Fill(Polygon({{edge, 180}, {inner, 180}, {inner, 210}}), Shade(kCoralShade, -0.35f));
+    }
+    Shape band = Rect(b0, 30, b1, 180);
     c.Fill(band, [&](V p) { return Mix(Shade(kCoral, 0.12f), kCoral, std::clamp((p.y - 30) / 150, 0.0f, 1.0f)); });
-    c.Fill(Rect(110, 44, 930, 52), Alpha(kCream, 0.35f));
-    c.Fill(Rect(110, 158, 930, 164), Alpha(kCoralShade, 0.8f));
+    c.Fill(Rect(b0, 44, b1, 52), Alpha(kCream, 0.35f));
+    c.Fill(Rect(b0, 158, b1, 164), Alpha(kCoralShade, 0.8f));
     return c;
 }
 
-// Soft sun rays, brightest near the middle: the light behind a celebrating character.
+// Soft sun rays, brightest near the middle: the light behind a celebrating character. Soft
+// enough to be drawn larger than it is, so it stays small to load.
 Canvas Rays() {
-    const int n = 1000;
+    const int n = 480;
     Canvas c(n, n);
     const V mid{n / 2.0f, n / 2.0f};
     c.Fill(Circle(mid, n / 2.0f - 2), [&](V p) {
@@ -101,7 +101,7 @@ Canvas Rays() {
         float fade = std::clamp(1 - r, 0.0f, 1.0f);
         return Alpha(Hex(0xFFE39A), (0.10f + 0.45f * ray) * fade * fade);
     });
-    c.Glow(mid, 260, Hex(0xFFF4D6, 0.55f));
+    c.Glow(mid, n * 0.26f, Hex(0xFFF4D6, 0.55f));
     return c;
 }
 

@@ -6,7 +6,8 @@ content/Campaign/Level{n}.json that the game loads. Run from the repository root
     python3 tools/build_levels.py --check    # exit 1 when a written level is out of date
 
 Each beat of the script lasts BEAT seconds: its caption, the actor's animation (the second
-friend's too, or idle), an optional walk, a prop that appears and stays, a camera shake.
+friend's too, or idle), an optional walk, a prop that pops out and stays, a camera shake
+with a bump (sounds from content/Audio/audio_table.json).
 A lead-in ends a moment after its last caption has come up with the marker that offers the
 choices; a choice clip ends, once its last beat has played, with its result marker.
 
@@ -38,14 +39,15 @@ APART = 2.4             # the friends never stand closer than this
 LOOPED = {"idle", "walk", "talk", "think", "sad", "happy", "cheer"}
 
 # Where props stand (x, height of their bottom above the feet line, scale, in front of the
-# friends). Props not listed stand on the ground in the next free spot. Nothing reaches up
+# friends). Props not listed stand on the ground: big ones between the friends, small ones
+# beside them. Nothing reaches up
 # into the caption strip, whose lower edge is 550 pixels below the top (world y 4.1).
 PROP_PLACE = {
     "goldenSeed": (2.5, 3.6, 1.0, True),
-    "cableCar": (0.0, 2.6, 0.7, False),
+    "cableCar": (2.4, 2.6, 0.7, False),
     "sleepySun": (0.0, 2.8, 0.6, False),
     "birdhouse": (1.2, 2.8, 0.8, False),
-    "sunTree": (0.0, 0.0, 1.0, False),
+    "sunTree": (0.0, 0.0, 0.72, False),
     "magpieNest": (2.6, 3.2, 0.9, False),
 }
 # A few scenes where a prop belongs somewhere particular.
@@ -57,7 +59,7 @@ LEVEL_PROP_PLACE = {
     (43, "map"): (-3.6, 0.0, 0.6, True),
     (43, "backpack"): (3.6, 0.0, 0.7, True),
 }
-FREE_SPOTS = [0.0, 3.6, -3.6, 1.8, -1.8]
+SIDE_SPOTS = [3.7, -3.7, 3.2, -3.2]
 
 # Places whose layers scroll: (layer, speed in units per second). At sea the waves roll
 # by; elsewhere the scene stands still (the sun is painted into the sky).
@@ -128,9 +130,13 @@ def build_clip(level, beats, start, kind, result=None):
         anim[second].append({"start": r3(t0), "animation": oa, "loop": oa in LOOPED})
         if "move" in b:
             target = SPOT_X[b["move"]]
-            walk_to(moves, scene, actor, target, t0)
-            if a == "walk" and not b["move"].startswith("off"):
+            moved = walk_to(moves, scene, actor, target, t0)
+            if moved and a == "walk" and not b["move"].startswith("off"):
                 anim[actor].append({"start": r3(t0 + WALK_TIME), "animation": "idle", "loop": True})  # arrived
+            elif moved and a != "walk":
+                # Walks there first, then does what the beat says.
+                anim[actor][-1] = {"start": r3(t0), "animation": "walk", "loop": True}
+                anim[actor].append({"start": r3(t0 + WALK_TIME), "animation": a, "loop": a in LOOPED})
             if b["move"].startswith("off"):
                 if o and o["anim"] == "walk":
                     walk_to(moves, scene, second, target + (1.2 if target > 0 else -1.2) *
@@ -141,15 +147,16 @@ def build_clip(level, beats, start, kind, result=None):
                 away = target + side * APART
                 if abs(away) > 3.6:
                     away = target - side * APART
-                walk_to(moves, scene, second, away, t0)
-                if oa != "walk":
+                if walk_to(moves, scene, second, away, t0) and oa != "walk":
                     anim[second][-1] = {"start": r3(t0), "animation": "walk", "loop": True}
                     anim[second].append({"start": r3(t0 + WALK_TIME), "animation": oa, "loop": oa in LOOPED})
         if "prop" in b and b["prop"] not in scene.props:
             scene.props.append(b["prop"])
             prop_on[b["prop"]] = r3(t0 + 0.3)
+            sounds.append({"time": r3(t0 + 0.3), "id": "Story.Pop"})
         if b.get("shake"):
             markers.append({"time": r3(t0 + 0.4), "name": "SignalCamShake"})
+            sounds.append({"time": r3(t0 + 0.4), "id": "Story.Bump"})
     if kind == "lead":
         markers.append({"time": r3(duration - ENABLE_BEFORE_END), "name": "SignalEnableUI"})
     else:
@@ -172,7 +179,7 @@ def build_clip(level, beats, start, kind, result=None):
 def walk_to(moves, scene, who, x, t0):
     here = scene.x[who]
     if abs(here - x) < 1e-6:
-        return
+        return False
     keys = moves[who]
     if keys and keys[-1]["time"] == r3(t0):
         keys[-1]["ease"] = "easeInOut"
@@ -180,14 +187,32 @@ def walk_to(moves, scene, who, x, t0):
         keys.append({"time": r3(t0), "position": [r3(here), r3(GROUND_Y)], "ease": "easeInOut"})
     keys.append({"time": r3(t0 + WALK_TIME), "position": [r3(x), r3(GROUND_Y)]})
     scene.x[who] = x
+    return True
 
 
-def prop_placement(level_no, prop, index):
+def frame_shift(story_level):
+    """How far along its place a level is framed (a fraction of a layer's width): the levels
+    of one place each show their own part of it. The first level of a place, and levels
+    whose props are placed against the place's own landmarks, keep the place as drawn."""
+    no = story_level["level"]
+    if any(k[0] == no for k in LEVEL_PROP_PLACE):
+        return 0.0
+    return FRAMES[(no - FIRST_LEVEL[story_level["place"]]) % len(FRAMES)]
+
+
+FRAMES = [0.0, 0.38, 0.7, 0.18, 0.55]
+FIRST_LEVEL = {}
+
+
+def prop_placement(level_no, prop, index, width):
     if (level_no, prop) in LEVEL_PROP_PLACE:
         return LEVEL_PROP_PLACE[(level_no, prop)]
     if prop in PROP_PLACE:
         return PROP_PLACE[prop]
-    return (FREE_SPOTS[index % len(FREE_SPOTS)], 0.0, 1.0, False)
+    # Big things stand between the friends, behind them; small ones beside them.
+    if width >= 500:
+        return (0.0, 0.0, 1.0, False)
+    return (SIDE_SPOTS[index % len(SIDE_SPOTS)], 0.0, 1.0, False)
 
 
 def sprite(path, name, x=0.0, y=0.0, z=0.0, scale=None, active=True):
@@ -200,12 +225,16 @@ def sprite(path, name, x=0.0, y=0.0, z=0.0, scale=None, active=True):
     return node
 
 
-def background(place):
+def background(place, shift):
     scroll = dict(SCROLL.get(place, DEFAULT_SCROLL))
     layers = []
     for layer in ("Sky", "Far", "Near", "Ground"):
         path = "Campaign/Places/%s/%s" % (place, layer)
-        if layer in scroll:
+        if layer in ("Far", "Near") and shift and layer not in scroll:
+            # The layers wrap round: a level framed further along shows two pieces of one.
+            x = r3(-shift * LAYER_WIDTH * (0.6 if layer == "Far" else 1.0))
+            layers.append({"name": layer, "children": [sprite(path, "A", x=x), sprite(path, "B", x=r3(x + LAYER_WIDTH))]})
+        elif layer in scroll:
             # Two copies side by side; the pair jumps back one width when it has gone one.
             layers.append({"name": layer, "components": [
                 {"type": "ScrollBackground", "scrollToX": r3(-LAYER_WIDTH), "scrollSpeed": scroll[layer]}],
@@ -233,8 +262,8 @@ def build_level(story_level):
     # Props behind the friends, and the few small ones that stand in front of them.
     back, front = [], []
     for i, p in enumerate(level["props"]):
-        x, lift, scale, in_front = prop_placement(no, p, i)
         w, h = png_size(os.path.join(CONTENT, "Campaign", "Props", p + ".png"))
+        x, lift, scale, in_front = prop_placement(no, p, i, w)
         y = GROUND_Y + lift + h * UNITS * scale / 2  # props stand on their bottom edge
         (front if in_front else back).append(sprite("Campaign/Props/" + p, p, x, y, scale=scale, active=False))
         level["group"][p] = "FrontProps" if in_front else "Props"
@@ -268,7 +297,7 @@ def build_level(story_level):
              "children": [{"name": "Camera", "tag": "MainCamera", "components": [
                  {"type": "Camera", "orthographicSize": 9.6, "backgroundColor": SKY_COLOUR[story_level["place"]]},
                  {"type": "LevelCamera"}]}]},
-            background(story_level["place"]),
+            background(story_level["place"], frame_shift(story_level)),
             {"name": "Props", "children": back},
             actor("Zedu", HOME_X["Zedu"], True),
             actor("Duzozi", HOME_X["Duzozi"], False),
@@ -283,6 +312,8 @@ def main():
     with open(os.path.join(CONTENT, "Campaign", "story.json")) as f:
         story = json.load(f)
     stale = []
+    for story_level in story["levels"]:
+        FIRST_LEVEL.setdefault(story_level["place"], story_level["level"])
     for story_level in story["levels"]:
         doc = build_level(story_level)
         text = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"

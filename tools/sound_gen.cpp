@@ -296,6 +296,24 @@ Buffer Save() {
     return b;
 }
 
+// Something comes out in a story scene: a quick rising bloop with a tick on top.
+Buffer StoryPop() {
+    Buffer b;
+    Glide(b, 0.0, 72, 84, 0.14, 0.5, 6.0);  // C5 up to C6
+    Mallet(b, 0.1, 91, 0.2, 0.25);          // G6
+    return b;
+}
+
+// A bump, a gust or a wave (the camera shakes): a soft low thud and a brush of noise.
+Buffer StoryBump() {
+    Buffer b;
+    Noise noise;
+    Kick(b, 0.0, 0.8);
+    Shaker(b, 0.0, 0.35, noise);
+    Bass(b, 0.02, 36, 0.3, 0.3);
+    return b;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -319,6 +337,8 @@ int main(int argc, char** argv) {
         {"ChoiceFalse1", ChoiceFalse1, 0.42},
         {"ChoiceFalse2", ChoiceFalse2, 0.45},
         {"Save", Save, 0.7},
+        {"StoryPop", StoryPop, 0.5},
+        {"StoryBump", StoryBump, 0.6},
     };
     int failures = 0;
     for (const Output& o : outputs) {

@@ -143,6 +143,7 @@ void AdManager::ShowInterstitial(Action onInterstitialShowSuccess, Action onInte
     OnInterstitialShowSuccess = std::move(onInterstitialShowSuccess);
     onInterstitialShowFailed_ = std::move(onInterstitialShowFailed);
     interstitialWaiting_ = true;
+    interstitialGivenUp_ = false;
     std::uint64_t show = ++interstitialShow_;
     StopTask(watchdog_);
     watchdog_ = StartTask(WatchInterstitialShow(show, interstitialShowTimeout));
@@ -158,6 +159,7 @@ Task AdManager::WatchInterstitialShow(std::uint64_t show, float seconds) {
 void AdManager::GiveUpInterstitialShow(const char* why) {
     Log::Warning(std::string("AdManager: the interstitial ") + why + "; going on without it");
     interstitialWaiting_ = false;
+    interstitialGivenUp_ = true;
     ++interstitialShow_;
     StopTask(watchdog_);
     OnInterstitialShowSuccess = nullptr;
@@ -199,7 +201,9 @@ void AdManager::Unfreeze() {
     AudioListener::SetPause(false);
 }
 
-void AdManager::InterstitialAdShowSucceededEvent() { interstitialShowSuccess = true; }
+void AdManager::InterstitialAdShowSucceededEvent() {
+    if (!interstitialLate_) interstitialShowSuccess = true;
+}
 
 void AdManager::InterstitialAdShowFailedEvent(const AdError& error) {
     if (!interstitialWaiting_) return;
@@ -207,12 +211,27 @@ void AdManager::InterstitialAdShowFailedEvent(const AdError& error) {
 }
 
 void AdManager::InterstitialAdOpenedEvent() {
+    if (interstitialGivenUp_ && !interstitialWaiting_) {
+        // The flow went on without this ad long ago: it must neither freeze the game now nor
+        // stay on screen over it.
+        Log::Warning("AdManager: an interstitial opened after it was given up; closing it");
+        interstitialGivenUp_ = false;
+        interstitialLate_ = true;
+        Services::Ads().DismissFullScreenAd();
+        return;
+    }
     interstitialWaiting_ = false;
     StopTask(watchdog_);
     ApplicationPause(true);
 }
 
 void AdManager::InterstitialAdClosedEvent() {
+    if (interstitialLate_) {
+        interstitialLate_ = false;
+        interstitialShowSuccess = false;
+        LoadInterstitial();
+        return;
+    }
     Unfreeze();
     LoadInterstitial();
     if (interstitialShowSuccess) {

@@ -88,6 +88,8 @@ private:
     Action onInterstitialShowFailed_;
     bool frozen_ = false;               // an opened event froze the game and no close has undone it
     bool interstitialWaiting_ = false;  // shown, opened event not come yet
+    bool interstitialGivenUp_ = false;  // the last show was given up; an open now is too late
+    bool interstitialLate_ = false;     // a late one is on screen until its closed event
     std::uint64_t interstitialShow_ = 0;
     TaskHandle watchdog_;
     bool subscribed_ = false;

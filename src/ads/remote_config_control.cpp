@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/app/engine.h"
+#include "platform/base/checked_number.h"
 #include "platform/base/log.h"
 #include "platform/services/services.h"
 #include "platform/store/pref_store.h"
@@ -115,10 +116,11 @@ std::int32_t RemoteConfigControl::SaneSpacing(double seconds, std::int32_t curre
     if (std::isnan(seconds)) return current;
     double whole = std::trunc(seconds);  // 45.9 gives 45
     double kept = std::clamp(whole, 0.0, static_cast<double>(kMaxSpacing));
+    const std::int32_t spacing = CheckedNumber<std::int32_t>(kept, 0, kMaxSpacing).value_or(current);
     if (kept != whole)
         Log::Warning(std::string("RemoteConfig: ") + from + " remote_ad_spacing " + std::to_string(seconds) +
-                     " is out of range; using " + std::to_string(static_cast<std::int32_t>(kept)));
-    return static_cast<std::int32_t>(kept);
+                     " is out of range; using " + std::to_string(spacing));
+    return spacing;
 }
 
 std::vector<std::int32_t> RemoteConfigControl::SaneLevels(std::vector<std::int32_t> levels, const char* from) {

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "platform/base/application.h"
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
+#include "platform/base/message_text.h"
 #include "platform/base/random.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/script.h"
@@ -37,13 +37,14 @@ namespace zedu {
 namespace {
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "zedu: %s\n", message.c_str());
+    // The message may carry outside text (an option's value, a line of a script).
+    std::fprintf(stderr, "zedu: %s\n", Printable(message).c_str());
     return 2;
 }
 
-std::string ResolveDataDir(const std::string& requested) {
+std::string ResolveDataDir(const std::string& requested, bool create = true) {
     if (!requested.empty()) return requested;
-    std::string dir = UserDataDir();
+    std::string dir = UserDataDir(create);
     return dir.empty() ? std::string("zedu-data") : dir;
 }
 
@@ -114,16 +115,21 @@ int RunPrefs(int argc, char** argv) {
     std::string dataDir;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--data-dir") {
-            if (i + 1 >= argc) return Fail("--data-dir needs a folder");
-            dataDir = argv[++i];
-        } else if (a.rfind("--data-dir=", 0) == 0) {
-            dataDir = a.substr(11);
+        if (a == "--data-dir" || a.rfind("--data-dir=", 0) == 0) {
+            if (a == "--data-dir") {
+                if (i + 1 >= argc) return Fail("--data-dir needs a folder");
+                dataDir = argv[++i];
+            } else {
+                dataDir = a.substr(11);
+            }
+            if (dataDir.empty()) return Fail("--data-dir needs a folder, not an empty name");
         } else {
             words.push_back(std::move(a));
         }
     }
-    return RunPrefsCommand(words, ResolveDataDir(dataDir), std::cout, std::cerr);
+    // Only `set` makes a store (and its folder); reading one that is not there makes nothing.
+    const bool writes = !words.empty() && words[0] == "set";
+    return RunPrefsCommand(words, ResolveDataDir(dataDir, writes), std::cout, std::cerr);
 }
 
 int RunApp(int argc, char** argv) {
@@ -132,11 +138,30 @@ int RunApp(int argc, char** argv) {
         return RunLevelCheckCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     AppOptions opts;
     CLI::App app{"Zedu Tales: a story game about Zedu and Duzozi.", "zedu"};
+    app.footer(std::string("\nThe preference store without starting the game:\n  ") + (kPrefsUsage + 7) +
+               "\n  (`set KEY -` reads the value from standard input; list shows control bytes as escapes)");
     app.add_flag("--headless", opts.headless, "Run without a window (fixed time step)");
-    app.add_option("--data-dir", opts.dataDir, "Folder for the preference store, logs and screenshots");
-    app.add_option("--content-dir", opts.contentDir, "Content folder to run on (default: the built-in one)");
-    app.add_option("--dt", opts.dt, "Headless frame time in seconds (default 1/60)")->check(CLI::Range(0.0001, 1.0));
-    app.add_option("--seconds", opts.seconds, "Headless: simulated seconds to run, then quit")->check(CLI::Range(0.0, 86400.0));
+    // NaN passes a range check (every comparison with it is false), so numbers are checked finite first.
+    const CLI::Validator finite(
+        [](std::string& text) {
+            double v = 0;
+            auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            return ec == std::errc() && p == text.data() + text.size() && std::isfinite(v)
+                       ? std::string()
+                       : "not a finite number: " + text.substr(0, 40);
+        },
+        "");
+    const CLI::Validator notEmpty(
+        [](std::string& text) { return text.empty() ? std::string("an empty name is not a folder") : std::string(); },
+        "DIR");
+    app.add_option("--data-dir", opts.dataDir, "Folder for the preference store, logs and screenshots")->check(notEmpty);
+    app.add_option("--content-dir", opts.contentDir, "Content folder to run on (default: the built-in one)")->check(notEmpty);
+    app.add_option("--dt", opts.dt, "Headless frame time in seconds (default 1/60)")
+        ->check(finite)
+        ->check(CLI::Range(0.0001, 1.0));
+    app.add_option("--seconds", opts.seconds, "Headless: simulated seconds to run, then quit")
+        ->check(finite)
+        ->check(CLI::Range(0.0, 86400.0));
     app.add_option("--script", opts.script, "Headless: scenario file, one action a line")->check(CLI::ExistingFile);
     std::uint32_t seed = 0;
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the shared random generator");
@@ -152,8 +177,8 @@ int RunApp(int argc, char** argv) {
                                        "Headless: a bot plays N levels from the stored progress (default: to the end)")
                             ->expected(0, 1);
     app.add_option("--mistakes", opts.mistakes, "With --autoplay: chance of a wrong pick at each choice (0..1)")
+        ->check(finite)
         ->check(CLI::Range(0.0, 1.0))
-        ->check([](const std::string& t) { return std::isfinite(std::strtod(t.c_str(), nullptr)) ? "" : "not a number"; })
         ->needs(autoplayOpt);
     autoplayOpt->excludes("--script")->excludes("--seconds");
     app.add_option("--analytics-log", analyticsLog, "File the analytics events are appended to (default: "
@@ -282,7 +307,7 @@ int RunApp(int argc, char** argv) {
         else buffered->Discard();
     }
     if (opts.dumpPrefs && code == 0)
-        for (const auto& [k, v] : Prefs::store()->List()) std::printf("%s\t%s\n", k.c_str(), v.c_str());
+        for (const auto& [k, v] : Prefs::store()->List()) std::printf("%s\n", PrefsEntryLine(k, v).c_str());
     Prefs::SetStore(nullptr);
     ImageCodec::Install(nullptr);
     return code;

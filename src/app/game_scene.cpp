@@ -25,8 +25,10 @@ void BuildGameScene(Scene& scene) {
     // Panels, back to front.
     BuildLoadingPanel(ctx);
     BuildHomePanels(ctx);
+    BuildOutfitPanels(ctx);
     BuildLevelPanels(ctx);
     BuildResultPanels(ctx);
+    BuildPuzzlePanels(ctx);
     BuildAds(ctx);
     BuildWidgets(ctx);  // last: its panels lie in front
     scene.EndLoad();

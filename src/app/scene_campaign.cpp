@@ -13,6 +13,7 @@
 #include "campaign/ui_level.h"
 #include "campaign/ui_win.h"
 #include "platform/anim/clip_player.h"
+#include "platform/base/application.h"
 #include "platform/anim/skeleton_data.h"
 #include "platform/anim/skeleton_view.h"
 #include "platform/object/rect_transform.h"
@@ -193,9 +194,9 @@ SkeletonDataPtr Celebrating(const std::string& path, std::initializer_list<const
 
 SkeletonView* MakeCharacter(Scene& s, Transform* parent, const char* name, SkeletonDataPtr data) {
     GameObject* go = s.CreateUIObject(name, parent);
-    go->rectTransform()->Place({0.5f, 0.5f}, {0, -330}, {600, 700}, {0.5f, 0});
+    go->rectTransform()->Place({0.5f, 0.5f}, {0, -390}, {640, 820}, {0.5f, 0});
     auto* view = go->AddComponent<SkeletonView>();
-    view->scale = 1.1f;
+    view->scale = 1.35f;
     if (data) view->SetSkeletonData(std::move(data));
     return view;
 }
@@ -221,17 +222,33 @@ void BuildWin(SceneContext& ctx) {
 
     Image* rays = MakePicture(s, content->transform(), "Rays", {{0.5f, 0.5f}, {0, 60}, {1400, 1400}}, "UI/Campaign/Rays");
     rays->gameObject()->AddComponent<ClipPlayer>()->AddClip(SpinClip());
+    // Stars twinkling round the character, each on its own beat.
+    struct Twinkle {
+        Vec2 at;
+        float size, period;
+    };
+    const Twinkle twinkles[] = {{{-380, 300}, 70, 1.3f}, {{400, 240}, 90, 1.7f}, {{-300, -80}, 56, 1.1f},
+                                {{330, -160}, 64, 1.5f}, {{-420, 80}, 44, 1.9f}, {{430, 60}, 48, 1.2f}};
+    int index = 0;
+    for (const Twinkle& tw : twinkles) {
+        Image* star = MakePicture(s, content->transform(), "Star" + std::to_string(index), {{0.5f, 0.5f}, tw.at, {tw.size, tw.size}},
+                                  "UI/Campaign/RateStar");
+        star->gameObject()->AddComponent<ClipPlayer>()->AddClip(PulseClip("Twinkle", tw.period, 0.25f));
+        star->transform()->SetLocalRotation(index % 2 ? 12.0f : -10.0f);
+        ++index;
+    }
     win->zedu = MakeCharacter(s, content->transform(), "Zedu", Celebrating("Skeletons/Zedu", {"cheer", "happy", "jump"}));
     win->duzozi = MakeCharacter(s, content->transform(), "Duzozi",
                                 Celebrating("Skeletons/Duzozi", {UIWin::kComingSoonAnimation, "cheer", "happy", "jump"}));
 
     GameObject* ribbon = s.CreateUIObject("Ribbon", content->transform());
-    ribbon->rectTransform()->Place({0.5f, 0.5f}, {0, 520}, {1040, 240});
+    ribbon->rectTransform()->Place({0.5f, 0.5f}, {0, 520}, {1080, 240});
     auto* ribbonImage = ribbon->AddComponent<Image>();
     ribbonImage->SetSprite(theme::Picture("UI/Campaign/Ribbon"));
     ribbon->AddComponent<ClipPlayer>()->AddClip(RibbonInClip());
-    win->ribbonLabel = theme::MakeLabel(s, ribbon->transform(), "Label", UIWin::kComplete, {{0.5f, 0.5f}, {0, 14}, {800, 140}},
-                                        58, theme::kCream, TextAlign::Center, true);
+    win->ribbonLabel = theme::MakeLabel(s, ribbon->transform(), "Label", UIWin::kComplete, {{0.5f, 0.5f}, {0, 14}, {900, 140}},
+                                        48, theme::kCream, TextAlign::Center, true);
+    win->ribbonLabel->wrap = false;
 
     win->buttonNext = theme::MakeButton(s, content->transform(), "ButtonNext", "Next  \xE2\x96\xB6",
                                         {{0.5f, 0}, {0, 300}, {theme::kButtonWidth, theme::kButtonHeight}});
@@ -290,7 +307,7 @@ void BuildSettings(SceneContext& ctx) {
     setting->toggleVibrate = vibrate.knob;
     setting->panelEnabled = theme::Picture("UI/Campaign/SwitchOn");
     setting->panelDisable = theme::Picture("UI/Campaign/SwitchOff");
-    theme::MakeLabel(s, card->transform(), "Version", "Zedu Tales", {{0.5f, 0}, {0, 70}, {600, 50}}, theme::kFontSmall,
+    theme::MakeLabel(s, card->transform(), "Version", "Zedu Tales " + Application::version(), {{0.5f, 0}, {0, 70}, {600, 50}}, theme::kFontSmall,
                      theme::kInkSoft);
 }
 

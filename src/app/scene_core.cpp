@@ -5,6 +5,7 @@
 #include "core/ui_loading.h"
 #include "platform/anim/skeleton_view.h"
 #include "platform/gfx/camera.h"
+#include "platform/gfx/render_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -24,6 +25,8 @@ void BuildCoreObjects(SceneContext& ctx) {
     mainCamera->SetTag(Camera::kMainTag);
     mainCamera->transform()->SetPosition({0, 0, -10});
     mainCamera->AddComponent<Camera>()->backgroundColor = theme::kNight;
+    RenderSettings::SetBarColor(theme::kNightDeep);
+    RenderSettings::SetClearColor(theme::kNight);
     GameObject* uiCamera = s.CreateGameObject("UICamera");
     uiCamera->SetTag("UICamera");
     uiCamera->AddComponent<Camera>()->LookAtCanvas();

@@ -23,13 +23,18 @@ void BuildGameScene(Scene& scene);
 void BuildCoreObjects(SceneContext& ctx);   // launcher, cameras, canvas, panel manager + backdrop
 void BuildLoadingPanel(SceneContext& ctx);  // the loading screen
 void BuildHomePanels(SceneContext& ctx);    // the home hub and the level list
+void BuildOutfitPanels(SceneContext& ctx);  // the wardrobe
 void BuildLevelPanels(SceneContext& ctx);   // the in-level HUD, the lose card and the revive offer
 void BuildResultPanels(SceneContext& ctx);  // the win ribbon, the settings and the rating card
+void BuildPuzzlePanels(SceneContext& ctx);  // the puzzle screen: level list, game view, celebration overlay
 void BuildAds(SceneContext& ctx);           // ads, remote values, analytics, the reward panel, the ad overlay
 void BuildWidgets(SceneContext& ctx);       // audio, the cutout and the toast (in front of every panel)
 
 // The sliding puzzle's board: a framed 3 x 3 grid of tapable tiles under a UIPuzzleCore,
 // centred on its parent's anchor (or the scene root's). Tiles are Tile0..Tile8 in reading order.
 GameObject* BuildPuzzleBoard(Transform* parent);
+// Where the puzzle screen's board sits: its centre's height from the screen's centre. The
+// celebrations start from there.
+inline constexpr float kPuzzleBoardY = -300;
 
 }  // namespace zedu

@@ -19,6 +19,8 @@
 #include "core/game_helper.h"
 #include "core/game_launcher.h"
 #include "core/game_update.h"
+#include "outfits/skin_attachment.h"
+#include "outfits/ui_wardrobe.h"
 #include "platform/app/input.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/base/log.h"
@@ -41,6 +43,9 @@ ResetRegistrar GameManager::resetRegistrar([] {
     UICamera = nullptr;
     currentData = 1;
     startTime = 0;
+    skinHeadList = nullptr;
+    skinShirtList = nullptr;
+    skinPantList = nullptr;
     pendingHide = {};
 });
 
@@ -62,6 +67,29 @@ void GameManager::Init() {
     }
     currentData = dataGame->levelHighest;
     ApplyVolume();
+    LoadSkinList();
+}
+
+void GameManager::LoadSkinList() {
+    skinHeadList = SkinList::Load(SkinList::kHeadPath);
+    skinShirtList = SkinList::Load(SkinList::kShirtPath);
+    skinPantList = SkinList::Load(SkinList::kPantPath);
+}
+
+void GameManager::UpdateDuzoziSkin() {
+    LevelManager* level = levelManager.Get();
+    if (!level) return;
+    SkinAttachment* attachment = level->gameObject()->GetComponentInChildren<SkinAttachment>(true);
+    if (!attachment) return;
+    DataGame* data = GameData::Load<DataGame>();
+    if (!data) return;
+    // A worn id that no catalogue holds dresses the kind's default; the record stays as it is.
+    if (skinHeadList)
+        if (const Skin* s = skinHeadList->Worn(data->skinHead)) attachment->SetAttachment(*s);
+    if (skinShirtList)
+        if (const Skin* s = skinShirtList->Worn(data->skinShirt)) attachment->SetAttachment(*s);
+    if (skinPantList)
+        if (const Skin* s = skinPantList->Worn(data->skinPant)) attachment->SetAttachment(*s);
 }
 
 void GameManager::ApplyVolume() { AudioListener::SetVolume(dataGame && dataGame->audioEnable ? 1.0f : 0.0f); }
@@ -73,7 +101,12 @@ void GameManager::LoadLevel() {
     std::string path = GameHelper::CreateString("Campaign/Level{0}", {currentData});
     if (GameObject* level = Instantiate(path, nullptr)) {
         levelManager = level->GetComponent<LevelManager>();
-        if (!levelManager) Log::Error("GameManager: " + path + " has no LevelManager on its root");
+        if (!levelManager) {
+            // Nothing could play it or replace it later: it does not stay in the scene.
+            Log::Error("GameManager: " + path + " has no LevelManager on its root");
+            Destroy(level);
+        }
+        UpdateDuzoziSkin();
     } else {
         // The home screen still opens: the player can pick another level or change settings.
         Log::Error("GameManager: no level template at " + path);
@@ -153,9 +186,16 @@ void GameManager::ReloadAndUncover() {
     if (UICutout* cutout = UIManager::Get<UICutout>()) cutout->Close();
 }
 
+void GameManager::ReloadAndOpenShop() {
+    ReloadAndUncover();
+    if (UIWardrobe* wardrobe = UIManager::Get<UIWardrobe>()) wardrobe->Open();
+}
+
 void GameManager::NextLevel() { LevelCompleted(&GameManager::ReloadAndUncover); }
 
 void GameManager::BackToHome() { LevelCompleted(&GameManager::ReloadAndUncover); }
+
+void GameManager::BackToShop() { LevelCompleted(&GameManager::ReloadAndOpenShop); }
 
 void GameManager::SelectLevel(std::int32_t level) {
     if (!dataGame || level > dataGame->levelHighest || level < 1) return;  // locked

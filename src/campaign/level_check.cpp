@@ -97,7 +97,6 @@ void LevelCheck::Contract(const LevelManager& level, const std::string& file, co
     Checker c(file, problems);
     const std::string stagesAt = pointer + "/listStageData";
     if (level.listStageData.empty()) c.Problem(stagesAt, "a level needs at least one stage");
-    if (!level.endingPoint) c.Problem(pointer + "/endingPoint", "missing: the closing transition needs a point");
     for (std::size_t s = 0; s < level.listStageData.size(); ++s) {
         const StageData& stage = level.listStageData[s];
         const std::string at = stagesAt + "/" + std::to_string(s);
@@ -160,6 +159,7 @@ void LevelCheck::Document(const std::string& file, const std::string& path, cons
         if (LevelManager* level = root->GetComponent<LevelManager>()) {
             if (!root->GetComponent<TimelinePlayer>())
                 c.Problem("/components", "the root needs a TimelinePlayer: the level plays its clips there");
+            if (!level->endingPoint) c.Problem(at + "/endingPoint", "missing: the closing transition needs a point");
             Contract(*level, file, at, problems);
             c.References(*level);
         } else {

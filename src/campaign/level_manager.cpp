@@ -5,6 +5,7 @@
 #include "ads/advertisement.h"
 #include "analytics/tracking.h"
 #include "campaign/game_manager.h"
+#include "campaign/level_check.h"
 #include "campaign/ui_game.h"
 #include "campaign/ui_lose.h"
 #include "core/game_helper.h"
@@ -78,8 +79,25 @@ void LevelManager::Init() {
         player->captionLabel = hud->captionLabel;
         player->captionStrip = hud->captionStrip;
     }
+    ReportBrokenContract();
     ++currentStage;
     PlayCurrentStage();
+}
+
+void LevelManager::ReportBrokenContract() const {
+    // Where the level was written, from its clips: "content/Campaign/Level3.json" and the
+    // pointer of this component in it, so the log says what the checker says.
+    std::string file, pointer;
+    for (const StageData& s : listStageData)
+        if (s.prepareAsset && !s.prepareAsset->file.empty()) {
+            file = s.prepareAsset->file;
+            pointer = s.prepareAsset->pointer.substr(0, s.prepareAsset->pointer.find("/listStageData"));
+            break;
+        }
+    if (file.empty()) file = "level \"" + gameObject()->name() + "\"";
+    std::vector<std::string> problems;
+    LevelCheck::Contract(*this, file, pointer, problems);
+    for (const std::string& p : problems) Log::Error(p);
 }
 
 const StageData* LevelManager::CurrentStage() const {

@@ -57,6 +57,8 @@ private:
     ChoiceOption GetChoiceData(int index);
     void Play(const TimelineAssetPtr& clip, float normalize);
     void Schedule(float delay, Action callback);
+    // A level that breaks the stage contract plays as far as it can; the log says what is wrong.
+    void ReportBrokenContract() const;
     void PlayCurrentStage();
     void AfterRight();
     void AfterWrong();

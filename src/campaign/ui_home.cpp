@@ -4,7 +4,9 @@
 #include "campaign/game_manager.h"
 #include "campaign/ui_level.h"
 #include "core/game_helper.h"
+#include "outfits/ui_wardrobe.h"
 #include "platform/object/game_object.h"
+#include "puzzle/ui_puzzle.h"
 #include "ui/ui_manager.h"
 
 namespace zedu {
@@ -18,14 +20,20 @@ void UIHome::Start() {
     if (buttonLevel) GameHelper::AddListener(buttonLevel.Get(), Bind<&UIHome::OpenLevelList>(this));
     if (buttonSetting) GameHelper::AddListener(buttonSetting.Get(), Bind<&UIHome::OpenSetting>(this));
     if (buttonTapToStart) GameHelper::AddListener(buttonTapToStart.Get(), &GameManager::TapToStart);
-    // The puzzle and the wardrobe screens are not in the game yet: their buttons stay hidden
-    // rather than lead nowhere.
-    if (buttonPuzzle) buttonPuzzle->gameObject()->SetActive(false);
-    if (buttonCloths) buttonCloths->gameObject()->SetActive(false);
+    if (buttonPuzzle) GameHelper::AddListener(buttonPuzzle.Get(), Bind<&UIHome::OpenPuzzle>(this));
+    if (buttonCloths) GameHelper::AddListener(buttonCloths.Get(), Bind<&UIHome::OpenWardrobe>(this));
+}
+
+void UIHome::OpenWardrobe() {
+    if (UIWardrobe* wardrobe = UIManager::Get<UIWardrobe>()) wardrobe->Open();
 }
 
 void UIHome::OpenLevelList() {
     if (UILevel* list = UIManager::Get<UILevel>()) list->Open();
+}
+
+void UIHome::OpenPuzzle() {
+    if (UIPuzzle* puzzle = UIManager::Get<UIPuzzle>()) puzzle->Open();
 }
 
 void UIHome::OpenSetting() {

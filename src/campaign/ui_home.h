@@ -1,6 +1,6 @@
 #pragma once
 // The hub over the loaded level before it starts: the level number, a tap anywhere starts
-// it, and buttons to the level list and the settings.
+// it, and buttons to the level list, the wardrobe and the settings.
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "ui/ui_behaviour.h"
@@ -35,7 +35,9 @@ public:
 
 private:
     void OpenLevelList();
+    void OpenPuzzle();
     void OpenSetting();
+    void OpenWardrobe();
 };
 
 }  // namespace zedu

@@ -12,6 +12,8 @@ namespace zedu {
 
 bool PuzzleBlock::IsMatch() const { return rect && rect->anchoredPosition == initPos; }
 
+bool PuzzleBlock::IsOnCell() const { return !rect || rect->anchoredPosition == GetPos(x_, y_); }
+
 void PuzzleBlock::Init(int x, int y, SpritePtr sprite, Callback<void(int, int)> cb) {
     callback = std::move(cb);
     rect = gameObject()->rectTransform();
@@ -26,6 +28,8 @@ void PuzzleBlock::Init(int x, int y, SpritePtr sprite, Callback<void(int, int)> 
     StopAllTasks();
     OnEndUpdate = nullptr;
     UpdateCoordinates(x, y);
+    homeX_ = x;
+    homeY_ = y;
     if (rect) initPos = rect->anchoredPosition;
 }
 

@@ -22,9 +22,14 @@ public:
     // The cell the tile stands in now (column from the left, row from the bottom).
     int x() const { return x_; }
     int y() const { return y_; }
+    // The cell the tile belongs in, where Init put it.
+    int homeX() const { return homeX_; }
+    int homeY() const { return homeY_; }
 
     // The tile is on screen exactly where its home cell is.
     bool IsMatch() const;
+    // The tile is on screen where its current cell is: not sliding.
+    bool IsOnCell() const;
     // Shows `sprite`, takes `callback` as the tap handler and stands on cell (x, y), which
     // becomes its home.
     void Init(int x, int y, SpritePtr sprite, Callback<void(int, int)> callback);
@@ -41,6 +46,8 @@ private:
 
     int x_ = 0;
     int y_ = 0;
+    int homeX_ = 0;
+    int homeY_ = 0;
     Callback<void(int, int)> callback;
     Action OnEndUpdate;
     Vec2 initPos{};

@@ -24,6 +24,18 @@ void UIPuzzleCore::Init(int level, SpritePtr sprite, ActionInt onMove, ActionInt
     Shuffle(level);
 }
 
+PuzzleBlock* UIPuzzleCore::BlockAt(int x, int y) const {
+    if (!IsValidRange(x) || !IsValidRange(y)) return nullptr;
+    return puzzleBlocks[x][y].Get();
+}
+
+bool UIPuzzleCore::IsSettled() const {
+    for (const auto& column : puzzleBlocks)
+        for (const Ref<PuzzleBlock>& block : column)
+            if (block && !block->IsOnCell()) return false;
+    return true;
+}
+
 void UIPuzzleCore::Setup(const SpritePtr& sprite) {
     std::vector<PuzzleBlock*> blocks = gameObject()->GetComponentsInChildren<PuzzleBlock>(true);
     if (blocks.size() != 9) {

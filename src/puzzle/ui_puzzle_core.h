@@ -22,6 +22,13 @@ public:
     // count when the picture is whole again.
     void Init(int level, SpritePtr sprite, ActionInt OnMoveEvent, ActionInt OnCompleteEvent);
 
+    // A game has been dealt on a full board of nine tiles.
+    bool IsDealt() const { return emptyBlock != nullptr; }
+    // The tile standing in cell (x, y) now, or none.
+    PuzzleBlock* BlockAt(int x, int y) const;
+    // No tile is sliding.
+    bool IsSettled() const;
+
 private:
     friend struct PuzzleCoreAccess;  // tests look at the deal directly
 

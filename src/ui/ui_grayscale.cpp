@@ -6,6 +6,7 @@ namespace zedu {
 
 void UIGrayscale::Awake() {
     effectMaterial = Material::Create(Shader::Find("UI/Grayscale"));
+    effectMaterial->SetGrey(true);
     image = GetComponent<Image>();
     if (image) defaultMaterial = image->material();
 }

@@ -4,7 +4,7 @@ namespace zedu {
 
 MaterialPtr UIImageCutout::GetMaterialForRendering() const {
     MaterialPtr m = Image::GetMaterialForRendering()->Copy();
-    m->SetInt("_StencilComp", 6);
+    m->SetDrawsOutsideMask(true);
     return m;
 }
 

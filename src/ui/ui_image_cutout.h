@@ -7,7 +7,7 @@ namespace zedu {
 
 class UIImageCutout : public Image {
 public:
-    // A fresh copy of the normal material, its stencil test set to "not equal" (6).
+    // A fresh copy of the normal material, drawn only outside the mask.
     MaterialPtr GetMaterialForRendering() const override;
 };
 

@@ -154,6 +154,34 @@ TEST_F(AdManagerTest, ReadyInterstitialThatNeverOpensGivesUp) {
     EXPECT_EQ(successes, 1);
 }
 
+TEST_F(AdManagerTest, AnInterstitialThatOpensAfterTheWatchdogGaveUpIsClosedAtOnce) {
+    ads.interstitialReady = true;
+    Time::SetTimeScale(0.5f);
+    manager.ShowInterstitial(success, failure);
+    world.engine.RunFor(manager.interstitialShowTimeout + 0.5f, kDt);
+    ASSERT_EQ(failures, 1);  // the flow went on without it
+
+    ads.onInterstitialAdOpened.Invoke();
+    ads.onInterstitialAdShowSucceeded.Invoke();
+    EXPECT_EQ(ads.dismissals, 1);
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_FALSE(AudioListener::pause());
+    ads.onInterstitialAdClosed.Invoke();
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(failures, 1);
+
+    // The late one's show success is not carried over to the next show.
+    manager.ShowInterstitial(success, failure);
+    ads.onInterstitialAdOpened.Invoke();
+    EXPECT_EQ(Time::timeScale(), 0);
+    ads.onInterstitialAdClosed.Invoke();
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_EQ(ads.dismissals, 1);
+    Time::SetTimeScale(1);
+}
+
 TEST_F(AdManagerTest, ImpressionsReachEverySubscriberAndPauseReachesTheService) {
     std::vector<std::string> seen;
     manager.OnImpressionSuccess.Add([&](const AdImpressionData* d) { seen.push_back("a:" + d->adUnit); });

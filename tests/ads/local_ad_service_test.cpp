@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/base/application.h"
@@ -138,6 +140,31 @@ TEST_F(LocalAdServiceTest, InterstitialRunsUnseenInRealTimeWhileTheGameIsFrozen)
     EXPECT_EQ(rec.impressions[0].adNetwork, LocalAdService::kNetworkName);
     EXPECT_EQ(rec.impressions[0].instanceName, "Interstitial Default");
     EXPECT_TRUE(rec.impressions[0].revenue.has_value());
+}
+
+TEST_F(LocalAdServiceTest, ADismissedAdLeavesAtOnceAndEarnsNothing) {
+    Application::SetHeadless(false);
+    AdSettings s;
+    s.loadLatency = 0;
+    s.rewardedSeconds = 5;
+    Make(s);
+    FakePresenter view;
+    ads->SetPresenter(&view);
+    ads->Init("1a2b3c4d", {"rewardedvideo"});
+    engine.Step(kDt);
+    ads->ShowRewardedVideo();
+    engine.Step(kDt);
+    ASSERT_TRUE(view.onScreen);
+    ads->DismissFullScreenAd();
+    EXPECT_FALSE(view.onScreen);
+    EXPECT_FALSE(ads->isShowingFullScreen());
+    engine.Step(kDt);
+    EXPECT_EQ(rec.events.back(), "video closed");
+    EXPECT_EQ(std::count(rec.events.begin(), rec.events.end(), "video rewarded"), 0);
+    ads->DismissFullScreenAd();  // nothing on screen: nothing happens
+    engine.Step(kDt);
+    EXPECT_EQ(std::count(rec.events.begin(), rec.events.end(), "video closed"), 1);
+    ads->SetPresenter(nullptr);
 }
 
 TEST_F(LocalAdServiceTest, RewardedVideoEarnsBeforeItClosesUnlessClosedEarly) {

@@ -1,9 +1,16 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "ads/loopback_http_server.h"
+#include "platform/base/log.h"
 #include "platform/services/url_remote_config_service.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
@@ -157,6 +164,67 @@ TEST_F(UrlRemoteConfigTest, ContinuationOfADestroyedServiceNeverRuns) {
         s.FetchAsync(0, [&](const ServiceTask&) { called = true; });
         s.WaitForTransfer();
     }
+    engine.Steps(2);
+    EXPECT_FALSE(called);
+}
+
+// A server that takes connections (the kernel completes them) and never says a word.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), len) == 0 && ::listen(fd_, 4) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+            port_ = ntohs(addr.sin_port);
+    }
+    ~SilentServer() { ::close(fd_); }
+    bool ok() const { return port_ != 0; }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/remote_config.json"; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST_F(UrlRemoteConfigTest, AFileSourceThatIsNotARegularFileIsRefusedWithoutWaiting) {
+    // A FIFO without a writer would block whoever opens it for reading; a folder is no document.
+    const std::string fifo = dir / "remote.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, dir.str()}) {
+        RemoteConfigSettings settings;
+        settings.url = path;
+        UrlRemoteConfigService s(settings);
+        Log::Clear();
+        ServiceTask t = Fetch(s);
+        EXPECT_TRUE(t.IsFaulted()) << path;
+        EXPECT_NE(s.Info().lastError.find("not a regular file"), std::string::npos) << s.Info().lastError;
+        int lines = 0;
+        for (const auto& l : Log::Lines()) lines += l.find("remote config") != std::string::npos;
+        EXPECT_EQ(lines, 1);
+    }
+}
+
+TEST_F(UrlRemoteConfigTest, HeadlessFramesDoNotWaitOutAServerThatNeverAnswers) {
+    SilentServer server;
+    ASSERT_TRUE(server.ok());
+    RemoteConfigSettings settings;
+    settings.url = server.url();
+    settings.transferTimeoutSeconds = 2;
+    settings.headlessWaitSeconds = 0.1;
+    bool called = false;
+    {
+        UrlRemoteConfigService s(settings);
+        s.FetchAsync(0, [&](const ServiceTask&) { called = true; });
+        // Half a simulated second: the frames wait at most their own length for the transfer,
+        // so it is still running (it would have timed out had the first frame waited for it).
+        engine.RunFor(0.5f);
+        EXPECT_FALSE(called);
+        EXPECT_EQ(s.Info().lastFetchStatus, LastFetchStatus::Pending);
+    }  // quitting cancels the transfer in flight
     engine.Steps(2);
     EXPECT_FALSE(called);
 }

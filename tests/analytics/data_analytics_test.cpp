@@ -102,6 +102,22 @@ TEST_F(DataAnalyticsTest, UnreadableLoginDateIsRepairedAndCountingGoesOn) {
     EXPECT_EQ(Stats().dayLogin, 1);
 }
 
+// Dates past what the clock can hold (it counts nanoseconds: to 2262) are unreadable, not
+// overflowed into some other date.
+TEST_F(DataAnalyticsTest, StoredDatesBeyondTheClockAreUnreadable) {
+    for (const char* date : {"2300-01-01 00:00:00", "9999-12-31 00:00:00"}) {
+        store.SetString("DataAnalytics", std::string(R"({"lastTimeLogin":")") + date + R"(","lastTimePlay":")" +
+                                             date + R"("})");
+        auto w = Run();
+        Log::Clear();
+        Pause(*w, false);
+        EXPECT_EQ(Stats().lastTimeLogin, "2026-03-10 00:00:00") << date;
+        EXPECT_TRUE(Log::Contains("is unreadable")) << date;
+    }
+    EXPECT_FALSE(WallClock::Parse("2201-01-01 00:00:00"));
+    EXPECT_TRUE(WallClock::Parse("2200-12-31 23:59:59"));
+}
+
 // Every counter value from 1 to 30 in the first session, a later session of the first day,
 // and the second day: which milestones fire, in order.
 TEST_F(DataAnalyticsTest, MilestoneTable) {

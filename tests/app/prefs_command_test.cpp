@@ -18,9 +18,10 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome RunPrefs(const std::string& dir, std::vector<std::string> args) {
+Outcome RunPrefs(const std::string& dir, std::vector<std::string> args, const std::string& input = {}) {
     std::ostringstream out, err;
-    int status = RunPrefsCommand(args, dir, out, err);
+    std::istringstream in(input);
+    int status = RunPrefsCommand(args, dir, out, err, in);
     return {status, out.str(), err.str()};
 }
 
@@ -48,7 +49,8 @@ TEST(PrefsCommand, WrongUseSaysSoAndTouchesNothing) {
     test::TempDir dir;
     const std::string data = dir / "data";
     const std::vector<std::vector<std::string>> uses = {
-        {}, {"frobnicate"}, {"get"}, {"get", "a", "b"}, {"set", "k"}, {"list", "x"}, {"delete"}, {"LIST"}};
+        {}, {"frobnicate"}, {"get"}, {"get", "a", "b"}, {"set", "k"}, {"list", "x"}, {"delete"}, {"LIST"},
+        {"get", ""}, {"set", "", "v"}, {"delete", ""}};
     for (const auto& args : uses) {
         Outcome r = RunPrefs(data, args);
         EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
@@ -64,6 +66,36 @@ TEST(PrefsCommand, FailsWhenNoDatabaseCanBeOpened) {
     Outcome r = RunPrefs((dir.path() / "file" / "data").string(), {"set", "k", "v"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("cannot open"), std::string::npos);
+}
+
+TEST(PrefsCommand, ListShowsEveryEntryOnOneLine) {
+    test::TempDir dir;
+    auto store = SqlitePrefStore::Open(dir.str());
+    store->SetString("k\tey", std::string("line\none\ttab\0nul\r", 17));
+    store.reset();
+    Outcome list = RunPrefs(dir.str(), {"list"});
+    EXPECT_EQ(list.out, "k\\tey\tline\\none\\ttab\\0nul\\r\n");
+}
+
+TEST(PrefsCommand, SetWithADashReadsTheValueFromStandardInput) {
+    test::TempDir dir;
+    const std::string big(300 * 1024, 'v');  // past what one argument may hold
+    EXPECT_EQ(RunPrefs(dir.str(), {"set", "big", "-"}, big + "\n").status, 0);
+    EXPECT_EQ(SqlitePrefStore::Open(dir.str())->GetString("big"), big);  // the final newline is dropped
+    EXPECT_EQ(RunPrefs(dir.str(), {"set", "two", "-"}, "a\nb\n\n").status, 0);
+    EXPECT_EQ(SqlitePrefStore::Open(dir.str())->GetString("two"), "a\nb\n");
+}
+
+TEST(PrefsCommand, ReadingAFolderWithoutAStoreCreatesNothing) {
+    test::TempDir dir;
+    const std::string data = dir / "data";
+    EXPECT_EQ(RunPrefs(data, {"list"}).status, 0);
+    EXPECT_EQ(RunPrefs(data, {"get", "DataGame"}).status, 1);
+    EXPECT_EQ(RunPrefs(data, {"delete", "DataGame"}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(data));
+    std::filesystem::create_directories(data);
+    EXPECT_EQ(RunPrefs(data, {"list"}).status, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(data));
 }
 
 }  // namespace

@@ -11,10 +11,16 @@
 #include "campaign/scroll_background.h"
 #include "campaign/test_level.h"
 #include "campaign/ui_game.h"
+#include "campaign/ui_home.h"
+#include "campaign/ui_level.h"
+#include "campaign/ui_win.h"
 #include "core/game_update.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_view.h"
 #include "platform/object/rect_transform.h"
+#include "core/ui_loading.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "puzzle/ui_puzzle.h"
 #include "support/test_engine.h"
 #include "ui/ui_manager.h"
 
@@ -79,6 +85,28 @@ TEST(SteadyState, FramesOfTheRunningSceneAllocateNothing) {
     EXPECT_EQ(tickers[0].frames, 605);
     EXPECT_GT(tickers[0].fired, 50);
     EXPECT_GT(tickers[0].fixed, 400);
+}
+
+// The home hub breathing over a level, the level list laid out, the win panel celebrating.
+TEST(SteadyState, TheCampaignPanelsAllocateNothingPerFrame) {
+    test::TestEngine t;
+    BuildGameScene(t.scene());
+    t.RunFor(4.0f);  // past the loading screen, to the home screen
+    ASSERT_TRUE(UIManager::Get<UIHome>()->isOpen());
+    auto count = [&](int frames) {
+        t.Steps(5);
+        g_allocations = 0;
+        g_counting = true;
+        t.Steps(frames);
+        g_counting = false;
+        return g_allocations.load();
+    };
+    EXPECT_EQ(count(300), 0) << "home";
+    UIManager::Get<UILevel>()->Open();
+    EXPECT_EQ(count(300), 0) << "level list";
+    UIManager::Get<UILevel>()->Close();
+    UIManager::Get<UIWin>()->Init(MainCharacter::Duzozi);
+    EXPECT_EQ(count(300), 0) << "win";
 }
 
 struct Passes {
@@ -147,6 +175,59 @@ TEST(SteadyState, APlayingLevelWithItsChoicesShownAllocatesNothing) {
     EXPECT_EQ(g_allocations.load(), 0);
     EXPECT_TRUE(level->timelinePlayer->isPlaying());
     EXPECT_TRUE(hud->chooseBar->activeInHierarchy());
+}
+
+long AllocationsOver(test::TestEngine& t, int frames) {
+    g_allocations = 0;
+    g_counting = true;
+    t.Steps(frames);
+    g_counting = false;
+    return g_allocations.load();
+}
+
+// Drawn frames too: the scene walk, the draw list and the offscreen renderer reuse their
+// storage, and text that does not change is neither copied nor rasterised again.
+TEST(SteadyState, DrawnFramesAllocateNothing) {
+    for (bool loading : {true, false}) {
+        SCOPED_TRACE(loading ? "the loading screen" : "the screen after it");
+        test::TestEngine t;
+        std::string err;
+        auto renderer = SdlRenderer::CreateOffscreen(540, 960, err);
+        ASSERT_TRUE(renderer) << err;
+        t.engine().SetRenderer(renderer.get());
+        BuildGameScene(t.scene());
+        t.Step();
+        ASSERT_NE(UIManager::Get<UILoading>(), nullptr);
+        if (loading) UIManager::Get<UILoading>()->estimate = 1e9f;  // the loading screen stays up
+        t.RunFor(4.0f);  // every picture converted, every label rasterised, the services settled
+        std::uint64_t frames = renderer->stats().frames;
+        EXPECT_EQ(AllocationsOver(t, 300), 0);
+        EXPECT_EQ(renderer->stats().frames, frames + 300);
+        EXPECT_GT(renderer->drawList().items.size(), loading ? 10u : 2u);
+        t.engine().SetRenderer(nullptr);
+    }
+}
+
+// The puzzle screen's game view with a dealt board, the player looking at it.
+TEST(SteadyState, ThePuzzleViewWithADealtBoardAllocatesNothing) {
+    test::TestEngine t;
+    BuildGameScene(t.scene());
+    t.RunFor(4.0f);
+    UIPuzzle* puzzle = UIManager::Get<UIPuzzle>();
+    ASSERT_TRUE(puzzle);
+    puzzle->Open();
+    puzzle->ButtonPuzzleLevelCallback(1);
+    ASSERT_TRUE(puzzle->puzzleContent->activeInHierarchy());
+    ASSERT_TRUE(puzzle->puzzleCore->IsDealt());
+    t.Steps(5);
+
+    g_allocations = 0;
+    g_counting = true;
+    t.Steps(600);
+    g_counting = false;
+
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_TRUE(puzzle->puzzleCore->IsSettled());
 }
 
 }  // namespace

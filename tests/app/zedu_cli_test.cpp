@@ -1,6 +1,7 @@
 // The executable's options and scripted runs, driven in-process.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +41,13 @@ TEST(ZeduCli, BadOptionsAndScriptsEndWithStatusTwoAndWriteNothing) {
     std::string data = dir / "data";
     EXPECT_EQ(RunZedu({"--no-such-option", "--data-dir", data}), 2);
     EXPECT_EQ(RunZedu({"--headless", "--dt", "-1", "--data-dir", data}), 2);
+    for (const char* number : {"nan", "NaN", "-nan", "inf"}) {
+        EXPECT_EQ(RunZedu({"--headless", "--dt", number, "--data-dir", data}), 2) << number;
+        EXPECT_EQ(RunZedu({"--headless", "--seconds", number, "--data-dir", data}), 2) << number;
+    }
+    EXPECT_EQ(RunZedu({"--headless", "--seconds", "1", "--data-dir", ""}), 2);
+    EXPECT_EQ(RunZedu({"prefs", "list", "--data-dir", ""}), 2);
+    EXPECT_EQ(RunZedu({"prefs", "list", "--data-dir="}), 2);
     EXPECT_EQ(RunZedu({"--headless", "--script", WriteScript(dir, "wait 1\njump 3\n"), "--data-dir", data}), 2);
     EXPECT_EQ(RunZedu({"--headless", "--script", WriteScript(dir, "wait x\n"), "--data-dir", data}), 2);
     EXPECT_TRUE(Entries(data).empty());
@@ -70,6 +78,28 @@ TEST(ZeduCli, ScriptWithPauseAndResumeCommitsAtTheEnd) {
     bool hasGame = false;
     for (auto& [k, v] : Entries(data)) hasGame |= k == "DataGame";
     EXPECT_TRUE(hasGame);
+}
+
+TEST(ZeduCli, HelpListsThePrefsCommand) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunZedu({"--help"}), 0);
+    std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_NE(help.find("zedu prefs list"), std::string::npos) << help;
+    EXPECT_NE(help.find("set KEY -"), std::string::npos) << help;
+}
+
+TEST(ZeduCli, ReadingPrefsInTheDefaultFolderCreatesNothing) {
+    test::TempDir home;
+    std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    std::string xdg = oldXdg ? oldXdg : "";
+    setenv("HOME", home.str().c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(RunZedu({"prefs", "list"}), 0);
+    EXPECT_EQ(RunZedu({"prefs", "get", "DataGame"}), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+    setenv("HOME", oldHome.c_str(), 1);
+    if (oldXdg) setenv("XDG_DATA_HOME", xdg.c_str(), 1);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "audio/game_notification.h"
 #include "core/game_launcher.h"
+#include "platform/base/log.h"
 #include "platform/base/wall_clock.h"
 #include "platform/services/notification_service.h"
+#include "platform/store/pref_store.h"
 #include "support/test_engine.h"
 
 namespace zedu {
@@ -100,6 +102,53 @@ TEST_F(GameNotificationTest, ScheduleSurvivesARestartOnTheSameStore) {
     Prefs::SetStore(&store);
     EXPECT_EQ(NotificationServices::Get().Pending().size(), 1u);
     Prefs::SetStore(&t.store());
+}
+
+// Stored documents are outside input: a number out of its field's range drops that entry
+// (with one log line) instead of reaching a cast or an overflowing increment.
+TEST_F(GameNotificationTest, StoredEntriesWithNumbersOutOfRangeAreDropped) {
+    GameNotification::Init();
+    const std::string good = R"({"id":4,"channel":"channel01","title":"good","fireTime":1900000000})";
+    const std::string bad[] = {
+        R"({"id":5,"channel":"channel01","title":"after 2262","fireTime":1e13})",
+        R"({"id":6,"channel":"channel01","title":"colour","fireTime":1900000000,"color":4e301})",
+        R"({"id":7,"channel":"channel01","title":"number","fireTime":1900000000,"number":-1e20})",
+        R"({"id":8,"channel":"channel01","title":"negative time","fireTime":-5})",
+        R"({"id":1e300,"channel":"channel01","title":"id","fireTime":1900000000})",
+        R"({"id":9,"channel":"channel01","title":"repeat","fireTime":1900000000,"repeatInterval":1e19})",
+    };
+    std::string doc = "[" + good;
+    for (const auto& b : bad) doc += "," + b;
+    doc += "]";
+    Prefs::SetString("notifications.scheduled", doc);
+    Log::Clear();
+    auto pending = service.Pending();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].notification.title, "good");
+    int dropped = 0;
+    for (const auto& line : Log::Lines()) dropped += line.find("dropped") != std::string::npos;
+    EXPECT_EQ(dropped, 6);
+
+    // A channel whose importance is far off its scale is dropped the same way.
+    Prefs::SetString("notifications.channels",
+                     R"([{"id":"channel01","importance":3},{"id":"x","importance":1e40},{"id":"y","lockScreenVisibility":-1e30}])");
+    auto channels = service.Channels();
+    ASSERT_EQ(channels.size(), 1u);
+    EXPECT_EQ(channels[0].id, "channel01");
+}
+
+TEST_F(GameNotificationTest, TheLargestIdDoesNotOverflowIntoTheNextOne) {
+    GameNotification::Init();
+    Prefs::SetString("notifications.scheduled",
+                     R"([{"id":2147483647,"channel":"channel01","title":"last","fireTime":1900000000}])");
+    Notification next{"next", "next"};
+    next.fireTime = WallClock::MakeLocal(2027, 1, 1);
+    int id = service.SendNotification(next, "channel01");
+    EXPECT_GT(id, 0);
+    EXPECT_NE(id, 2147483647);
+    auto pending = service.Pending();
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_NE(pending[0].id, pending[1].id);
 }
 
 }  // namespace

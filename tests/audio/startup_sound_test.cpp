@@ -19,11 +19,6 @@ protected:
     void Run(MemoryPrefStore& store) {
         engine_ = std::make_unique<test::TestEngine>(&store);
         BuildGameScene(engine_->scene());
-        // The campaign's start-up applies the stored sound setting (it is the one that reads it);
-        // until it is in the scene, this does what it does, once the store has loaded.
-        const DataGame* data = GameData::Load<DataGame>();
-        ASSERT_TRUE(data);
-        AudioListener::SetVolume(data->audioEnable ? 1.0f : 0.0f);
         engine_->RunFor(4.0f);
     }
     std::unique_ptr<test::TestEngine> engine_;
@@ -50,6 +45,24 @@ TEST_F(StartupSound, WithSoundStoredOffNothingIsHeardUntilItIsSwitchedOn) {
     AudioListener::SetVolume(1);
     ASSERT_EQ(Recording().Audible().size(), 1u);
     EXPECT_EQ(Recording().Audible()[0].clip, "Audio/Music");
+}
+
+TEST_F(StartupSound, AudioHoldsInTheBackgroundAndComesBackAfter) {
+    MemoryPrefStore store;
+    Run(store);
+    ASSERT_EQ(Recording().Audible().size(), 1u);
+    engine_->engine().Pause(true);
+    EXPECT_TRUE(Recording().Audible().empty());
+    engine_->engine().Pause(false);
+    EXPECT_EQ(Recording().Audible().size(), 1u);
+
+    // Under a full-screen ad the audio stays paused when the application comes back.
+    AudioListener::SetPause(true);
+    engine_->engine().Pause(true);
+    engine_->engine().Pause(false);
+    EXPECT_TRUE(Recording().Audible().empty());
+    AudioListener::SetPause(false);
+    EXPECT_EQ(Recording().Audible().size(), 1u);
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 
 #include "analytics/tracker_controller.h"
 #include "audio/ui_rating.h"
+#include "core/game_launcher.h"
 #include "audio/ui_setting.h"
 #include "campaign/campaign_world.h"
 #include "campaign/ui_lose.h"
 #include "campaign/ui_revive.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/base/log.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/headless/script.h"
 #include "ui/ui_cutout.h"
 
 namespace zedu {
@@ -320,6 +323,64 @@ TEST(CampaignFlow, AMissingLevelIsLoggedAndTheHomeStaysUsable) {
     EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"}));
     EXPECT_NE(CampaignWorld::Level(), nullptr);
     EXPECT_EQ(UIManager::Get<UIHome>()->labelLevel->text(), "Level 1");
+}
+
+// What a scenario (or the bot) does: the panels' buttons by their paths, through the runner.
+TEST(CampaignFlow, AScenarioPlaysALevelThroughThePanelsByTheirPaths) {
+    MemoryPrefStore store;
+    test::StoreProgress(store, 2);
+    CampaignWorld w(&store);
+    std::vector<std::string> printed;
+    HeadlessOptions o;
+    o.script = ParseScript(
+                   "tap Canvas/UIHome/Content/Top/ButtonSetting\n"
+                   "tap Canvas/UISetting/Content/Card/Vibration/Switch\n"
+                   "wait 0.2\n"
+                   "tap Canvas/UISetting/Content/Card/ButtonClose\n"
+                   "tap Canvas/UIHome/Content/Buttons/ButtonLevel\n"
+                   "tap Canvas/UILevel/Content/List/Levels/ButtonLevel1\n"
+                   "tap Canvas/UIHome/Content/Buttons/ButtonLevel\n"
+                   "tap Canvas/UILevel/Content/ButtonClose\n"
+                   "tap Canvas/UIHome/Content/TapToStart\n"
+                   "await Canvas/UIGame/Content/ChooseBar\n"
+                   "wait 0.1\n"
+                   "choose right\n"
+                   "wait 1.6\n"  // the result shows for a second, then the bar goes until the next offer
+                   "await Canvas/UIGame/Content/ChooseBar 10\n"
+                   "wait 0.1\n"
+                   "choose right\n"
+                   "await Canvas/UIWin/Content 10\n"
+                   "buttons\n"
+                   "tap Canvas/UIWin/Content/ButtonNext\n"
+                   "await Canvas/UIHome/Content 10\n"
+                   "wait 0.1\n"
+                   "buttons\n",
+                   "campaign.txt")
+                   .actions;
+    o.print = [&](const std::string& line) { printed.push_back(line); };
+    HeadlessResult r = HeadlessRunner(w.engine.engine(), std::move(o)).Run();
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    EXPECT_FALSE(CampaignWorld::Progress()->vibrateEnable);
+    EXPECT_EQ(GameManager::currentData, 2) << "level 1 replayed, then on to level 2";
+    EXPECT_EQ(CampaignWorld::Progress()->levelHighest, 2);
+    EXPECT_EQ(printed, (std::vector<std::string>{"Canvas/UIWin/Content/ButtonNext", "Canvas/UIWin/BlockRaycast",
+                                                 "Canvas/UIHome/Content/Buttons/ButtonCloths",
+                                                 "Canvas/UIHome/Content/Buttons/ButtonPuzzle",
+                                                 "Canvas/UIHome/Content/Buttons/ButtonLevel",
+                                                 "Canvas/UIHome/Content/Top/ButtonSetting",
+                                                 "Canvas/UIHome/Content/TapToStart"}));
+}
+
+// The campaign joins the launcher's pause list at start-up, after the player statistics.
+TEST(CampaignFlow, GoingToTheBackgroundReportsThePlayTimeOnce) {
+    CampaignWorld w;
+    w.Take("");
+    w.engine.engine().Pause(true);
+    w.engine.engine().Pause(false);
+    EXPECT_EQ(w.Take("time_play").size(), 1u);
+    // The statistics record's handler, the campaign's, the return notification's.
+    ASSERT_EQ(GameLauncher::onApplicationPause.Count(), 3u);
+    EXPECT_TRUE(GameLauncher::onApplicationPause[1] == ActionBool(&GameManager::OnAppPause));
 }
 
 TEST(CampaignFlow, PausingReportsThePlayTimeRoundedHalfToEven) {

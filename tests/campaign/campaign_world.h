@@ -1,8 +1,9 @@
 #pragma once
 // The whole game scene for tests of the campaign flow: start-up, home, levels, result panels,
 // settings and rating, driven by taps at object paths. Ads are the scripted network (nothing
-// is ready unless a test says so), analytics are recorded. Every level is a small built
-// level of two stages, whose timings the tests rely on.
+// is ready unless a test says so), analytics are recorded. Every level is a small built level
+// of two stages (registered builders come before documents), so the flow is tested apart from
+// the shipped story, which has tests of its own.
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,12 +37,10 @@
 namespace zedu::test {
 
 // Two stages of two choices: the first choice is right at stage 1, the second at stage 2.
-// Odd levels are about Zedu, even ones about Duzozi. A built level stands in front of a
-// shipped one of the same number when `overContent` (the flow's timings are these levels').
-inline void RegisterBuiltLevels(bool overContent = false) {
+// Odd levels are about Zedu, even ones about Duzozi.
+inline void RegisterBuiltLevels() {
     for (int n = 1; n <= GameManager::levelMax; ++n) {
         const std::string path = "Campaign/Level" + std::to_string(n);
-        if (!overContent && Resources::Exists(path, ".json")) continue;
         Templates::Register(path, [n](Scene& s, Transform* parent) -> GameObject* {
             auto* level = BuildLevel<LevelManager>(s, {{2, 0}, {2, 1}}, true, parent);
             level->mainCharacter = n % 2 ? MainCharacter::Zedu : MainCharacter::Duzozi;
@@ -69,7 +68,7 @@ public:
         auto r = std::make_unique<RecordingAnalytics>();
         analytics = r.get();
         Services::InstallAnalytics(std::move(r));
-        RegisterBuiltLevels(true);
+        RegisterBuiltLevels();
         BuildGameScene(engine.scene());
         // Through the loading screen to the home screen.
         engine.Step();

@@ -8,6 +8,8 @@
 
 #include "campaign/game_manager.h"
 #include "campaign/level_check.h"
+#include "campaign/level_manager.h"
+#include "platform/res/prefab.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "platform/res/resources.h"
@@ -116,6 +118,22 @@ TEST_F(LevelCheckTest, ABrokenLevelInTheGameIsLoggedWithTheSameLine) {
     EXPECT_EQ(problems[0], "content/Campaign/Level1.json: /components/1/colour: unknown field of LevelManager");
     EXPECT_TRUE(Log::Contains(problems[0]));
     EXPECT_FALSE(GameManager::levelManager);
+}
+
+// A level that loads but breaks the stage contract says so, in the checker's words, when it starts.
+TEST_F(LevelCheckTest, ALevelThatBreaksTheContractSaysSoWhenItStarts) {
+    const std::string file = kDir + "two_enable_ui.json";
+    std::string error;
+    PrefabPtr prefab = Prefab::FromFile(file, Read(file), error);
+    ASSERT_TRUE(prefab) << error;
+    GameObject* root = prefab->Instantiate(nullptr);
+    ASSERT_NE(root, nullptr);
+    std::vector<std::string> problems = Check("two_enable_ui");
+    ASSERT_EQ(problems.size(), 1u);
+    Log::Clear();
+    root->GetComponent<LevelManager>()->Init();
+    t.Steps(3);
+    EXPECT_TRUE(Log::Contains(problems[0])) << problems[0];
 }
 
 }  // namespace

@@ -301,7 +301,7 @@ TEST_F(LevelManagerTest, AScenarioChoosesThroughThePlayersTapAndListsTheCards) {
     o.print = [&](const std::string& line) { printed.push_back(line); };
     HeadlessResult r = HeadlessRunner(world.ads.engine.engine(), std::move(o)).Run();
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.error, "script line 9: choose right: no choices are shown");
+    EXPECT_EQ(r.error, "script line 9: \"choose right\": no choices are shown");
     const std::string bar = "Canvas/UIGame/Content/ChooseBar/Buttons/ButtonChoice";
     EXPECT_EQ(printed, (std::vector<std::string>{bar + "2", bar + "1", bar + "0", bar + "1", bar + "0"}));
     EXPECT_EQ(level->currentStage, 1);

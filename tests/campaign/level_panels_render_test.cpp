@@ -87,7 +87,7 @@ TEST_F(LevelPanelsRenderTest, TheReviveOfferCountsDown) {
     ASSERT_TRUE(shot);
     EXPECT_EQ(revive->labelRemain->text(), "3");
     EXPECT_TRUE(revive->buttonNoThank->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(Near(At(shot, Centre(revive->buttonAds->gameObject()) + Vec2{-200, 10}), theme::kMint));
+    EXPECT_TRUE(Near(At(shot, Centre(revive->buttonAds->gameObject()) + Vec2{-250, 0}), theme::kMint));
 }
 
 TEST_F(LevelPanelsRenderTest, TheLoseCardSaysSo) {

@@ -83,8 +83,46 @@ TEST_F(ShippedLevelTest, LeadInCaptionsChoicesAndResultAsDrawn) {
         for (const std::string& f : {lead, offer, result})
             std::filesystem::copy_file(f, std::string(keep) + "/" + std::filesystem::path(f).filename().string(),
                                        std::filesystem::copy_options::overwrite_existing);
+    SdlImageCodec codec;
+    std::string err;
+    auto leadShot = codec.Load(lead, err), offerShot = codec.Load(offer, err), resultShot = codec.Load(result, err);
+    ASSERT_TRUE(leadShot && offerShot && resultShot) << err;
+    // The caption's dark band under the progress bar, the level's bright sky beside it.
+    Color32 band = At(leadShot, {60, 1495}), sky = At(leadShot, {20, 1300});
+    EXPECT_LT(std::max({band.r, band.g, band.b}), 90) << int(band.r) << "," << int(band.g) << "," << int(band.b);
+    EXPECT_GT(sky.b, 180);
+    // The cards come up over the ground, and stay up with the result on them.
+    Color32 ground = At(leadShot, {540, 330}), card = At(offerShot, {540, 330});
+    EXPECT_GT(std::abs(int(ground.r) - int(card.r)) + std::abs(int(ground.g) - int(card.g)) +
+                  std::abs(int(ground.b) - int(card.b)), 60);
+    Color32 still = At(resultShot, {540, 330});
+    EXPECT_LT(std::abs(int(still.g) - int(card.g)), 40);
 }
 
+
+// A level looks through its own camera (the one its shake moves); the scene's comes back
+// when no level is left, and a level replacing another keeps the view its own.
+TEST_F(ShippedLevelTest, TheLevelsCameraIsTheMainCameraWhileItIsThere) {
+    GameObject* sceneCamera = Camera::main()->gameObject();
+    Ref<LevelManager> first = Load(1);
+    ASSERT_TRUE(first);
+    Camera* main = Camera::main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->transform()->parent(), first->transform()->Find("CameraRig"));  // the rig's first child
+    LevelManager* second = Load(2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(first);  // gone
+    ASSERT_NE(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main()->transform()->parent(), second->transform()->Find("CameraRig"));
+    EXPECT_FALSE(sceneCamera->activeSelf());
+    second->gameObject()->SetActive(false);  // hidden behind a full-screen panel
+    EXPECT_EQ(Camera::main()->gameObject(), sceneCamera);
+    second->gameObject()->SetActive(true);
+    EXPECT_EQ(Camera::main()->transform()->parent(), second->transform()->Find("CameraRig"));
+    Destroy(second->gameObject());
+    t.Step();
+    EXPECT_EQ(Camera::main()->gameObject(), sceneCamera);
+}
 
 // Each offer, in stage order: the icons the story gives that stage's choices.
 TEST_F(ShippedLevelTest, LevelThreePlaysThroughItsDocumentToAWin) {

@@ -28,6 +28,7 @@ TEST(ScenarioScript, ParsesTheUiActions) {
         {"await Main Camera 3", ScriptAction::Kind::Await, "Main Camera", 3},
         {"await Main Camera", ScriptAction::Kind::Await, "Main Camera", kDefaultAwaitSeconds},
         {"buttons", ScriptAction::Kind::Buttons, "", 0},
+        {"puzzle solve", ScriptAction::Kind::Steps, "solve", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -45,11 +46,13 @@ TEST(ScenarioScript, RefusesBadUiActionsWithTheLine) {
         const char* script;
         const char* error;
     } cases[] = {
-        {"choose", "s.txt:1: choose: expected \"right\" or \"wrong\""},
-        {"wait 1\nchoose left", "s.txt:2: choose left: expected \"right\" or \"wrong\""},
-        {"await", "s.txt:1: await: expected an object path"},
-        {"await Canvas -1", "s.txt:1: await Canvas -1: expected a time-out between 0 and 86400 seconds"},
-        {"buttons now", "s.txt:1: buttons now: buttons takes no argument"},
+        {"choose", "s.txt:1: \"choose\": expected \"right\" or \"wrong\""},
+        {"wait 1\nchoose left", "s.txt:2: \"choose left\": expected \"right\" or \"wrong\""},
+        {"await", "s.txt:1: \"await\": expected an object path"},
+        {"await Canvas -1", "s.txt:1: \"await Canvas -1\": expected a time-out between 0 and 86400 seconds"},
+        {"buttons now", "s.txt:1: \"buttons now\": buttons takes no argument"},
+        {"puzzle", "s.txt:1: \"puzzle\": expected \"solve\""},
+        {"puzzle shuffle", "s.txt:1: \"puzzle shuffle\": expected \"solve\""},
     };
     for (const Case& c : cases) {
         ScriptParseResult r = ParseScript(c.script, "s.txt");
@@ -130,7 +133,7 @@ TEST_F(ScenarioRunnerTest, AwaitWaitsUntilTheObjectIsActive) {
 TEST_F(ScenarioRunnerTest, AwaitNamesThePathOnTimeOut) {
     HeadlessResult late = Run("await Canvas/Nowhere 0.5");
     EXPECT_EQ(late.exitCode, 2);
-    EXPECT_EQ(late.error, "script line 1: await Canvas/Nowhere 0.5: Canvas/Nowhere was not active within 0.5 seconds");
+    EXPECT_EQ(late.error, "script line 1: \"await Canvas/Nowhere 0.5\": Canvas/Nowhere was not active within 0.5 seconds");
     EXPECT_EQ(late.frames, 30u);
 }
 

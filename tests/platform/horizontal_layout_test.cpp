@@ -34,5 +34,29 @@ TEST(HorizontalLayout, CentresTheShownChildrenAsAGroupWithoutGaps) {
     EXPECT_EQ(kids[0]->anchoredPosition.y, 0) << "only x is laid out";
 }
 
+TEST(HorizontalLayout, AFittingRowTakesTheWidthOfItsShownChildren) {
+    test::TestEngine t;
+    Scene& s = t.scene();
+    GameObject* row = s.CreateUIObject("Row");
+    row->rectTransform()->Place({0, 0.5f}, {0, 0}, {50, 200}, {0, 0.5f});
+    auto* layout = row->AddComponent<HorizontalLayout>();
+    layout->spacing = 10;
+    layout->padding = 30;
+    layout->fitWidth = true;
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 3; ++i) {
+        kids.push_back(s.CreateUIObject("K", row->transform()));
+        kids.back()->rectTransform()->Place({0, 0}, {0, 0}, {100, 50});
+    }
+    t.Step();
+    EXPECT_FLOAT_EQ(row->rectTransform()->rect().width, 30 + 100 * 3 + 10 * 2 + 30);
+    kids[2]->SetActive(false);
+    kids[1]->SetActive(false);
+    t.Step();
+    EXPECT_FLOAT_EQ(row->rectTransform()->rect().width, 30 + 100 + 30);
+    // The first child sits right after the padding.
+    EXPECT_FLOAT_EQ(kids[0]->rectTransform()->anchoredPosition.x, -(100 + 60) * 0.5f + 30 + 50);
+}
+
 }  // namespace
 }  // namespace zedu

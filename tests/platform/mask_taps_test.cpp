@@ -31,7 +31,7 @@ TEST(MaskTaps, CutoutOverlayBlocksAroundTheHoleOnly) {
     auto* img = overlay->AddComponent<Image>();
     img->raycastTarget = true;
     MaterialPtr outside = Material::Default()->Copy();
-    outside->SetInt("_StencilComp", 6);
+    outside->SetDrawsOutsideMask(true);
     img->SetMaterial(outside);
 
     const struct {

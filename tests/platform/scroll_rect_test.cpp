@@ -143,5 +143,28 @@ TEST_F(ScrollTest, NormalizedPositionMovesTheContent) {
     EXPECT_NEAR(y(), 0, 0.05f);
 }
 
+TEST_F(ScrollTest, TheWheelScrollsTheViewUnderThePointerWithinItsEnds) {
+    GameObject* item = t_.scene().CreateUIObject("Item", content_->transform());
+    item->rectTransform()->Place({0.5f, 1}, {0, -400}, {500, 150});
+    item->AddComponent<Image>()->raycastTarget = true;
+    item->AddComponent<Button>();
+    auto wheel = [&](Vec2 at, Vec2 notches) {
+        Input::QueueScroll(at, notches);
+        t_.Step();
+    };
+    wheel({540, 960}, {0, -1});  // one notch down: further down the list
+    EXPECT_NEAR(y(), scroll_->wheelStep, 0.01f);
+    wheel(item->rectTransform()->WorldRect().Center(), {0, 0.5f});  // a touchpad's half step, over a button
+    EXPECT_NEAR(y(), scroll_->wheelStep * 0.5f, 0.01f);
+    wheel({540, 960}, {0, -100});  // never past the end, not even elastically
+    EXPECT_NEAR(y(), 1200, 0.01f);
+    t_.RunFor(0.5f);
+    EXPECT_NEAR(y(), 1200, 0.01f);
+    wheel({100, 100}, {0, 5});  // not over the view: nothing moves
+    EXPECT_NEAR(y(), 1200, 0.01f);
+    wheel({540, 960}, {0, 100});
+    EXPECT_NEAR(y(), 0, 0.01f);
+}
+
 }  // namespace
 }  // namespace zedu

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "platform/anim/skeleton_animation.h"
@@ -13,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/gfx/camera.h"
 #include "platform/gfx/letterbox.h"
+#include "platform/gfx/render_settings.h"
 #include "platform/gfx/sprite_renderer.h"
 #include "platform/res/resources.h"
 #include "platform/sdl/sdl_app.h"
@@ -31,7 +33,7 @@ namespace {
 
 constexpr int kW = 216, kH = 384;
 constexpr float kScale = 0.2f;
-const Color32 kBackground{0x2B, 0x23, 0x50, 255};  // the canvas colour without a main camera
+const Color32 kBackground{0x2B, 0x23, 0x50, 255};  // the canvas colour without a main camera, as set
 
 bool Near(Color32 a, Color32 b, int tol = 3) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
@@ -54,6 +56,7 @@ protected:
         std::string err;
         renderer_ = SdlRenderer::CreateOffscreen(kW, kH, err);
         ASSERT_TRUE(renderer_) << err;
+        RenderSettings::SetClearColor(Color::RGBA8(kBackground.r, kBackground.g, kBackground.b));
         t_.engine().SetRenderer(renderer_.get());
         canvas_ = t_.scene().CreateUIObject("Canvas");
         canvas_->rectTransform()->Stretch();
@@ -162,7 +165,7 @@ TEST_F(RenderTest, CutoutOverlayCoversEverythingButTheHole) {
     auto* overlay = overlayGo->AddComponent<Image>();
     overlay->color = Color{0, 0, 0, 1};
     MaterialPtr outside = Material::Default()->Copy();
-    outside->SetInt("_StencilComp", 6);
+    outside->SetDrawsOutsideMask(true);
     overlay->SetMaterial(outside);
 
     const Color32 green{0, 255, 0, 255}, black{0, 0, 0, 255};
@@ -222,6 +225,27 @@ TEST_F(RenderTest, SpriteRectTintAndAlpha) {
     EXPECT_TRUE(Same(At(200, 960), (Color32{0, 0, 255, 255})));
     EXPECT_TRUE(Same(At(540, 960), (Color32{0, 255, 0, 255})));
     EXPECT_TRUE(Same(At(880, 960), (Color32{128, 128, 128, 255})));
+}
+
+TEST_F(RenderTest, PicturesDrawnMuchSmallerAreSmoothNotSpeckled) {
+    // Single-pixel checks, drawn at a quarter of their size: each output pixel covers four
+    // by four of them and shows their mean, still or turned.
+    auto checks = std::make_shared<Texture>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) checks->SetPixel(x, y, (x + y) % 2 ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 255});
+    Image* still = Box("Still", nullptr, {300, 960}, {80, 80}, Color{1, 1, 1, 1});
+    still->SetSprite(Sprite::FromTexture(checks));
+    Image* turned = Box("Turned", nullptr, {780, 960}, {80, 80}, Color{1, 1, 1, 1});
+    turned->SetSprite(Sprite::FromTexture(checks));
+    turned->transform()->SetLocalRotation(20);
+    for (int frame = 0; frame < 3; ++frame) {  // a picture that keeps its size is kept resampled
+        Frame();
+        SCOPED_TRACE(frame);
+        for (float dx : {-20.0f, 0.0f, 20.0f}) {
+            EXPECT_TRUE(Near(At(300 + dx, 960 + dx), (Color32{128, 128, 128, 255}), 24)) << Str(At(300 + dx, 960 + dx));
+            EXPECT_TRUE(Near(At(780 + dx, 960 - dx), (Color32{128, 128, 128, 255}), 24)) << Str(At(780 + dx, 960 - dx));
+        }
+    }
 }
 
 TEST_F(RenderTest, ChangedTextureIsUploadedAgain) {
@@ -299,6 +323,7 @@ TEST(RenderFont, MissingFontIsReportedOnceAndDrawnAsPlaceholder) {
         std::string err;
         auto r = SdlRenderer::CreateOffscreen(kW, kH, err);
         ASSERT_TRUE(r) << err;
+        RenderSettings::SetClearColor(Color::RGBA8(kBackground.r, kBackground.g, kBackground.b));
         t.engine().SetRenderer(r.get());
         GameObject* canvas = t.scene().CreateUIObject("Canvas");
         canvas->rectTransform()->Stretch();
@@ -406,6 +431,29 @@ TEST_F(RenderTest, AnyOutputSizeKeepsWorking) {
         EXPECT_TRUE(r->Screenshot(dir / "tiny.png", err)) << err;
     }
     t_.engine().SetRenderer(renderer_.get());
+}
+
+TEST_F(RenderTest, WildTransformsNeitherCrashNorSpillOutsideTheirClip) {
+    GameObject* mask = t_.scene().CreateUIObject("Mask", canvas_->transform());
+    mask->rectTransform()->Place({0, 0}, {540, 960}, {200, 200});
+    mask->AddComponent<Mask>();
+    auto pic = Sprite::FromTexture(Solid(8, 8, {255, 0, 0, 200}));
+    const struct {
+        float degrees;
+        Vec3 scale;
+    } cases[] = {{30, {1e7f, 1e7f, 1}}, {45, {1e-7f, 1e-7f, 1}}, {10, {1e30f, -1e30f, 1}},
+                 {std::nanf(""), {1, 1, 1}}, {20, {1, std::numeric_limits<float>::infinity(), 1}}, {0, {0, 0, 1}}};
+    for (const auto& c : cases) {
+        Image* img = Box("Wild", mask->transform(), {100, 100}, {100, 100}, Color{1, 1, 1, 1});
+        img->SetSprite(pic);
+        img->transform()->SetLocalRotation(c.degrees);
+        img->transform()->SetLocalScale(c.scale);
+        Frame();
+        SCOPED_TRACE(c.degrees);
+        EXPECT_TRUE(Same(At(300, 960), kBackground));  // outside the mask: untouched
+        EXPECT_TRUE(Same(At(540, 1200), kBackground));
+        Destroy(img->gameObject());
+    }
 }
 
 TEST_F(RenderTest, ScreenshotWritesThePicture) {

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/audio/wav_file.h"
+#include "support/temp_dir.h"
 
 namespace zedu {
 namespace {
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
 
 TEST(WavFile, WhatIsWrittenReadsBackWithItsLength) {
     std::vector<std::int16_t> samples(44100 * 2 / 4, 0);  // stereo, a quarter second
@@ -44,16 +52,31 @@ TEST(WavFile, BrokenFilesAreRefusedWithAReason) {
         {cut(44), "no samples"},
         {cut(36), "no data chunk"},
     };
+    test::TempDir dir;
+    const std::string file = dir / "sound.wav";
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(WavFile::Parse(c.bytes, error)) << c.reason;
         EXPECT_NE(error.find(c.reason), std::string::npos) << "got \"" << error << "\", wanted " << c.reason;
+        // Reading only the header of the same bytes on disk says the same.
+        WriteBytes(file, c.bytes);
+        std::string fromFile;
+        EXPECT_FALSE(WavFile::ReadHeader(file, fromFile)) << c.reason;
+        EXPECT_EQ(fromFile, error);
     }
+    std::string missing;
+    EXPECT_FALSE(WavFile::ReadHeader(dir / "none.wav", missing));
+    EXPECT_EQ(missing, "cannot be opened");
     // A file cut short in its sample data still plays what is there.
     std::string error;
     auto info = WavFile::Parse(cut(44 + 50), error);
     ASSERT_TRUE(info) << error;
     EXPECT_EQ(info->frames, 25u);
+    WriteBytes(file, cut(44 + 50));
+    auto header = WavFile::ReadHeader(file, error);
+    ASSERT_TRUE(header) << error;
+    EXPECT_EQ(header->frames, 25u);
+    EXPECT_EQ(header->dataOffset, 44u);
 }
 
 }  // namespace

@@ -17,11 +17,21 @@
 #include "platform/sdl/sdl_image_codec.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/object/rect_transform.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
+// GCC says it builds with AddressSanitizer one way, clang another.
 #if defined(__SANITIZE_ADDRESS__)
+#define ZEDU_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEDU_TEST_ASAN 1
+#endif
+#endif
+#if defined(ZEDU_TEST_ASAN)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -31,7 +41,7 @@ namespace {
 // The system's graphics libraries, loaded and unloaded with the video driver, keep a few
 // allocations of their own; they are not the game's to free.
 struct SystemLibrariesMayLeak {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZEDU_TEST_ASAN)
     SystemLibrariesMayLeak() { __lsan_disable(); }
     ~SystemLibrariesMayLeak() { __lsan_enable(); }
 #else
@@ -157,6 +167,17 @@ TEST(Window, RunsFramesPausesInTheBackgroundAndQuits) {
     GameObject* box = t.scene().CreateUIObject("Box", canvas->transform());
     box->rectTransform()->Place({0, 0}, {540, 960}, {400, 400});
     box->AddComponent<Image>()->color = Color{1, 0, 0, 1};
+    // The window draws every kind of item its own way: a turned picture, text, a round panel.
+    GameObject* turned = t.scene().CreateUIObject("Turned", canvas->transform());
+    turned->rectTransform()->Place({0, 0}, {200, 300}, {100, 100});
+    turned->transform()->SetLocalRotation(30);
+    turned->AddComponent<Image>()->SetSprite(Sprite::FromTexture(std::make_shared<Texture>(4, 4, Color32{0, 255, 0, 128})));
+    GameObject* text = t.scene().CreateUIObject("Text", canvas->transform());
+    text->rectTransform()->Place({0, 0}, {540, 1500}, {800, 120});
+    text->AddComponent<Label>()->SetText("Hello");
+    GameObject* panel = t.scene().CreateUIObject("Panel", canvas->transform());
+    panel->rectTransform()->Place({0, 0}, {540, 300}, {400, 200});
+    panel->AddComponent<Image>()->cornerRadius = 40;
     Application::SetTargetFrameRate(0);  // no pacing: the test never waits
 
     // What the desktop would send: minimised and back, then the back key.
@@ -193,6 +214,64 @@ TEST(Window, RunsFramesPausesInTheBackgroundAndQuits) {
     EXPECT_GT(c.r, 250);
     EXPECT_LT(c.g, 5);
     Screen::Reset();
+}
+
+TEST(Window, TheMouseWheelAndTouchpadScrollAScrollView) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SystemLibrariesMayLeak video;
+    test::TestEngine t;
+    GameObject* canvas = t.scene().CreateUIObject("Canvas");
+    canvas->rectTransform()->Stretch();
+    GameObject* view = t.scene().CreateUIObject("View", canvas->transform());
+    view->rectTransform()->Stretch();
+    view->AddComponent<Image>()->raycastTarget = true;
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = t.scene().CreateUIObject("Content", view->transform());
+    content->rectTransform()->Place({0.5f, 1}, {0, 0}, {1080, 10000}, {0.5f, 1});
+    scroll->content = content->rectTransform();
+    Application::SetTargetFrameRate(0);
+
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.y = -2;  // two notches towards the player: down the list
+    e.wheel.preciseY = -2;
+    e.wheel.mouseX = 270;
+    e.wheel.mouseY = 480;
+    SDL_PushEvent(&e);
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling reports the other way
+    e.wheel.y = 0;
+    e.wheel.preciseY = 0.5f;  // a touchpad's fraction
+    SDL_PushEvent(&e);
+
+    WindowOptions opts;
+    opts.vsync = false;
+    opts.frames = 3;
+    ASSERT_EQ(RunWindowed(t.engine(), opts), 0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    EXPECT_NEAR(content->rectTransform()->anchoredPosition.y, 2.5f * scroll->wheelStep, 0.01f);
+    Screen::Reset();
+}
+
+TEST(Window, LookingForADisplayWithoutASessionSaysNothingOfItsOwn) {
+    // As on a server: no session folder, no display, no driver chosen by the user.
+    std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    std::string runtime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("XDG_RUNTIME_DIR");
+    unsetenv("DISPLAY");
+    SystemLibrariesMayLeak video;
+    std::string why;
+    testing::internal::CaptureStderr();
+    bool available = DisplayAvailable(why);
+    std::string said = testing::internal::GetCapturedStderr();
+    if (!driver.empty()) setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    if (!runtime.empty()) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    EXPECT_FALSE(available);
+    EXPECT_EQ(said, "");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "puzzle/puzzle_board.h"
 #include "support/puzzle_board_demo.h"
 #include "support/puzzle_board_scene.h"
+#include "support/temp_dir.h"
 
 namespace zedu::test {
 namespace {
@@ -41,13 +42,14 @@ protected:
         ImageCodec::Install(nullptr);
     }
 
-    // Draws a frame, writes it where the test run keeps its files, and reads it back.
+    // Draws a frame, writes it into the test's own folder, and reads it back. With
+    // ZEDU_KEEP_SHOTS=DIR the picture is also kept there for a look.
     Texture Shot(const std::string& name) {
         engine_.Step();
-        const std::string path = (std::filesystem::path(testing::TempDir()) / name).string();
+        const std::string path = dir_ / name;
         std::string error;
         EXPECT_TRUE(renderer_->Screenshot(path, error)) << error;
-        std::printf("screenshot %s\n", path.c_str());
+        if (const char* keep = std::getenv("ZEDU_KEEP_SHOTS")) renderer_->Screenshot(std::string(keep) + "/" + name, error);
         auto tex = codec_.Load(path, error);
         EXPECT_TRUE(tex) << error;
         return tex ? std::move(*tex) : Texture();
@@ -65,6 +67,7 @@ protected:
     }
 
     SdlImageCodec codec_;
+    test::TempDir dir_;
     TestEngine engine_{nullptr, 3};
     std::unique_ptr<IRenderer> renderer_;
     GameObject* root_ = nullptr;

@@ -10,9 +10,11 @@
 #include "ads/ui_reward_ad.h"
 #include "analytics/tracker_controller.h"
 #include "app/scene_parts.h"
+#include "app/theme.h"
 #include "core/game_data.h"
 #include "core/game_update.h"
 #include "platform/base/application.h"
+#include "platform/gfx/render_settings.h"
 #include "platform/services/services.h"
 #include "platform/ui/label.h"
 #include "platform/object/rect_transform.h"
@@ -43,6 +45,9 @@ public:
             analytics = r.get();
             Services::InstallAnalytics(std::move(r));
         }
+        // The game's own frame colours, as its start-up sets them.
+        RenderSettings::SetBarColor(theme::kNightDeep);
+        RenderSettings::SetClearColor(theme::kNight);
         Scene& s = engine.scene();
         s.BeginLoad();
         s.CreateGameObject("GameUpdate")->AddComponent<GameUpdate>();

@@ -16,7 +16,7 @@ public:
         bool operator==(const InitCall&) const = default;
     };
     std::vector<InitCall> inits;
-    int bannerLoads = 0, interstitialLoads = 0, interstitialShows = 0, rewardedShows = 0, validations = 0;
+    int bannerLoads = 0, interstitialLoads = 0, interstitialShows = 0, rewardedShows = 0, validations = 0, dismissals = 0;
     bool interstitialReady = false, rewardedAvailable = false, trackingNetwork = false;
     std::vector<bool> pauses;
 
@@ -31,6 +31,7 @@ public:
     void OnApplicationPause(bool pause) override { pauses.push_back(pause); }
     void ShouldTrackNetworkState(bool track) override { trackingNetwork = track; }
     void ValidateIntegration() override { ++validations; }
+    void DismissFullScreenAd() override { ++dismissals; }
 
     // A whole interstitial as a working network plays it.
     void PlayInterstitial() {

@@ -120,7 +120,7 @@ TEST(UICutout, TheHoleGoesWhereTheMainCameraShowsThePointAndTheOverlayStaysCentr
     Screen::Reset();
 }
 
-TEST(UIImageCutout, DrawsWithAFreshMaterialThatTestsNotEqual) {
+TEST(UIImageCutout, DrawsWithAFreshMaterialDrawnOutsideTheMask) {
     test::TestEngine t;
     auto* image = t.scene().CreateUIObject("Overlay")->AddComponent<UIImageCutout>();
     auto own = Material::Create("UI/Default");
@@ -129,9 +129,9 @@ TEST(UIImageCutout, DrawsWithAFreshMaterialThatTestsNotEqual) {
     MaterialPtr b = image->GetMaterialForRendering();
     EXPECT_NE(a, b);
     EXPECT_NE(a, own);
-    EXPECT_EQ(a->GetInt("_StencilComp"), 6);
+    EXPECT_TRUE(a->DrawsOutsideMask());
     EXPECT_EQ(a->shader(), "UI/Default");
-    EXPECT_FALSE(own->HasInt("_StencilComp"));
+    EXPECT_FALSE(own->DrawsOutsideMask());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The toast and the cutout as the offscreen renderer draws them. The pictures are kept in
-// the temporary folder's zedu-screenshots/ for a look.
+// The toast and the cutout as the offscreen renderer draws them. With ZEDU_KEEP_SHOTS=DIR the
+// pictures are kept there for a look; otherwise they go with the test's own folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include "platform/base/application.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/ui/image.h"
+#include "support/temp_dir.h"
 #include "support/widget_scene.h"
 
 namespace zedu {
@@ -37,7 +38,7 @@ protected:
         level->rectTransform()->Stretch();
         level->transform()->SetAsFirstSibling();
         level->AddComponent<Image>()->color = kLevel;
-        dir_ = std::filesystem::temp_directory_path() / "zedu-screenshots";
+        dir_ = std::getenv("ZEDU_KEEP_SHOTS") ? std::filesystem::path(std::getenv("ZEDU_KEEP_SHOTS")) : own_.path();
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override {
@@ -59,6 +60,7 @@ protected:
 
     std::unique_ptr<test::WidgetScene> w_;
     std::unique_ptr<SdlRenderer> renderer_;
+    test::TempDir own_;
     std::filesystem::path dir_;
 };
 

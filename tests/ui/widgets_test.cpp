@@ -45,10 +45,11 @@ TEST(UIGrayscale, SwitchesTheImageBetweenGreyAndItsOwnMaterial) {
     auto* grey = go->AddComponent<UIGrayscale>();
     EXPECT_EQ(grey->defaultMaterial, own);
     grey->Enable(true);
-    EXPECT_EQ(image->material()->shader(), "UI/Grayscale");
+    EXPECT_TRUE(image->material()->IsGrey());
     EXPECT_EQ(image->material(), grey->effectMaterial);
     grey->Enable(false);
     EXPECT_EQ(image->material(), own);
+    EXPECT_FALSE(image->material()->IsGrey());
 
     // Without an image there is nothing to switch.
     auto* lone = t.scene().CreateUIObject("Empty")->AddComponent<UIGrayscale>();

@@ -19,7 +19,7 @@ bool Slot::SetAttachment(std::string_view attachmentName) {
     return true;
 }
 
-void Slot::SetPicture(SpritePtr sprite) {
+void Slot::SetPicture(SpritePtr sprite, MaterialPtr material) {
     if (!sprite) {
         attachment_.reset();
         return;
@@ -32,10 +32,13 @@ void Slot::SetPicture(SpritePtr sprite) {
         region->name = std::move(name);
         region->path.clear();
         region->sprite = std::move(sprite);
+        region->material = std::move(material);
         attachment_ = std::move(region);
     } else {
         float w = sprite->rect.width, h = sprite->rect.height;
-        attachment_ = RegionAttachment::Create(std::move(name), std::move(sprite), w, h);
+        auto region = RegionAttachment::Create(std::move(name), std::move(sprite), w, h);
+        region->material = std::move(material);
+        attachment_ = std::move(region);
     }
 }
 

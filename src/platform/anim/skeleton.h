@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/anim/skeleton_data.h"
+#include "platform/anim/skeleton_shader.h"  // what a skeleton component draws it with
 
 namespace zedu {
 
@@ -40,8 +41,9 @@ public:
     bool SetAttachment(std::string_view attachmentName);
     // Dresses the slot with a picture made into a region at run time, placed and sized like
     // the slot's authored attachment (its setup one, else its first); a slot without any gets
-    // the picture at its own pixel size on the bone. None clears the slot.
-    void SetPicture(SpritePtr sprite);
+    // the picture at its own pixel size on the bone. None clears the slot. `material` is
+    // what the piece is drawn with (none: the skeleton's own).
+    void SetPicture(SpritePtr sprite, MaterialPtr material = nullptr);
     void SetToSetupPose();
 
 private:

@@ -28,6 +28,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/gfx/color.h"
+#include "platform/gfx/material.h"
 #include "platform/gfx/sprite.h"
 #include "platform/math.h"
 #include "platform/object/transform.h"
@@ -49,6 +50,9 @@ struct RegionAttachment {
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
     float width = 0, height = 0;
     Color color{1, 1, 1, 1};
+    // What a piece put there at run time is drawn with (an outfit slot's own material);
+    // authored attachments leave it to the skeleton's.
+    MaterialPtr material;
     Affine local;  // attachment -> bone space, from the placement above
 
     // A region made at run time from a picture (an outfit piece), placed like an authored one.

@@ -1,6 +1,7 @@
 #include "platform/anim/skeleton_player.h"
 
 #include "platform/base/log.h"
+#include "platform/gfx/draw_list_builder.h"
 #include "platform/time/time.h"
 
 namespace zedu {
@@ -98,6 +99,15 @@ void SkeletonPlayer::AnimationUpdate() {
         state_->Apply(*sk);
         sk->UpdateWorldTransform();
     }
+}
+
+void SkeletonPlayer::AddDraws(DrawListBuilder& list, const DrawContext& at) {
+    for (const SkeletonDraw& d : DrawItems()) {
+        if (!d.sprite) continue;
+        list.SetGrey(d.grey);
+        list.Picture(*d.sprite, at.toPixels * d.transform, {-d.width * 0.5f, -d.height * 0.5f, d.width, d.height}, d.color);
+    }
+    list.SetGrey(false);
 }
 
 }  // namespace zedu

@@ -12,11 +12,12 @@
 #include "platform/anim/animation_state.h"
 #include "platform/anim/animation_target.h"
 #include "platform/anim/skeleton.h"
+#include "platform/gfx/drawable.h"
 #include "platform/object/component.h"
 
 namespace zedu {
 
-class SkeletonPlayer : public Component, public AnimationTarget {
+class SkeletonPlayer : public Drawable, public AnimationTarget {
 public:
     // Resource path of the skeleton data ("Skeletons/Zedu"); read when it changes.
     std::string skeletonData;
@@ -55,11 +56,17 @@ public:
 
     bool PlayAnimation(std::string_view name, bool loop) override;
     bool HasAnimation(std::string_view name) const override;
+    // The shader every piece of this skeleton is drawn with (the grey flag, by its name).
+    const SkeletonShader& shader() const { return grey ? SkeletonShader::Grayscale() : SkeletonShader::Standard(); }
+    void SetShader(const SkeletonShader& s) { grey = s.grey(); }
+
     // The skeleton's animations, in the data's order.
     std::vector<std::string> AnimationNames() const;
 
     // What to draw, back to front, in this component's local space; refreshed on every call.
     std::span<const SkeletonDraw> DrawItems();
+    // Its posed attachments, back to front, into the frame's draw list.
+    void AddDraws(DrawListBuilder& list, const DrawContext& at) override;
 
     unsigned Ticks() const override { return kTickAnimation; }
     void Start() override;

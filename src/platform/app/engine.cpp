@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/app/input.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/base/log.h"
 #include "platform/base/main_thread_queue.h"
 #include "platform/res/resources.h"
@@ -68,6 +69,8 @@ void Engine::Frame(float realDt) {
 
 void Engine::Pause(bool pause) {
     if (shutDown_) return;
+    // Nothing is heard from an application in the background.
+    AudioListener::SetBackground(pause);
     Step("application pause", [&] { scene_->BroadcastPause(pause); });
 }
 

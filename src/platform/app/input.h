@@ -9,16 +9,21 @@ namespace zedu {
 
 enum class KeyCode { Back, Space, Enter };
 
-enum class PointerPhase { Down, Move, Up };
+// Scroll: a mouse wheel or a touchpad's two-finger swipe over `position`, pressing nothing.
+enum class PointerPhase { Down, Move, Up, Scroll };
 
 struct PointerEvent {
     PointerPhase phase;
     Vec2 position;  // canvas units, origin bottom-left
+    Vec2 scroll{};  // Scroll: wheel notches, y > 0 away from the player, x > 0 to the right
 };
 
 class Input {
 public:
     static bool GetKeyDown(KeyCode k);
+    // Takes a key of this frame away from everyone after (the event system gives it to a
+    // modal object first). True when it was down.
+    static bool ConsumeKeyDown(KeyCode k);
     static bool GetMouseButton() { return pointerDown_; }
     static Vec2 pointerPosition() { return pointer_; }
 
@@ -27,6 +32,7 @@ public:
     static void QueuePointer(PointerPhase phase, Vec2 canvasPos);
     // A tap: down and up at one point in the same frame.
     static void QueueTap(Vec2 canvasPos);
+    static void QueueScroll(Vec2 canvasPos, Vec2 notches);
 
     // Engine: makes the queued events this frame's input; returns this frame's pointer events.
     static const std::vector<PointerEvent>& BeginFrame();

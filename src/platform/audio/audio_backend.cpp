@@ -20,7 +20,7 @@ void AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
     Installed() = std::move(backend);
     AudioBackend& now = Get();
     now.SetMasterVolume(AudioListener::volume());
-    now.SetPaused(AudioListener::pause());
+    now.SetPaused(AudioListener::pause() || AudioListener::background());
 }
 
 AudioBackend& AudioBackend::Get() {

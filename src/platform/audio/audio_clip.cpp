@@ -1,8 +1,6 @@
 #include "platform/audio/audio_clip.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -31,11 +29,9 @@ AudioClipPtr LoadUncached(const std::string& path) {
         std::error_code ec;
         return fail(std::filesystem::exists(file, ec) ? "not a resource path" : "missing");
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("cannot be opened");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Only the header: the samples are read by the mixer when the clip is first played.
     std::string error;
-    auto info = WavFile::Parse(bytes, error);
+    auto info = WavFile::ReadHeader(file, error);
     if (!info) return fail(error);
     auto clip = std::make_shared<AudioClip>();
     auto slash = path.find_last_of('/');

@@ -19,12 +19,18 @@ void AudioListener::SetVolume(float v) {
 
 void AudioListener::SetPause(bool p) {
     pause_ = p;
-    AudioBackend::Get().SetPaused(p);
+    AudioBackend::Get().SetPaused(pause_ || background_);
+}
+
+void AudioListener::SetBackground(bool b) {
+    background_ = b;
+    AudioBackend::Get().SetPaused(pause_ || background_);
 }
 
 void AudioListener::Reset() {
     volume_ = 1;
     pause_ = false;
+    background_ = false;
     AudioBackend::Get().SetMasterVolume(1);
     AudioBackend::Get().SetPaused(false);
 }

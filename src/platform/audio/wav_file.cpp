@@ -1,5 +1,6 @@
 #include "platform/audio/wav_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -28,10 +29,15 @@ constexpr int kFormatExtensible = 0xFFFE;
 
 }  // namespace
 
-std::optional<WavInfo> WavFile::Parse(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    const std::size_t n = bytes.size();
-    const std::uint8_t* b = bytes.data();
-    if (n < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) {
+namespace {
+
+// Walks the chunks of a RIFF/WAVE file of `n` bytes, reading only chunk headers and the
+// format chunk through `read(offset, length, destination)` (which returns the bytes it
+// read), and checks what it found.
+template <class Read>
+std::optional<WavInfo> ParseChunks(std::size_t n, Read&& read, std::string& error) {
+    std::uint8_t head[12];
+    if (n < 12 || read(0, 12, head) != 12 || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) {
         error = "not a RIFF/WAVE file";
         return std::nullopt;
     }
@@ -41,22 +47,25 @@ std::optional<WavInfo> WavFile::Parse(const std::vector<std::uint8_t>& bytes, st
     std::size_t pos = 12;
     // Chunks may come in any order; a truncated last chunk is cut to what is there.
     while (pos + 8 <= n) {
-        const std::uint8_t* chunk = b + pos;
+        std::uint8_t chunk[8];
+        if (read(pos, 8, chunk) != 8) break;
         std::size_t size = U32(chunk + 4);
         std::size_t body = pos + 8;
         std::size_t avail = n - body;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size < 16 || avail < 16) {
+            std::uint8_t f[40] = {};
+            std::size_t want = std::min<std::size_t>({size, avail, sizeof f});
+            if (size < 16 || avail < 16 || read(body, want, f) != want) {
                 error = "format chunk too short";
                 return std::nullopt;
             }
-            info.format = U16(b + body);
-            info.channels = U16(b + body + 2);
-            info.sampleRate = static_cast<int>(U32(b + body + 4));
-            blockAlign = U16(b + body + 12);
-            info.bitsPerSample = U16(b + body + 14);
-            if (info.format == kFormatExtensible && size >= 40 && avail >= 40)
-                info.format = U16(b + body + 24);  // the sub-format's leading code
+            info.format = U16(f);
+            info.channels = U16(f + 2);
+            info.sampleRate = static_cast<int>(U32(f + 4));
+            blockAlign = U16(f + 12);
+            info.bitsPerSample = U16(f + 14);
+            if (info.format == kFormatExtensible && want >= 40)
+                info.format = U16(f + 24);  // the sub-format's leading code
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             info.dataOffset = body;
@@ -102,6 +111,37 @@ std::optional<WavInfo> WavFile::Parse(const std::vector<std::uint8_t>& bytes, st
         return std::nullopt;
     }
     return info;
+}
+
+}  // namespace
+
+std::optional<WavInfo> WavFile::Parse(const std::vector<std::uint8_t>& bytes, std::string& error) {
+    auto read = [&](std::size_t at, std::size_t len, std::uint8_t* out) {
+        std::size_t k = at < bytes.size() ? std::min(len, bytes.size() - at) : 0;
+        if (k) std::memcpy(out, bytes.data() + at, k);
+        return k;
+    };
+    return ParseChunks(bytes.size(), read, error);
+}
+
+std::optional<WavInfo> WavFile::ReadHeader(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) {
+        error = "cannot be opened";
+        return std::nullopt;
+    }
+    std::streamoff end = in.tellg();
+    if (end < 0) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    auto read = [&](std::size_t at, std::size_t len, std::uint8_t* out) -> std::size_t {
+        in.clear();
+        in.seekg(static_cast<std::streamoff>(at));
+        in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(len));
+        return in.gcount() > 0 ? static_cast<std::size_t>(in.gcount()) : 0;
+    };
+    return ParseChunks(static_cast<std::size_t>(end), read, error);
 }
 
 std::vector<std::uint8_t> WavFile::Encode(const std::vector<std::int16_t>& samples, int sampleRate, int channels) {

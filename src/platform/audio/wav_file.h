@@ -24,6 +24,8 @@ public:
     // Reads the header of a whole file's bytes; none (with `error` set) when it is not a
     // PCM or float WAVE file with sound in it.
     static std::optional<WavInfo> Parse(const std::vector<std::uint8_t>& bytes, std::string& error);
+    // The same, reading only the chunk headers and the format chunk of a file.
+    static std::optional<WavInfo> ReadHeader(const std::string& file, std::string& error);
     // A 16-bit PCM file of interleaved samples.
     static std::vector<std::uint8_t> Encode(const std::vector<std::int16_t>& samples, int sampleRate, int channels);
     static bool Write(const std::string& file, const std::vector<std::int16_t>& samples, int sampleRate,

@@ -4,19 +4,22 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/base/message_text.h"
 namespace zedu {
 namespace {
 std::mutex g_mutex;
 std::deque<std::string> g_lines;
 bool g_quiet = false;
+bool g_echo = true;
 constexpr std::size_t kMaxLines = 4096;
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view msg) {
     const char* prefix = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
-    std::string line = std::string(prefix) + ": " + std::string(msg);
+    // One line each, and nothing in it that a terminal would act on.
+    std::string line = std::string(prefix) + ": " + Printable(msg);
     std::lock_guard lock(g_mutex);
-    if (!g_quiet || level != LogLevel::Info) std::fprintf(stderr, "%s\n", line.c_str());
+    if (g_echo && (!g_quiet || level != LogLevel::Info)) std::fprintf(stderr, "%s\n", line.c_str());
     g_lines.push_back(std::move(line));
     if (g_lines.size() > kMaxLines) g_lines.pop_front();
 }
@@ -36,6 +39,11 @@ bool Log::Contains(std::string_view fragment) {
 void Log::Clear() {
     std::lock_guard lock(g_mutex);
     g_lines.clear();
+}
+
+void Log::SetEcho(bool echo) {
+    std::lock_guard lock(g_mutex);
+    g_echo = echo;
 }
 
 void Log::SetQuiet(bool quiet) {

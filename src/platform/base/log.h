@@ -21,6 +21,8 @@ public:
     static void Clear();
     // Info lines are not echoed to stderr while quiet (warnings and errors always are).
     static void SetQuiet(bool quiet);
+    // Nothing at all is echoed while off (a fuzzer feeds millions of broken documents).
+    static void SetEcho(bool echo);
 };
 
 }  // namespace zedu

@@ -60,7 +60,7 @@ std::optional<WallTime> WallClock::Parse(const std::string& text) {
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) != 6)
         return std::nullopt;
     if (used != static_cast<int>(text.size())) return std::nullopt;
-    if (y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 ||
+    if (y < 1970 || y > kLatestYear || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 ||
         h < 0 || mi < 0 || s < 0)
         return std::nullopt;
     WallTime t = MakeLocal(y, mo, d, h, mi, s);

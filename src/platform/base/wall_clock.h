@@ -23,7 +23,10 @@ public:
     static WallTime MakeLocal(int year, int month, int day, int hour = 0, int min = 0, int sec = 0);
     static std::tm ToLocal(WallTime t);
 
-    // Fixed text format "YYYY-MM-DD HH:MM:SS" (local time), and its strict parser.
+    // The latest year a parsed date may have: the clock counts nanoseconds and ends in 2262.
+    static constexpr int kLatestYear = 2200;
+    // Fixed text format "YYYY-MM-DD HH:MM:SS" (local time), and its strict parser (years 1970
+    // to kLatestYear).
     static std::string Format(WallTime t);
     static std::optional<WallTime> Parse(const std::string& text);
     // ISO 8601 with the local offset, e.g. "2026-12-23T15:04:05+01:00".

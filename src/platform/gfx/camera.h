@@ -18,7 +18,7 @@ public:
     // Half the view's height in world units. 9.6 shows a 100-pixels-per-unit picture at the
     // size it has on the canvas.
     float orthographicSize = 9.6f;
-    Color backgroundColor = Color::Hex(0x2B2350);
+    Color backgroundColor{0, 0, 0, 1};
 
     template <class V>
     void Fields(V& v) {

@@ -1,6 +1,7 @@
 #pragma once
-// Materials name a shader and carry a few properties; the renderer interprets the shaders
-// it knows ("UI/Default", "UI/Grayscale", ...).
+// Materials name a shader and answer the questions drawing asks of them: grey? drawn only
+// outside the mask it lies in? Both are set by their own setters; the "UI/Grayscale" shader
+// starts grey.
 #include <map>
 #include <memory>
 #include <string>
@@ -18,11 +19,19 @@ public:
 
 class Material {
 public:
-    explicit Material(std::string shader = "UI/Default") : shader_(std::move(shader)) {}
+    explicit Material(std::string shader = "UI/Default");
     static MaterialPtr Create(std::string shader) { return std::make_shared<Material>(std::move(shader)); }
     MaterialPtr Copy() const { return std::make_shared<Material>(*this); }
 
     const std::string& shader() const { return shader_; }
+
+    // Colours and pictures drawn in shades of grey.
+    bool IsGrey() const { return grey_; }
+    void SetGrey(bool grey) { grey_ = grey; }
+    // Drawn only outside the rectangle of the mask it lies in (the cutout's overlay).
+    bool DrawsOutsideMask() const { return outsideMask_; }
+    void SetDrawsOutsideMask(bool outside) { outsideMask_ = outside; }
+
     void SetInt(const std::string& name, int v) { ints_[name] = v; }
     int GetInt(const std::string& name, int fallback = 0) const {
         auto it = ints_.find(name);
@@ -39,6 +48,8 @@ public:
 
 private:
     std::string shader_;
+    bool grey_ = false;
+    bool outsideMask_ = false;
     std::map<std::string, int> ints_;
     std::map<std::string, float> floats_;
 };

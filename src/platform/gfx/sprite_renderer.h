@@ -3,14 +3,14 @@
 // sprite's pixel size divided by its pixels per unit, times the transform's scale; the
 // sprite's pivot sits on the transform's position.
 #include "platform/gfx/color.h"
+#include "platform/gfx/drawable.h"
 #include "platform/gfx/material.h"
 #include "platform/gfx/sprite.h"
 #include "platform/math.h"
-#include "platform/object/component.h"
 
 namespace zedu {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Drawable {
 public:
     Color color{1, 1, 1, 1};
     bool flipX = false;
@@ -31,6 +31,8 @@ public:
 
     // The picture's rectangle in the object's local space (world units before the transform).
     Rect localBounds() const;
+
+    void AddDraws(DrawListBuilder& list, const DrawContext& at) override;
 
 private:
     SpritePtr sprite_;

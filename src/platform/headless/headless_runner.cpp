@@ -7,6 +7,7 @@
 #include "platform/headless/scenario_targets.h"
 #include "platform/object/scene.h"
 #include "platform/ui/button.h"
+#include "platform/base/message_text.h"
 #include "platform/object/rect_transform.h"
 
 namespace zedu {
@@ -26,7 +27,7 @@ void HeadlessRunner::Frame() {
 }
 
 bool HeadlessRunner::RunAction(const ScriptAction& a, HeadlessResult& r) {
-    auto where = [&] { return "script line " + std::to_string(a.line) + ": " + a.source + ": "; };
+    auto where = [&] { return "script line " + std::to_string(a.line) + ": " + Quoted(a.source) + ": "; };
     switch (a.kind) {
         case ScriptAction::Kind::Wait: {
             long n = std::lround(a.number / opts_.dt);
@@ -61,6 +62,31 @@ bool HeadlessRunner::RunAction(const ScriptAction& a, HeadlessResult& r) {
                 return false;
             }
             return true;
+        }
+        case ScriptAction::Kind::Steps: {
+            // Bounded, so a stepper that never finishes cannot hang a run.
+            constexpr long kMaxFrames = 100000;
+            std::string problem;
+            for (long frames = 0; frames < kMaxFrames && !engine_.quitting(); ++frames) {
+                const ScenarioTargets::Step step =
+                    ScenarioTargets::NextStep(a.verb, engine_.scene(), a.text, frames == 0, problem);
+                switch (step.kind) {
+                    case ScenarioTargets::Step::Kind::Done: return true;
+                    case ScenarioTargets::Step::Kind::Wait: Frame(); break;
+                    case ScenarioTargets::Step::Kind::Tap:
+                        if (!step.target || !TapObject(step.target, problem)) {
+                            r.error = where() + (problem.empty() ? "nothing to tap" : problem);
+                            return false;
+                        }
+                        break;
+                    case ScenarioTargets::Step::Kind::Fail:
+                        r.error = where() + problem;
+                        return false;
+                }
+            }
+            if (engine_.quitting()) return true;
+            r.error = where() + "did not finish";
+            return false;
         }
         case ScriptAction::Kind::Await: {
             long limit = std::lround(a.number / opts_.dt);

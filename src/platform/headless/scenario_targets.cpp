@@ -10,6 +10,11 @@ std::map<std::string, ScenarioTargets::Finder, std::less<>>& Registry() {
     return registry;
 }
 
+std::map<std::string, ScenarioTargets::Stepper, std::less<>>& Steppers() {
+    static std::map<std::string, ScenarioTargets::Stepper, std::less<>> registry;
+    return registry;
+}
+
 }  // namespace
 
 void ScenarioTargets::Register(const std::string& verb, Finder finder) { Registry()[verb] = std::move(finder); }
@@ -23,6 +28,20 @@ GameObject* ScenarioTargets::Find(std::string_view verb, Scene& scene, std::stri
         return nullptr;
     }
     return it->second(scene, argument, problem);
+}
+
+void ScenarioTargets::RegisterSteps(const std::string& verb, Stepper stepper) { Steppers()[verb] = std::move(stepper); }
+
+bool ScenarioTargets::HasSteps(std::string_view verb) { return Steppers().find(verb) != Steppers().end(); }
+
+ScenarioTargets::Step ScenarioTargets::NextStep(std::string_view verb, Scene& scene, std::string_view argument,
+                                                bool first, std::string& problem) {
+    auto it = Steppers().find(verb);
+    if (it == Steppers().end() || !it->second) {
+        problem = "nothing in this game answers \"" + std::string(verb) + "\"";
+        return {};
+    }
+    return it->second(scene, argument, first, problem);
 }
 
 }  // namespace zedu

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/message_text.h"
+
 namespace zedu {
 namespace {
 
@@ -30,7 +32,7 @@ ScriptParseResult ParseScript(const std::string& text, const std::string& fileNa
     std::string raw;
     int lineNo = 0;
     auto fail = [&](const std::string& line, const std::string& why) {
-        result.error = fileName + ":" + std::to_string(lineNo) + ": " + line + ": " + why;
+        result.error = Printable(fileName) + ":" + std::to_string(lineNo) + ": " + Quoted(line) + ": " + why;
         result.actions.clear();
     };
     while (std::getline(in, raw)) {
@@ -40,7 +42,7 @@ ScriptParseResult ParseScript(const std::string& text, const std::string& fileNa
         auto space = line.find_first_of(" \t");
         std::string verb = line.substr(0, space);
         std::string arg = space == std::string::npos ? std::string() : Trim(line.substr(space + 1));
-        ScriptAction a{ScriptAction::Kind::Quit, 0, {}, lineNo, line};
+        ScriptAction a{ScriptAction::Kind::Quit, 0, {}, {}, lineNo, line};
         if (verb == "wait") {
             a.kind = ScriptAction::Kind::Wait;
             if (!ParseNumber(arg, a.number) || a.number < 0 || a.number > 86400) {
@@ -80,6 +82,15 @@ ScriptParseResult ParseScript(const std::string& text, const std::string& fileNa
                 return result;
             }
             a.text = arg;
+        } else if (verb == "puzzle") {
+            // Taps of a shortest solution of the board on screen, one after another.
+            a.kind = ScriptAction::Kind::Steps;
+            if (arg != "solve") {
+                fail(line, "expected \"solve\"");
+                return result;
+            }
+            a.verb = verb;
+            a.text = arg;
         } else if (verb == "await") {
             // A trailing number is the time-out; the rest is the path.
             a.kind = ScriptAction::Kind::Await;
@@ -113,7 +124,7 @@ ScriptParseResult ParseScript(const std::string& text, const std::string& fileNa
             }
             a.text = arg;
         } else {
-            fail(line, "unknown action \"" + verb + "\"");
+            fail(line, "unknown action " + Quoted(verb, 40));
             return result;
         }
         result.actions.push_back(std::move(a));
@@ -125,7 +136,7 @@ ScriptParseResult LoadScript(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         ScriptParseResult r;
-        r.error = path + ": cannot read the script";
+        r.error = Quoted(path) + ": cannot read the script";
         return r;
     }
     std::ostringstream ss;

@@ -302,17 +302,22 @@ void Scene::BroadcastQuit() {
         if (*alive[i] && all[i]->awoken_) all[i]->OnApplicationQuit();
 }
 
+namespace {
+// Depth-first in hierarchy order; recursion keeps it free of allocations (the renderer asks
+// for the main camera every frame).
+GameObject* FindTagged(Transform* t, std::string_view tag) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf() || go->destroyPending()) return nullptr;
+    if (go->tag() == tag) return go;
+    for (Transform* ch : t->children())
+        if (GameObject* hit = FindTagged(ch, tag)) return hit;
+    return nullptr;
+}
+}  // namespace
+
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-    std::vector<GameObject*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back((*it)->gameObject());
-    while (!stack.empty()) {
-        GameObject* go = stack.back();
-        stack.pop_back();
-        if (!go->activeSelf() || go->destroyPending()) continue;
-        if (go->tag() == tag) return go;
-        auto& ch = go->transform()->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
-    }
+    for (Transform* root : roots_)
+        if (GameObject* hit = FindTagged(root, tag)) return hit;
     return nullptr;
 }
 

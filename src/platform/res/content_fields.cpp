@@ -50,7 +50,8 @@ void JsonField<Color>::Write(Color v, Json& out, JsonWrite&) {
         WriteFloats(&v.r, 4, out);
         return;
     }
-    char text[10];
+    // Room for any int the compiler can imagine, though each is a byte here.
+    char text[40];
     if (a == 255) std::snprintf(text, sizeof text, "#%02X%02X%02X", r, g, b);
     else std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", r, g, b, a);
     json::SetString(out, text);

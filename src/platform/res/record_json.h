@@ -20,12 +20,15 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "platform/base/checked_number.h"
 
 namespace zedu {
 
@@ -178,21 +181,14 @@ struct JsonField<T> {
         else json::SetUnsigned(out, v);
     }
     static bool Read(const Json& j, T& out, JsonRead& r) {
-        bool fits = false;
-        if (json::IsUnsigned(j)) {
-            auto u = json::GetUnsigned(j);
-            fits = std::in_range<T>(u);
-            if (fits) out = static_cast<T>(u);
-        } else if (json::IsInteger(j)) {
-            auto s = json::GetInt(j);
-            fits = std::in_range<T>(s);
-            if (fits) out = static_cast<T>(s);
-        } else {
-            return r.Fail("expected an integer, found " + DescribeJson(j));
-        }
-        if (!fits)
+        std::optional<T> v;
+        if (json::IsUnsigned(j)) v = CheckedNumber<T>(json::GetUnsigned(j));
+        else if (json::IsInteger(j)) v = CheckedNumber<T>(json::GetInt(j));
+        else return r.Fail("expected an integer, found " + DescribeJson(j));
+        if (!v)
             return r.Fail(DescribeJson(j) + " is out of range " + std::to_string(std::numeric_limits<T>::min()) +
                           ".." + std::to_string(std::numeric_limits<T>::max()));
+        out = *v;
         return true;
     }
 };
@@ -202,10 +198,9 @@ struct JsonField<T> {
     static void Write(T v, Json& out, JsonWrite&) { json::SetNumber(out, v); }
     static bool Read(const Json& j, T& out, JsonRead& r) {
         if (!json::IsNumber(j)) return r.Fail("expected a number, found " + DescribeJson(j));
-        double d = json::GetNumber(j);
-        if (d < std::numeric_limits<T>::lowest() || d > std::numeric_limits<T>::max())
-            return r.Fail(DescribeJson(j) + " is out of range");
-        out = static_cast<T>(d);
+        std::optional<T> v = CheckedNumber<T>(json::GetNumber(j));
+        if (!v) return r.Fail(DescribeJson(j) + " is out of range");
+        out = *v;
         return true;
     }
 };

@@ -163,6 +163,14 @@ private:
                 mouseDown_ = false;
                 Input::QueuePointer(PointerPhase::Up, ToCanvas(float(e.button.x), float(e.button.y)));
                 break;
+            case SDL_MOUSEWHEEL: {
+                // Precise values carry a touchpad's fractions; "natural" scrolling is reported flipped.
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Vec2 notches{e.wheel.preciseX * sign, e.wheel.preciseY * sign};
+                Input::QueueScroll(ToCanvas(float(e.wheel.mouseX), float(e.wheel.mouseY)), notches);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
@@ -220,9 +228,27 @@ void SetIcon(SDL_Window* window) {
     SDL_FreeSurface(s);
 }
 
+// Without a session folder there is no Wayland compositor to reach, and asking for one only
+// makes the Wayland library complain on the terminal ("XDG_RUNTIME_DIR is invalid"). Unless the
+// player chose a video driver, the others are tried in SDL's order.
+void SkipUnreachableWayland() {
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* socket = SDL_getenv("WAYLAND_DISPLAY");
+    if ((chosen && *chosen) || (runtime && *runtime) || (socket && *socket == '/')) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        std::string name = SDL_GetVideoDriver(i) ? SDL_GetVideoDriver(i) : "";
+        if (name.empty() || name == "wayland") continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 }  // namespace
 
 int RunWindowed(Engine& engine, const WindowOptions& opts) {
+    SkipUnreachableWayland();
     // Mouse and touch each report once: no mouse events made up from touches, nor the reverse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -273,6 +299,7 @@ int RunWindowed(Engine& engine, const WindowOptions& opts) {
 }
 
 bool DisplayAvailable(std::string& why) {
+    SkipUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = std::string("no display: ") + SDL_GetError();
         return false;

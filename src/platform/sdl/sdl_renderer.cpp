@@ -7,20 +7,13 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/anim/skeleton_player.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
-#include "platform/gfx/camera.h"
+#include "platform/gfx/draw_list_builder.h"
+#include "platform/gfx/soft_raster.h"
 #include "platform/gfx/sprite.h"
-#include "platform/gfx/sprite_renderer.h"
-#include "platform/object/game_object.h"
-#include "platform/object/scene.h"
 #include "platform/sdl/sdl_text_cache.h"
 #include "platform/sdl/sdl_texture_cache.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/mask.h"
-#include "platform/object/rect_transform.h"
 
 namespace zedu {
 namespace {
@@ -33,22 +26,25 @@ constexpr std::uint64_t kKeepFrames = 600;  // unused cache entries live this ma
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(std::isfinite(v) ? v : 0) * 255)); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-Color Grey(Color c) {
-    float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-    return {l, l, l, c.a};
-}
-bool Finite(const Affine& m) {
-    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-           std::isfinite(m.tx) && std::isfinite(m.ty);
-}
-bool AxisAligned(const Affine& m) {
-    float tol = 1e-4f * (std::fabs(m.a) + std::fabs(m.d));
-    return std::fabs(m.b) <= tol && std::fabs(m.c) <= tol;
-}
-bool Finite(const Rect& r) {
-    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
-}
+Color32 ToBytes(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+bool AxisAligned(const Affine& m) { return DrawListBuilder::AxisAligned(m); }
 int Px(float v) { return static_cast<int>(std::lround(Clamp(v, -kFar, kFar))); }
+
+// Where a sprite's part `uv` lies in its texture: pixels, top-down, kept inside the texture.
+Rect SourceRect(const Sprite& sp, int tw, int th, Rect uv) {
+    Rect sr = sp.rect;
+    float x0 = Clamp(sr.x, 0, float(tw)), y0 = Clamp(sr.y, 0, float(th));
+    float x1 = Clamp(sr.x + sr.width, 0, float(tw)), y1 = Clamp(sr.y + sr.height, 0, float(th));
+    if (x1 <= x0 || y1 <= y0) {
+        x0 = 0;
+        y0 = 0;
+        x1 = float(tw);
+        y1 = float(th);
+    }
+    float w = x1 - x0, h = y1 - y0;
+    // uv runs bottom-up within the sprite; source rectangles run top-down.
+    return {x0 + uv.x * w, th - (y0 + (uv.y + uv.height) * h), uv.width * w, uv.height * h};
+}
 
 }  // namespace
 
@@ -73,8 +69,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
     r->width_ = width;
     r->height_ = height;
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
-    r->textures_ = std::make_unique<SdlTextureCache>(r->renderer_, true);
-    r->text_ = std::make_unique<SdlTextCache>(r->renderer_, (std::filesystem::path(Application::contentPath()) / "Fonts").string());
+    r->textures_ = std::make_unique<SdlTextureCache>(r->renderer_);
+    r->text_ = std::make_unique<SdlTextCache>(r->renderer_, (std::filesystem::path(Application::contentPath()) / "Fonts").string(), true);
     return r;
 }
 
@@ -124,544 +120,221 @@ void SdlRenderer::Render(Scene& scene) {
     if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SetDrawBlend(false);
-    if (width_ <= 0 || height_ <= 0) {
-        SDL_RenderPresent(renderer_);
-        return;
-    }
     if (width_ > 0 && height_ > 0) {
         letterbox_ = Letterbox::Fit(width_, height_);
-        Rect cr = letterbox_.canvasRect();
-        int x0 = Px(cr.x), x1 = Px(cr.x + cr.width);
-        int y0 = Px(height_ - (cr.y + cr.height)), y1 = Px(height_ - cr.y);
-        Clip full{0, 0, width_, height_};
-        Clip canvas = Intersect({x0, y0, x1 - x0, y1 - y0}, full);
-        float s = letterbox_.scale;
-        // Canvas units (y up) to output pixels (y down).
-        Affine canvasToPx{s, 0, 0, -s, letterbox_.x, height_ - letterbox_.y};
-
-        occluder_ = nullptr;
-        for (Transform* root : scene.roots())
-            if (dynamic_cast<RectTransform*>(root)) FindOccluder(root, canvasToPx, true, 0, canvas);
-        skipping_ = occluder_ != nullptr;
-
-        SDL_Color bar = ToSdl(barColor);
-        SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
-        if (occluder_) {
-            // Only the bars around the canvas need clearing.
-            OutsideHole(full, canvas, [&](const Clip& c) {
-                if (surface_) {
-                    DirectFill(c, bar);
-                } else {
-                    SDL_Rect r{c.x, c.y, c.w, c.h};
-                    SDL_RenderFillRect(renderer_, &r);
-                }
-            });
-        } else if (surface_) {
-            DirectFill(full, bar);
-        } else {
-            SDL_RenderClear(renderer_);
-        }
-
-        GameObject* camObject = scene.FindWithTag(Camera::kMainTag);
-        Camera* cam = camObject ? camObject->GetComponent<Camera>() : nullptr;
-        if (cam && !cam->enabled()) cam = nullptr;
-        clipStack_.clear();
-        masks_.clear();
-        clip_ = canvas;
-        SetClip(clip_);
-        if (!occluder_) {
-            SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::Hex(0x2B2350));
-            bg.a = 255;
-            if (surface_) {
-                DirectFill(canvas, bg);
-            } else if (!canvas.empty()) {
-                SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-                SDL_Rect cr2{canvas.x, canvas.y, canvas.w, canvas.h};
-                SDL_RenderFillRect(renderer_, &cr2);
-            }
-            // Without a main camera the world is seen as a default camera at the origin would see it.
-            Affine worldToCanvas = cam ? cam->WorldToCanvasMatrix()
-                                       : Affine{kCanvasHeight / 19.2f, 0, 0, kCanvasHeight / 19.2f, kCanvasWidth * 0.5f,
-                                                kCanvasHeight * 0.5f};
-            Affine worldToPx = canvasToPx * worldToCanvas;
-            // The world first, the UI canvas over it.
-            for (Transform* root : scene.roots())
-                if (!dynamic_cast<RectTransform*>(root)) DrawNode(root, worldToPx, true);
-        }
-        for (Transform* root : scene.roots())
-            if (dynamic_cast<RectTransform*>(root)) DrawNode(root, canvasToPx, true);
+        drawer_.Build(scene, width_, height_, list_);
+        Execute(list_);
         SDL_RenderSetClipRect(renderer_, nullptr);
-        occluder_ = nullptr;
-        skipping_ = false;
     }
     SDL_RenderPresent(renderer_);
+    sdlQueued_ = false;
     if (frame_ % 120 == 0) {
         textures_->Sweep(frame_, kKeepFrames);
         text_->Sweep(frame_, kKeepFrames);
-        for (auto it = materials_.begin(); it != materials_.end();)
-            it = it->second.lastUsed + kKeepFrames < frame_ ? materials_.erase(it) : std::next(it);
     }
 }
 
-void SdlRenderer::DrawNode(Transform* t, const Affine& parentToPixels, bool root) {
-    GameObject* go = t->gameObject();
-    if (!go->activeSelf() || go->destroyPending()) return;
-    Affine m = root ? parentToPixels * t->WorldMatrix() : parentToPixels * t->LocalMatrix();
-    if (!Finite(m)) return;
-    RectTransform* rt = go->rectTransform();
-    Rect r = rt ? rt->rect() : Rect{-50, -50, 100, 100};
-    if (!Finite(r)) return;
-    Mask* mask = go->GetComponent<Mask>();
-    if (mask && !mask->enabled()) mask = nullptr;
-
-    for (const auto& c : go->components()) {
-        Component* comp = c.get();
-        if (!comp->enabled()) continue;
-        if (skipping_) {
-            if (comp != occluder_) continue;
-            skipping_ = false;
+void SdlRenderer::Execute(const DrawList& list) {
+    const PixelRect full{0, 0, width_, height_};
+    auto fill = [&](const PixelRect& r, Color color) {
+        SDL_Color c = ToSdl(color);
+        c.a = 255;
+        if (surface_) {
+            DirectFill(r, c);
+        } else if (!r.empty()) {
+            SetDrawBlend(false);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+            SDL_Rect sr{r.x, r.y, r.w, r.h};
+            SDL_RenderFillRect(renderer_, &sr);
+            Sdl();
         }
-        if (auto* g = dynamic_cast<Graphic*>(comp)) {
-            if (auto* img = dynamic_cast<Image*>(g)) {
-                if (!mask || mask->showMaskGraphic) DrawImage(*img, m, r);
-            } else if (auto* label = dynamic_cast<Label*>(g)) {
-                if (rt) DrawLabel(*label, m, r);
-            }
-        } else if (auto* sk = dynamic_cast<SkeletonPlayer*>(comp)) {
-            DrawSkeleton(*sk, m);
-        } else if (auto* sr = dynamic_cast<SpriteRenderer*>(comp)) {
-            DrawSpriteRenderer(*sr, m);
-        }
-    }
-
-    bool clips = mask && rt;
-    if (clips) {
-        Clip hole = PixelBounds(m, r);
-        masks_.push_back({hole, clip_});
-        clipStack_.push_back(clip_);
-        clip_ = Intersect(clip_, hole);
-        SetClip(clip_);
-    }
-    for (Transform* ch : t->children()) DrawNode(ch, m, false);
-    if (clips) {
-        clip_ = clipStack_.back();
-        clipStack_.pop_back();
-        masks_.pop_back();
-        SetClip(clip_);
-    }
-}
-
-void SdlRenderer::FindOccluder(Transform* t, const Affine& parentToPixels, bool root, int masks, const Clip& canvas) {
-    GameObject* go = t->gameObject();
-    if (!go->activeSelf() || go->destroyPending()) return;
-    Affine m = root ? parentToPixels * t->WorldMatrix() : parentToPixels * t->LocalMatrix();
-    if (!Finite(m)) return;
-    RectTransform* rt = go->rectTransform();
-    Mask* mask = go->GetComponent<Mask>();
-    bool clips = mask && mask->enabled() && rt;
-    if (rt && masks == 0 && !clips) {
-        Rect r = rt->rect();
-        for (const auto& c : go->components())
-            if (auto* img = dynamic_cast<Image*>(c.get()); img && img->enabled() && Covers(*img, m, r, canvas)) occluder_ = img;
-    }
-    for (Transform* ch : t->children()) FindOccluder(ch, m, false, masks + (clips ? 1 : 0), canvas);
-}
-
-bool SdlRenderer::Covers(Image& img, const Affine& m, const Rect& r, const Clip& canvas) {
-    if (!(img.color.a >= 0.999f) || img.cornerRadius > 0 || img.preserveAspect || !AxisAligned(m) || !Finite(r)) return false;
-    if (img.type == Image::Type::Filled && !(img.fillAmount >= 1)) return false;
-    MaterialPtr mat = RenderMaterial(img);
-    if (mat && mat->HasInt("_StencilComp") && mat->GetInt("_StencilComp") == 6) return false;
-    if (const Sprite* sp = img.sprite().get()) {
-        bool opaque = false;
-        if (!sp->texture || !textures_->Get(sp->texture, mat && mat->shader() == "UI/Grayscale", &opaque) || !opaque)
-            return false;
-    }
-    Clip b = PixelBounds(m, r);
-    return b.x <= canvas.x && b.y <= canvas.y && b.x + b.w >= canvas.x + canvas.w && b.y + b.h >= canvas.y + canvas.h;
-}
-
-MaterialPtr SdlRenderer::RenderMaterial(Graphic& g) {
-    MaterialEntry& e = materials_[g.GetInstanceID()];
-    // Asked again only when the graphic was rebuilt (a cutout image makes a new copy each time).
-    if (!e.material || e.dirty != g.dirty()) {
-        e.material = g.GetMaterialForRendering();
-        e.dirty = g.dirty();
-    }
-    e.lastUsed = frame_;
-    return e.material;
-}
-
-template <class F>
-void SdlRenderer::OutsideHole(const Clip& outer, const Clip& hole, F&& draw) {
-    if (outer.empty()) return;
-    if (hole.empty()) {
-        draw(outer);
-        return;
-    }
-    // Four bands around the hole that do not overlap, so a translucent overlay is even.
-    int ox1 = outer.x + outer.w, oy1 = outer.y + outer.h, hx1 = hole.x + hole.w, hy1 = hole.y + hole.h;
-    Clip pieces[4] = {
-        {outer.x, outer.y, outer.w, hole.y - outer.y},  // above
-        {outer.x, hy1, outer.w, oy1 - hy1},             // below
-        {outer.x, hole.y, hole.x - outer.x, hole.h},    // left
-        {hx1, hole.y, ox1 - hx1, hole.h},               // right
     };
-    for (const Clip& p : pieces) {
-        Clip c = Intersect(p, outer);
-        if (!c.empty()) draw(c);
+    PixelRect bars[4];
+    int n = PixelRect::Outside(full, list.canvas, bars);
+    for (int i = 0; i < n; ++i) fill(bars[i], list.barColor);
+    if (list.clearCanvas) fill(list.canvas, list.background);
+
+    clip_ = {-1, -1, -1, -1};
+    for (const DrawItem& item : list.items) {
+        UseClip(item.clip);
+        switch (item.kind) {
+            case DrawKind::Fill: FillQuad(item.toPixels, item.local, item.color); break;
+            case DrawKind::RoundedFill: FillRounded(item.toPixels, item.local, item.radius, item.color); break;
+            case DrawKind::Picture: DrawPicture(item); break;
+            case DrawKind::RadialFill: DrawRadial(item); break;
+            case DrawKind::Text: DrawText(item); break;
+        }
     }
 }
 
-void SdlRenderer::DrawImage(Image& img, const Affine& m, const Rect& r) {
-    Color c = img.color;
-    if (!(c.a > 0.002f)) return;
-    MaterialPtr mat = RenderMaterial(img);
-    bool grey = mat && mat->shader() == "UI/Grayscale";
-    bool outsideMask = mat && mat->HasInt("_StencilComp") && mat->GetInt("_StencilComp") == 6;
-    if (grey) c = Grey(c);
+void SdlRenderer::UseClip(const PixelRect& c) {
+    if (c == clip_) return;
+    clip_ = c;
+    if (c.empty()) return;  // the builder emits nothing under an empty clip
+    SDL_Rect r{c.x, c.y, c.w, c.h};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
 
-    auto draw = [&] {
-        const Sprite* sp = img.sprite().get();
-        Rect local = r;
-        if (sp && img.preserveAspect && sp->rect.width > 0 && sp->rect.height > 0 && local.width > 0 && local.height > 0) {
-            float k = std::min(local.width / sp->rect.width, local.height / sp->rect.height);
-            float w = sp->rect.width * k, h = sp->rect.height * k;
-            local = {local.x + (local.width - w) * 0.5f, local.y + (local.height - h) * 0.5f, w, h};
+// ---------------------------------------------------------------------------------------
+// Items
+
+void SdlRenderer::DrawPicture(const DrawItem& item) {
+    const Sprite& sp = *item.sprite;
+    const Affine& m = item.toPixels;
+    if (surface_) {
+        PixelSource px;
+        bool opaque = false, smooth = true;
+        Color c = item.color;
+        Rect src;
+        if (sp.texture && textures_->Pixels(sp.texture, item.grey, px, &opaque)) {
+            src = SourceRect(sp, px.width, px.height, item.uv);
+        } else {  // missing picture: the checks, impossible to mistake for art
+            px = textures_->PlaceholderPixels();
+            src = {0, 0, 32 * item.uv.width, 32 * item.uv.height};
+            c = c.WithAlpha(1);
+            opaque = true;
+            smooth = false;
         }
-        if (img.type == Image::Type::Filled) {
-            float amount = Clamp01(std::isfinite(img.fillAmount) ? img.fillAmount : 0);
-            if (amount <= 0) return;
-            switch (img.fillMethod) {
-                case Image::FillMethod::Horizontal: {
-                    if (!sp && img.cornerRadius > 0) {
-                        // A rounded bar grows as a pill; below two radii it is cut from one.
-                        float radius = std::min(img.cornerRadius, local.height * 0.5f);
-                        float fw = local.width * amount;
-                        if (fw >= 2 * radius) {
-                            FillRounded(m, {local.x, local.y, fw, local.height}, radius, c);
-                        } else {
-                            Clip saved = clip_;
-                            clip_ = Intersect(clip_, PixelBounds(m, {local.x, local.y, fw, local.height}));
-                            SetClip(clip_);
-                            if (!clip_.empty())
-                                FillRounded(m, {local.x, local.y, std::min(local.width, 2 * radius), local.height}, radius, c);
-                            clip_ = saved;
-                            SetClip(clip_);
-                        }
-                        return;
-                    }
-                    Rect part{local.x, local.y, local.width * amount, local.height};
-                    if (sp) DrawSprite(sp, grey, m, part, c, {0, 0, amount, 1});
-                    else FillQuad(m, part, c);
-                    return;
-                }
-                case Image::FillMethod::Vertical: {
-                    Rect part{local.x, local.y, local.width, local.height * amount};
-                    if (sp) DrawSprite(sp, grey, m, part, c, {0, 0, 1, amount});
-                    else FillQuad(m, part, c);
-                    return;
-                }
-                case Image::FillMethod::Radial360: {
-                    if (amount >= 1) break;  // whole: drawn as a simple image below
-                    if (!sp) {
-                        DrawRadial(nullptr, 1, 1, {0, 0, 1, 1}, m, local, c, amount, img.fillClockwise);
-                        return;
-                    }
-                    SDL_Texture* tex = textures_->Get(sp->texture, grey);
-                    int tw = 32, th = 32;
-                    Rect src{0, 0, 32, 32};
-                    if (tex) {
-                        tw = sp->texture->width();
-                        th = sp->texture->height();
-                        src = {sp->rect.x, th - (sp->rect.y + sp->rect.height), sp->rect.width, sp->rect.height};
+        Color32 tint = ToBytes(c);
+        const bool plain = tint == Color32{255, 255, 255, 255};
+        if (AxisAligned(m)) {
+            // Placed as a copy onto whole pixels: the corner rounded, the size kept when it
+            // is the picture's own (crisp text and icons), else rounded at both edges so
+            // that neighbours meet without a seam.
+            const Rect& l = item.local;
+            float xa = m.a * l.x + m.tx, xb = m.a * (l.x + l.width) + m.tx;
+            float ya = m.d * l.y + m.ty, yb = m.d * (l.y + l.height) + m.ty;
+            bool flipH = xa > xb, flipV = ya < yb;
+            float fx = std::min(xa, xb), fy = std::min(ya, yb), fw = std::fabs(xb - xa), fh = std::fabs(yb - ya);
+            PixelRect part{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                           std::max(1, static_cast<int>(std::lround(src.width))), std::max(1, static_cast<int>(std::lround(src.height)))};
+            part.x = std::clamp(part.x, 0, px.width - 1);
+            part.y = std::clamp(part.y, 0, px.height - 1);
+            part.w = std::min(part.w, px.width - part.x);
+            part.h = std::min(part.h, px.height - part.y);
+            PixelRect d{Px(fx), Px(fy), part.w, part.h};
+            bool native = std::fabs(fw - part.w) < 0.5f && std::fabs(fh - part.h) < 0.5f;
+            if (!native) {
+                d.w = Px(fx + fw) - d.x;
+                d.h = Px(fy + fh) - d.y;
+            }
+            if (d.w <= 0 || d.h <= 0) return;
+            PixelRect shown = PixelRect::Intersect(d, clip_);
+            if (shown.empty()) return;
+            if (native && opaque && plain && !flipH && !flipV) {  // a plain copy
+                ++drawCalls_;
+                DirectCopy(px.pixels, px.width, part.x + (shown.x - d.x), part.y + (shown.y - d.y), shown);
+                return;
+            }
+            if (!native && smooth) {
+                if (const PixelSource* scaled = textures_->Scaled(sp.texture, item.grey, part, d.w, d.h, fw, fh)) {
+                    ++drawCalls_;
+                    if (opaque && plain && !flipH && !flipV) {
+                        DirectCopy(scaled->pixels, scaled->width, shown.x - d.x, shown.y - d.y, shown);
                     } else {
-                        tex = textures_->Placeholder();
+                        Flush();
+                        SoftRaster::Blit(Target(), clip_, *scaled, d.x, d.y, flipH, flipV, tint);
                     }
-                    DrawRadial(tex, tw, th, src, m, local, c, amount, img.fillClockwise);
                     return;
                 }
             }
         }
-        if (sp) DrawSprite(sp, grey, m, local, c);
-        else if (img.cornerRadius > 0) FillRounded(m, local, img.cornerRadius, c);
-        else FillQuad(m, local, c);
-    };
-
-    if (outsideMask && !masks_.empty()) {
-        MaskFrame f = masks_.back();
-        Clip saved = clip_;
-        OutsideHole(f.outer, f.hole, [&](const Clip& piece) {
-            clip_ = piece;
-            SetClip(clip_);
-            draw();
-        });
-        clip_ = saved;
-        SetClip(clip_);
+        // Scaled down (or turned and scaled down) as it moves: sampled from the reduced
+        // picture nearest its drawn size.
+        if (smooth && sp.texture) {
+            float perPixelX = src.width / item.local.width / std::max(1e-6f, std::hypot(m.a, m.b));
+            float perPixelY = src.height / item.local.height / std::max(1e-6f, std::hypot(m.c, m.d));
+            float texelsPerPixel = std::min(perPixelX, perPixelY);
+            int level = 0;
+            while (level < SdlTextureCache::kLevels && texelsPerPixel >= 1.6f * float(1 << level)) ++level;
+            PixelSource reduced;
+            if (level > 0 && textures_->Reduced(sp.texture, item.grey, level, reduced)) {
+                float kx = float(reduced.width) / px.width, ky = float(reduced.height) / px.height;
+                src = {src.x * kx, src.y * ky, src.width * kx, src.height * ky};
+                px = reduced;
+            }
+        }
+        Flush();
+        ++drawCalls_;
+        SoftRaster::Picture(Target(), clip_, px, src, m, item.local, tint, smooth);
         return;
     }
-    if (!clip_.empty()) draw();
+    bool opaque = false;
+    SDL_Texture* tex = sp.texture ? textures_->Get(sp.texture, item.grey, &opaque) : nullptr;
+    if (!tex) {
+        DrawTexture(textures_->Placeholder(), 32, 32, {0, 0, 32 * item.uv.width, 32 * item.uv.height}, m, item.local,
+                    item.color.WithAlpha(1));
+        return;
+    }
+    int tw = sp.texture->width(), th = sp.texture->height();
+    DrawTexture(tex, tw, th, SourceRect(sp, tw, th, item.uv), m, item.local, item.color, opaque);
 }
 
-void SdlRenderer::DrawLabel(Label& label, const Affine& m, const Rect& r) {
-    if (label.text().empty() || clip_.empty()) return;
-    Color c = label.color;
-    if (!(c.a > 0.002f)) return;
-    MaterialPtr mat = RenderMaterial(label);
-    if (mat && mat->shader() == "UI/Grayscale") c = Grey(c);
-    float s = letterbox_.scale;
-    float size = label.fontSize * s;
-    // Below two pixels nothing would be readable (a tiny window): skip, do not rasterise.
-    if (!(size >= 2)) return;
-    if (!text_->FontAvailable(label.bold)) {
-        DrawPlaceholderBox(m, r);
+void SdlRenderer::DrawText(const DrawItem& item) {
+    if (!text_->FontAvailable(item.bold)) {
+        DrawPlaceholderBox(item.toPixels, item.local);
         return;
     }
     SdlTextCache::Key key;
-    key.text = label.text();
-    key.pixelSize = std::min(1000, static_cast<int>(std::lround(size)));
-    key.bold = label.bold;
-    key.wrapWidth = label.wrap ? std::max(1, static_cast<int>(std::lround(std::min(r.width * s, 16384.0f)))) : 0;
-    key.align = label.alignment;
-    SDL_Color col = ToSdl(c);
+    key.text = *item.text;
+    key.pixelSize = item.fontPixels;
+    key.bold = item.bold;
+    key.wrapWidth = item.wrapPixels;
+    key.align = item.align;
+    SDL_Color col = ToSdl(item.color);
     key.rgb = (std::uint32_t(col.r) << 16) | (std::uint32_t(col.g) << 8) | col.b;
-    const SdlTextCache::Image* ti = text_->Get(label.GetInstanceID(), key);
+    const SdlTextCache::Image* ti = text_->Get(item.textId, key);
     if (!ti) return;
-    // The text image at one pixel per pixel, placed in the label's rectangle.
+    // The text image at one pixel per pixel of the canvas, placed in the label's rectangle.
+    const Rect& r = item.local;
+    float s = list_.canvasScale;
     float tw = ti->width / s, th = ti->height / s;
     float x = r.x + (r.width - tw) * 0.5f, y = r.y + (r.height - th) * 0.5f;
-    switch (label.alignment) {
+    switch (item.align) {
         case TextAlign::TopLeft: case TextAlign::Left: case TextAlign::BottomLeft: x = r.x; break;
         case TextAlign::TopRight: case TextAlign::Right: case TextAlign::BottomRight: x = r.x + r.width - tw; break;
         default: break;
     }
-    switch (label.alignment) {
+    switch (item.align) {
         case TextAlign::TopLeft: case TextAlign::Top: case TextAlign::TopRight: y = r.y + r.height - th; break;
         case TextAlign::BottomLeft: case TextAlign::Bottom: case TextAlign::BottomRight: y = r.y; break;
         default: break;
     }
-    DrawTexture(ti->texture, ti->width, ti->height, {0, 0, float(ti->width), float(ti->height)}, m, {x, y, tw, th},
-                Color{1, 1, 1, c.a});
-}
-
-void SdlRenderer::DrawSkeleton(SkeletonPlayer& sk, const Affine& m) {
-    if (clip_.empty()) return;
-    for (const SkeletonDraw& d : sk.DrawItems()) {
-        Affine dm = m * d.transform;
-        if (!Finite(dm)) continue;
-        DrawSprite(d.sprite, d.grey, dm, {-d.width * 0.5f, -d.height * 0.5f, d.width, d.height},
-                   d.grey ? Grey(d.color) : d.color);
-    }
-}
-
-void SdlRenderer::DrawSpriteRenderer(SpriteRenderer& sr, const Affine& m) {
-    if (clip_.empty() || !sr.sprite()) return;
-    Color c = sr.color;
-    if (!(c.a > 0.002f)) return;
-    bool grey = sr.material()->shader() == "UI/Grayscale";
-    if (grey) c = Grey(c);
-    Affine fm = m * Affine::TRS({0, 0}, 0, {sr.flipX ? -1.0f : 1.0f, sr.flipY ? -1.0f : 1.0f});
-    DrawSprite(sr.sprite().get(), grey, fm, sr.localBounds(), c);
-}
-
-// ---------------------------------------------------------------------------------------
-// Primitives
-
-void SdlRenderer::DrawSprite(const Sprite* sp, bool grey, const Affine& m, Rect local, Color c, Rect uv) {
-    bool opaque = false;
-    const std::vector<std::uint32_t>* pixels = nullptr;
-    SDL_Texture* tex = sp->texture ? textures_->Get(sp->texture, grey, &opaque, &pixels) : nullptr;
-    if (!tex) {  // missing picture: the checks, impossible to mistake for art
-        DrawTexture(textures_->Placeholder(), 32, 32, {0, 0, 32 * uv.width, 32 * uv.height}, m, local, c.WithAlpha(1));
+    Rect placed{x, y, tw, th};
+    if (surface_) {
+        Flush();
+        ++drawCalls_;
+        SoftRaster::Picture(Target(), clip_, ti->source(), {0, 0, float(ti->width), float(ti->height)}, item.toPixels,
+                            placed, {255, 255, 255, col.a});
         return;
     }
-    int tw = sp->texture->width(), th = sp->texture->height();
-    Rect sr = sp->rect;
-    // Keep the sprite's rectangle inside its texture.
-    float x0 = Clamp(sr.x, 0, float(tw)), y0 = Clamp(sr.y, 0, float(th));
-    float x1 = Clamp(sr.x + sr.width, 0, float(tw)), y1 = Clamp(sr.y + sr.height, 0, float(th));
-    if (x1 <= x0 || y1 <= y0) {
-        x0 = 0; y0 = 0; x1 = float(tw); y1 = float(th);
-    }
-    float w = x1 - x0, h = y1 - y0;
-    // uv runs bottom-up within the sprite; SDL source rectangles run top-down.
-    Rect src{x0 + uv.x * w, th - (y0 + (uv.y + uv.height) * h), uv.width * w, uv.height * h};
-    DrawTexture(tex, tw, th, src, m, local, c, opaque, pixels);
+    DrawTexture(ti->texture, ti->width, ti->height, {0, 0, float(ti->width), float(ti->height)}, item.toPixels, placed,
+                Color{1, 1, 1, item.color.a});
 }
 
-void SdlRenderer::SetDrawBlend(bool blend) {
-    if (drawBlend_ == (blend ? 1 : 0)) return;
-    drawBlend_ = blend ? 1 : 0;
-    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-}
-
-void SdlRenderer::DrawTexture(SDL_Texture* tex, int texW, int texH, Rect src, const Affine& m, Rect local, Color c,
-                              bool opaque, const std::vector<std::uint32_t>* pixels) {
-    if (!tex || clip_.empty() || !Finite(local) || local.width <= 0 || local.height <= 0) return;
-    SDL_Color col = ToSdl(c);
-    if (col.a == 0) return;
-    if (AxisAligned(m)) {
-        float xa = m.a * local.x + m.tx, xb = m.a * (local.x + local.width) + m.tx;
-        float ya = m.d * local.y + m.ty, yb = m.d * (local.y + local.height) + m.ty;
-        bool flipH = xa > xb, flipV = ya < yb;
-        float fx = std::min(xa, xb), fy = std::min(ya, yb);
-        float fw = std::fabs(xb - xa), fh = std::fabs(yb - ya);
-        SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
-                   std::max(1, static_cast<int>(std::lround(src.width))), std::max(1, static_cast<int>(std::lround(src.height)))};
-        s.x = std::clamp(s.x, 0, std::max(0, texW - 1));
-        s.y = std::clamp(s.y, 0, std::max(0, texH - 1));
-        s.w = std::min(s.w, texW - s.x);
-        s.h = std::min(s.h, texH - s.y);
-        SDL_Rect d;
-        d.x = Px(fx);
-        d.y = Px(fy);
-        // A picture drawn at its own size keeps its size exactly (crisp text); scaled ones
-        // round their edges, so that neighbours meet without a seam.
-        if (std::fabs(fw - s.w) < 0.5f && std::fabs(fh - s.h) < 0.5f) {
-            d.w = s.w;
-            d.h = s.h;
+void SdlRenderer::DrawRadial(const DrawItem& item) {
+    const Sprite* sp = item.sprite;
+    const Affine& m = item.toPixels;
+    const Rect& local = item.local;
+    SDL_Texture* tex = nullptr;
+    int texW = 1, texH = 1;
+    Rect src{0, 0, 1, 1};
+    if (sp) {
+        tex = sp->texture ? textures_->Get(sp->texture, item.grey) : nullptr;
+        if (tex) {
+            texW = sp->texture->width();
+            texH = sp->texture->height();
+            src = SourceRect(*sp, texW, texH, {0, 0, 1, 1});
         } else {
-            d.w = Px(fx + fw) - d.x;
-            d.h = Px(fy + fh) - d.y;
+            tex = textures_->Placeholder();
+            texW = texH = 32;
+            src = {0, 0, 32, 32};
         }
-        if (d.w <= 0 || d.h <= 0) return;
-        if (d.x >= clip_.x + clip_.w || d.y >= clip_.y + clip_.h || d.x + d.w <= clip_.x || d.y + d.h <= clip_.y) return;
-        if (surface_ && pixels && opaque && !flipH && !flipV && d.w == s.w && d.h == s.h && col.r == 255 &&
-            col.g == 255 && col.b == 255 && col.a == 255) {
-            Clip dc = Intersect({d.x, d.y, d.w, d.h}, clip_);
-            ++drawCalls_;
-            DirectCopy(pixels->data(), texW, s.x + (dc.x - d.x), s.y + (dc.y - d.y), dc);
-            return;
-        }
-        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(tex, col.a);
-        // An opaque picture drawn opaque is a plain copy: much cheaper than blending.
-        SDL_SetTextureBlendMode(tex, opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        ++drawCalls_;
-        int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-        if (flip) SDL_RenderCopyEx(renderer_, tex, &s, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        else SDL_RenderCopy(renderer_, tex, &s, &d);
-        return;
     }
-    Vec2 corners[4] = {{local.x, local.y + local.height}, {local.x + local.width, local.y + local.height},
-                       {local.x + local.width, local.y}, {local.x, local.y}};
-    float u0 = src.x / texW, u1 = (src.x + src.width) / texW, v0 = src.y / texH, v1 = (src.y + src.height) / texH;
-    SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = m.Apply(corners[i]);
-        v[i] = {{Clamp(p.x, -kFar, kFar), Clamp(p.y, -kFar, kFar)}, col, uvs[i]};
-    }
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    ++drawCalls_;
-    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
-}
-
-void SdlRenderer::FillQuad(const Affine& m, Rect local, Color c) {
-    if (clip_.empty() || !Finite(local) || local.width <= 0 || local.height <= 0) return;
-    SDL_Color col = ToSdl(c);
+    SDL_Color col = ToSdl(item.color);
     if (col.a == 0) return;
-    if (AxisAligned(m)) {
-        Clip b = PixelBounds(m, local);
-        Clip d = Intersect(b, clip_);
-        if (d.empty()) return;
-        ++drawCalls_;
-        if (surface_ && col.a == 255) {
-            DirectFill(d, col);
-            return;
-        }
-        SetDrawBlend(col.a < 255);
-        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-        SDL_Rect rr{d.x, d.y, d.w, d.h};
-        SDL_RenderFillRect(renderer_, &rr);
-        return;
-    }
-    Vec2 corners[4] = {{local.x, local.y}, {local.x + local.width, local.y},
-                       {local.x + local.width, local.y + local.height}, {local.x, local.y + local.height}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = m.Apply(corners[i]);
-        v[i] = {{Clamp(p.x, -kFar, kFar), Clamp(p.y, -kFar, kFar)}, col, {0, 0}};
-    }
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SetDrawBlend(true);
-    ++drawCalls_;
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
-}
-
-void SdlRenderer::FillRounded(const Affine& m, Rect local, float radius, Color c) {
-    if (clip_.empty() || !Finite(local) || local.width <= 0 || local.height <= 0) return;
-    radius = std::min({radius, local.width * 0.5f, local.height * 0.5f});
-    SDL_Color col = ToSdl(c);
-    if (col.a == 0) return;
-    if (!AxisAligned(m)) {
-        // Turned panels: a polygon with a few segments per corner.
-        constexpr int kSeg = 6;
-        SDL_Vertex v[4 * (kSeg + 1) + 1];
-        int idx[3 * 4 * (kSeg + 1)];
-        Vec2 ctr = local.Center();
-        Vec2 pc = m.Apply(ctr);
-        v[0] = {{pc.x, pc.y}, col, {0, 0}};
-        Vec2 centres[4] = {{local.x + local.width - radius, local.y + local.height - radius},
-                           {local.x + radius, local.y + local.height - radius},
-                           {local.x + radius, local.y + radius},
-                           {local.x + local.width - radius, local.y + radius}};
-        int n = 1;
-        for (int q = 0; q < 4; ++q)
-            for (int i = 0; i <= kSeg; ++i) {
-                float a = (q * 90.0f + i * 90.0f / kSeg) * kPi / 180.0f;
-                Vec2 p = m.Apply({centres[q].x + std::cos(a) * radius, centres[q].y + std::sin(a) * radius});
-                v[n++] = {{Clamp(p.x, -kFar, kFar), Clamp(p.y, -kFar, kFar)}, col, {0, 0}};
-            }
-        int k = 0;
-        for (int i = 1; i < n; ++i) {
-            idx[k++] = 0;
-            idx[k++] = i;
-            idx[k++] = i + 1 < n ? i + 1 : 1;
-        }
-        SetDrawBlend(true);
-        ++drawCalls_;
-        SDL_RenderGeometry(renderer_, nullptr, v, n, idx, k);
-        return;
-    }
-    Clip b = PixelBounds(m, local);
-    int R = static_cast<int>(std::lround(radius * std::min(std::fabs(m.a), std::fabs(m.d))));
-    R = std::min({R, b.w / 2, b.h / 2});
-    if (R < 1) {
-        FillQuad(m, local, c);
-        return;
-    }
-    if (Intersect(b, clip_).empty()) return;
-    SDL_Texture* disc = textures_->Disc(R, col.r, col.g, col.b);
-    SetDrawBlend(col.a < 255);
-    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-    // Centre column, then the side strips between the corners: the pieces never overlap.
-    SDL_Rect rects[3] = {{b.x + R, b.y, b.w - 2 * R, b.h}, {b.x, b.y + R, R, b.h - 2 * R}, {b.x + b.w - R, b.y + R, R, b.h - 2 * R}};
-    for (const SDL_Rect& rr : rects)
-        if (rr.w > 0 && rr.h > 0) {
-            ++drawCalls_;
-            if (surface_ && col.a == 255) DirectFill(Intersect({rr.x, rr.y, rr.w, rr.h}, clip_), col);
-            else SDL_RenderFillRect(renderer_, &rr);
-        }
-    if (!disc) return;
-    SDL_SetTextureColorMod(disc, 255, 255, 255);
-    SDL_SetTextureAlphaMod(disc, col.a);
-    SDL_Rect src[4] = {{0, 0, R, R}, {R, 0, R, R}, {0, R, R, R}, {R, R, R, R}};
-    SDL_Rect dst[4] = {{b.x, b.y, R, R}, {b.x + b.w - R, b.y, R, R}, {b.x, b.y + b.h - R, R, R}, {b.x + b.w - R, b.y + b.h - R, R, R}};
-    for (int i = 0; i < 4; ++i) {
-        ++drawCalls_;
-        SDL_RenderCopy(renderer_, disc, &src[i], &dst[i]);
-    }
-}
-
-void SdlRenderer::DrawRadial(SDL_Texture* tex, int texW, int texH, Rect src, const Affine& m, Rect local, Color c,
-                             float amount, bool clockwise) {
-    if (clip_.empty() || !Finite(local) || local.width <= 0 || local.height <= 0) return;
-    SDL_Color col = ToSdl(c);
-    if (col.a == 0) return;
+    float amount = item.amount;
+    bool clockwise = item.clockwise;
     // The sector from the top, turning clockwise (or the other way), cut out of the rectangle.
     float side = clockwise ? 1.0f : -1.0f;
     Vec2 ctr = local.Center();
@@ -706,8 +379,179 @@ void SdlRenderer::DrawRadial(SDL_Texture* tex, int texW, int texH, Rect src, con
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
     SetDrawBlend(true);
-    ++drawCalls_;
+    Sdl();
     SDL_RenderGeometry(renderer_, tex, v, n + 1, idx, k);
+}
+
+
+// ---------------------------------------------------------------------------------------
+// Primitives
+
+void SdlRenderer::SetDrawBlend(bool blend) {
+    if (drawBlend_ == (blend ? 1 : 0)) return;
+    drawBlend_ = blend ? 1 : 0;
+    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void SdlRenderer::DrawTexture(SDL_Texture* tex, int texW, int texH, Rect src, const Affine& m, Rect local, Color c,
+                              bool opaque) {
+    if (!tex || clip_.empty() || local.width <= 0 || local.height <= 0) return;
+    SDL_Color col = ToSdl(c);
+    if (col.a == 0) return;
+    if (AxisAligned(m)) {
+        float xa = m.a * local.x + m.tx, xb = m.a * (local.x + local.width) + m.tx;
+        float ya = m.d * local.y + m.ty, yb = m.d * (local.y + local.height) + m.ty;
+        bool flipH = xa > xb, flipV = ya < yb;
+        float fx = std::min(xa, xb), fy = std::min(ya, yb);
+        float fw = std::fabs(xb - xa), fh = std::fabs(yb - ya);
+        SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                   std::max(1, static_cast<int>(std::lround(src.width))), std::max(1, static_cast<int>(std::lround(src.height)))};
+        s.x = std::clamp(s.x, 0, std::max(0, texW - 1));
+        s.y = std::clamp(s.y, 0, std::max(0, texH - 1));
+        s.w = std::min(s.w, texW - s.x);
+        s.h = std::min(s.h, texH - s.y);
+        SDL_Rect d;
+        d.x = Px(fx);
+        d.y = Px(fy);
+        // A picture drawn at its own size keeps its size exactly (crisp text); scaled ones
+        // round their edges, so that neighbours meet without a seam.
+        if (std::fabs(fw - s.w) < 0.5f && std::fabs(fh - s.h) < 0.5f) {
+            d.w = s.w;
+            d.h = s.h;
+        } else {
+            d.w = Px(fx + fw) - d.x;
+            d.h = Px(fy + fh) - d.y;
+        }
+        if (d.w <= 0 || d.h <= 0) return;
+        if (d.x >= clip_.x + clip_.w || d.y >= clip_.y + clip_.h || d.x + d.w <= clip_.x || d.y + d.h <= clip_.y) return;
+        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(tex, col.a);
+        // An opaque picture drawn opaque is a plain copy: much cheaper than blending.
+        SDL_SetTextureBlendMode(tex, opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        Sdl();
+        int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+        if (flip) SDL_RenderCopyEx(renderer_, tex, &s, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        else SDL_RenderCopy(renderer_, tex, &s, &d);
+        return;
+    }
+    Vec2 corners[4] = {{local.x, local.y + local.height}, {local.x + local.width, local.y + local.height},
+                       {local.x + local.width, local.y}, {local.x, local.y}};
+    float u0 = src.x / texW, u1 = (src.x + src.width) / texW, v0 = src.y / texH, v1 = (src.y + src.height) / texH;
+    SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = m.Apply(corners[i]);
+        v[i] = {{Clamp(p.x, -kFar, kFar), Clamp(p.y, -kFar, kFar)}, col, uvs[i]};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    Sdl();
+    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+void SdlRenderer::FillQuad(const Affine& m, Rect local, Color c) {
+    if (clip_.empty() || local.width <= 0 || local.height <= 0) return;
+    SDL_Color col = ToSdl(c);
+    if (col.a == 0) return;
+    if (AxisAligned(m)) {
+        PixelRect d = PixelRect::Intersect(DrawListBuilder::Bounds(m, local), clip_);
+        if (d.empty()) return;
+        if (surface_) {
+            Flush();
+            ++drawCalls_;
+            SoftRaster::Fill(Target(), d, {col.r, col.g, col.b, col.a});
+            return;
+        }
+        SetDrawBlend(col.a < 255);
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_Rect rr{d.x, d.y, d.w, d.h};
+        Sdl();
+        SDL_RenderFillRect(renderer_, &rr);
+        return;
+    }
+    Vec2 corners[4] = {{local.x, local.y}, {local.x + local.width, local.y},
+                       {local.x + local.width, local.y + local.height}, {local.x, local.y + local.height}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = m.Apply(corners[i]);
+        v[i] = {{Clamp(p.x, -kFar, kFar), Clamp(p.y, -kFar, kFar)}, col, {0, 0}};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SetDrawBlend(true);
+    Sdl();
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void SdlRenderer::FillRounded(const Affine& m, Rect local, float radius, Color c) {
+    if (clip_.empty() || local.width <= 0 || local.height <= 0) return;
+    radius = std::min({radius, local.width * 0.5f, local.height * 0.5f});
+    SDL_Color col = ToSdl(c);
+    if (col.a == 0) return;
+    if (!AxisAligned(m)) {
+        // Turned panels: a polygon with a few segments per corner.
+        constexpr int kSeg = 6;
+        SDL_Vertex v[4 * (kSeg + 1) + 1];
+        int idx[3 * 4 * (kSeg + 1)];
+        Vec2 ctr = local.Center();
+        Vec2 pc = m.Apply(ctr);
+        v[0] = {{pc.x, pc.y}, col, {0, 0}};
+        Vec2 centres[4] = {{local.x + local.width - radius, local.y + local.height - radius},
+                           {local.x + radius, local.y + local.height - radius},
+                           {local.x + radius, local.y + radius},
+                           {local.x + local.width - radius, local.y + radius}};
+        int n = 1;
+        for (int q = 0; q < 4; ++q)
+            for (int i = 0; i <= kSeg; ++i) {
+                float a = (q * 90.0f + i * 90.0f / kSeg) * kPi / 180.0f;
+                Vec2 p = m.Apply({centres[q].x + std::cos(a) * radius, centres[q].y + std::sin(a) * radius});
+                v[n++] = {{Clamp(p.x, -kFar, kFar), Clamp(p.y, -kFar, kFar)}, col, {0, 0}};
+            }
+        int k = 0;
+        for (int i = 1; i < n; ++i) {
+            idx[k++] = 0;
+            idx[k++] = i;
+            idx[k++] = i + 1 < n ? i + 1 : 1;
+        }
+        SetDrawBlend(true);
+        Sdl();
+        SDL_RenderGeometry(renderer_, nullptr, v, n, idx, k);
+        return;
+    }
+    PixelRect b = DrawListBuilder::Bounds(m, local);
+    int R = static_cast<int>(std::lround(radius * std::min(std::fabs(m.a), std::fabs(m.d))));
+    R = std::min({R, b.w / 2, b.h / 2});
+    if (R < 1) {
+        FillQuad(m, local, c);
+        return;
+    }
+    if (PixelRect::Intersect(b, clip_).empty()) return;
+    SDL_Texture* disc = textures_->Disc(R, col.r, col.g, col.b);
+    SetDrawBlend(col.a < 255);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    // Centre column, then the side strips between the corners: the pieces never overlap.
+    SDL_Rect rects[3] = {{b.x + R, b.y, b.w - 2 * R, b.h}, {b.x, b.y + R, R, b.h - 2 * R}, {b.x + b.w - R, b.y + R, R, b.h - 2 * R}};
+    for (const SDL_Rect& rr : rects)
+        if (rr.w > 0 && rr.h > 0) {
+            if (surface_) {
+                Flush();
+                ++drawCalls_;
+                SoftRaster::Fill(Target(), PixelRect::Intersect({rr.x, rr.y, rr.w, rr.h}, clip_), {col.r, col.g, col.b, col.a});
+            } else {
+                Sdl();
+                SDL_RenderFillRect(renderer_, &rr);
+            }
+        }
+    if (!disc) return;
+    SDL_SetTextureColorMod(disc, 255, 255, 255);
+    SDL_SetTextureAlphaMod(disc, col.a);
+    SDL_Rect src[4] = {{0, 0, R, R}, {R, 0, R, R}, {0, R, R, R}, {R, R, R, R}};
+    SDL_Rect dst[4] = {{b.x, b.y, R, R}, {b.x + b.w - R, b.y, R, R}, {b.x, b.y + b.h - R, R, R}, {b.x + b.w - R, b.y + b.h - R, R, R}};
+    for (int i = 0; i < 4; ++i) {
+        Sdl();
+        SDL_RenderCopy(renderer_, disc, &src[i], &dst[i]);
+    }
 }
 
 void SdlRenderer::DrawPlaceholderBox(const Affine& m, Rect local) {
@@ -717,58 +561,40 @@ void SdlRenderer::DrawPlaceholderBox(const Affine& m, Rect local) {
     FillQuad(m, {local.x, local.y + local.height - e, local.width, e}, Color{0, 0, 0, 0.8f});
 }
 
+PixelTarget SdlRenderer::Target() {
+    return {static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4, surface_->w, surface_->h};
+}
+
+// Direct writes land in the picture at once; SDL's queued drawing must land first.
+void SdlRenderer::Flush() {
+    if (!sdlQueued_) return;
+    SDL_RenderFlush(renderer_);
+    sdlQueued_ = false;
+}
+
 // SDL's own software fill and copy stream past the processor's cache; the blending that
 // follows over the same pixels then waits on memory. Plain stores keep the frame in cache,
-// which makes a software frame several times faster. Queued SDL drawing runs first.
-void SdlRenderer::DirectFill(const Clip& c, SDL_Color color) {
-    Clip d = Intersect(c, {0, 0, width_, height_});
+// which makes a software frame several times faster.
+void SdlRenderer::DirectFill(const PixelRect& c, SDL_Color color) {
+    PixelRect d = PixelRect::Intersect(c, {0, 0, width_, height_});
     if (d.empty()) return;
-    SDL_RenderFlush(renderer_);
+    Flush();
     std::uint32_t v = (std::uint32_t(color.a) << 24) | (std::uint32_t(color.r) << 16) | (std::uint32_t(color.g) << 8) | color.b;
     auto* base = static_cast<unsigned char*>(surface_->pixels);
     for (int y = d.y; y < d.y + d.h; ++y)
         std::fill_n(reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * surface_->pitch) + d.x, d.w, v);
 }
 
-void SdlRenderer::DirectCopy(const std::uint32_t* src, int srcWidth, int sx, int sy, Clip dst) {
-    Clip d = Intersect(dst, {0, 0, width_, height_});
+void SdlRenderer::DirectCopy(const std::uint32_t* src, int srcWidth, int sx, int sy, PixelRect dst) {
+    PixelRect d = PixelRect::Intersect(dst, {0, 0, width_, height_});
     if (d.empty()) return;
     sx += d.x - dst.x;
     sy += d.y - dst.y;
-    SDL_RenderFlush(renderer_);
+    Flush();
     auto* base = static_cast<unsigned char*>(surface_->pixels);
     for (int y = 0; y < d.h; ++y)
         std::copy_n(src + static_cast<std::size_t>(sy + y) * srcWidth + sx, d.w,
                     reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(d.y + y) * surface_->pitch) + d.x);
-}
-
-// ---------------------------------------------------------------------------------------
-// Clipping
-
-SdlRenderer::Clip SdlRenderer::Intersect(const Clip& a, const Clip& b) {
-    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-SdlRenderer::Clip SdlRenderer::PixelBounds(const Affine& m, Rect local) const {
-    if (!Finite(local) || local.width <= 0 || local.height <= 0) return {};
-    Vec2 c[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
-                 m.Apply({local.x, local.y + local.height}), m.Apply({local.x + local.width, local.y + local.height})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
-    }
-    int ix0 = Px(x0), ix1 = Px(x1), iy0 = Px(y0), iy1 = Px(y1);
-    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
-}
-
-void SdlRenderer::SetClip(const Clip& c) {
-    if (c.empty()) return;  // nothing is drawn under an empty clip anyway
-    SDL_Rect r{c.x, c.y, c.w, c.h};
-    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -782,7 +608,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::RedrawOffscreen(std::string& error) {
     }
     auto off = CreateOffscreen(width_, height_, error);
     if (!off) return nullptr;
-    off->barColor = barColor;
     off->Render(*lastScene_);
     return off;
 }

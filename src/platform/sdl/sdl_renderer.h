@@ -1,41 +1,32 @@
 #pragma once
-// Draws the scene with an SDL renderer: the world through the main camera, then the UI
-// canvas letterboxed into the output, each in hierarchy order (a first child behind its
-// siblings). One class serves the window (hardware where available) and the offscreen
-// software target that headless runs take screenshots with.
+// Executes the frame's draw list with an SDL renderer. The scene walk (SceneDrawer) decides
+// what is drawn; this only draws it. One class serves the window (hardware where available,
+// SDL's own geometry) and the offscreen target that headless runs take screenshots with,
+// where pictures, text and fills are written straight into the picture by SoftRaster.
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "platform/app/engine.h"
 #include "platform/gfx/color.h"
+#include "platform/gfx/draw_list.h"
 #include "platform/gfx/letterbox.h"
-#include "platform/gfx/material.h"
 #include "platform/gfx/texture.h"
 #include "platform/math.h"
 #include "platform/object/transform.h"
+#include "platform/ui/scene_drawer.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
-struct SDL_Rect;
 struct SDL_Color;
 
 namespace zedu {
 
 class SdlTextureCache;
 class SdlTextCache;
-class GameObject;
-class Image;
-class Label;
-class Mask;
-class SkeletonPlayer;
-class SpriteRenderer;
-class Graphic;
-struct Sprite;
+struct PixelTarget;
 
 struct RenderStats {
     std::uint64_t frames = 0;
@@ -61,52 +52,34 @@ public:
     int outputHeight() const { return height_; }
     const Letterbox& letterbox() const { return letterbox_; }
     RenderStats stats() const;
-    // Colour of the bars around the canvas.
-    Color barColor = Color::Hex(0x120E24);
+    // The last frame's list, as drawn.
+    const DrawList& drawList() const { return list_; }
 
 private:
     std::unique_ptr<SdlRenderer> RedrawOffscreen(std::string& error);
     SdlRenderer() = default;
-    struct Clip {
-        int x = 0, y = 0, w = 0, h = 0;
-        bool empty() const { return w <= 0 || h <= 0; }
-    };
-    struct MaskFrame {
-        Clip hole;   // the mask's rectangle
-        Clip outer;  // the clip that held before the mask
-    };
 
-    void DrawNode(Transform* t, const Affine& parentToPixels, bool root);
-    // The front-most opaque image that covers the whole canvas: nothing behind it can show,
-    // so drawing starts there.
-    void FindOccluder(Transform* t, const Affine& parentToPixels, bool root, int masks, const Clip& canvas);
-    bool Covers(Image& img, const Affine& m, const Rect& r, const Clip& canvas);
-    void DrawImage(Image& img, const Affine& m, const Rect& r);
-    void DrawLabel(Label& label, const Affine& m, const Rect& r);
-    void DrawSkeleton(SkeletonPlayer& sk, const Affine& m);
-    void DrawSpriteRenderer(SpriteRenderer& sr, const Affine& m);
-    MaterialPtr RenderMaterial(Graphic& g);
+    void Execute(const DrawList& list);
+    void DrawPicture(const DrawItem& item);
+    void DrawText(const DrawItem& item);
+    void DrawRadial(const DrawItem& item);
 
     // Primitives in output pixels. `m` maps local units to pixels (y down).
-    void DrawSprite(const Sprite* sprite, bool grey, const Affine& m, Rect local, Color c, Rect uv01 = {0, 0, 1, 1});
     void DrawTexture(SDL_Texture* tex, int texW, int texH, Rect src, const Affine& m, Rect local, Color c,
-                     bool opaque = false, const std::vector<std::uint32_t>* pixels = nullptr);
+                     bool opaque = false);
     void SetDrawBlend(bool blend);
-    // Offscreen only: opaque fills and copies written straight into the target picture.
-    void DirectFill(const Clip& c, SDL_Color color);
-    void DirectCopy(const std::uint32_t* src, int srcWidth, int sx, int sy, Clip dst);
     void FillQuad(const Affine& m, Rect local, Color c);
     void FillRounded(const Affine& m, Rect local, float radius, Color c);
-    void DrawRadial(SDL_Texture* tex, int texW, int texH, Rect src, const Affine& m, Rect local, Color c,
-                    float amount, bool clockwise);
     void DrawPlaceholderBox(const Affine& m, Rect local);
-    // Runs `draw` once per piece of the current clip that lies outside `hole`.
-    template <class F>
-    void OutsideHole(const Clip& outer, const Clip& hole, F&& draw);
+    // Offscreen only: drawing written straight into the target picture. Queued SDL drawing
+    // runs first.
+    void DirectFill(const PixelRect& c, SDL_Color color);
+    void DirectCopy(const std::uint32_t* src, int srcWidth, int sx, int sy, PixelRect dst);
+    PixelTarget Target();
+    void Flush();
+    void Sdl() { ++drawCalls_; sdlQueued_ = true; }
 
-    void SetClip(const Clip& c);
-    Clip PixelBounds(const Affine& m, Rect local) const;
-    static Clip Intersect(const Clip& a, const Clip& b);
+    void UseClip(const PixelRect& c);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
@@ -115,20 +88,13 @@ private:
     std::unique_ptr<SdlTextCache> text_;
     int width_ = 0, height_ = 0;
     Letterbox letterbox_;
-    Clip clip_;
-    std::vector<Clip> clipStack_;
-    std::vector<MaskFrame> masks_;
-    Image* occluder_ = nullptr;
-    bool skipping_ = false;  // before the occluder: nothing is drawn
-    struct MaterialEntry {
-        unsigned dirty = 0;
-        MaterialPtr material;
-        std::uint64_t lastUsed = 0;
-    };
-    std::unordered_map<std::uint64_t, MaterialEntry> materials_;
+    SceneDrawer drawer_;
+    DrawList list_;
+    PixelRect clip_;
     std::uint64_t frame_ = 0;
     int drawCalls_ = 0;
     int drawBlend_ = -1;  // the renderer's draw blend mode as last set: 1 blend, 0 none
+    bool sdlQueued_ = false;
     Scene* lastScene_ = nullptr;
 };
 

@@ -12,15 +12,14 @@
 
 namespace zedu {
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontDir)
-    : renderer_(renderer), fontDir_(std::move(fontDir)) {
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontDir, bool keepPixels)
+    : renderer_(renderer), fontDir_(std::move(fontDir)), keepPixels_(keepPixels) {
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) Log::Error(std::string("text: the font engine cannot start: ") + TTF_GetError());
 }
 
 SdlTextCache::~SdlTextCache() {
-    for (auto& [id, e] : entries_)
-        if (e.image.texture) SDL_DestroyTexture(e.image.texture);
+    for (auto& [id, e] : entries_) Release(e);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
     if (ttfReady_) TTF_Quit();
@@ -74,16 +73,26 @@ TTF_Font* SdlTextCache::Font(bool bold, int size) {
     return font;
 }
 
+void SdlTextCache::Release(Entry& e) {
+    if (e.image.texture) SDL_DestroyTexture(e.image.texture);
+    e.image.texture = nullptr;
+    e.image.pixels.clear();
+    e.image.width = e.image.height = 0;
+}
+
 const SdlTextCache::Image* SdlTextCache::Get(std::uint64_t id, const Key& key) {
     auto it = entries_.find(id);
-    if (it != entries_.end() && it->second.key == key) {
+    if (it != entries_.end() && it->second.Matches(key)) {
         it->second.lastUsed = frame_;
-        return it->second.image.texture ? &it->second.image : nullptr;
+        return it->second.drawable() ? &it->second.image : nullptr;
     }
-    Entry& e = entries_[id];
-    if (e.image.texture) SDL_DestroyTexture(e.image.texture);
-    e = Entry{key, {}, frame_};
-    if (key.text.empty() || key.pixelSize < 1) return nullptr;
+    Entry& e = it != entries_.end() ? it->second : entries_[id];
+    Release(e);
+    e.text.assign(key.text);
+    e.key = key;
+    e.key.text = {};  // the text is kept in e.text
+    e.lastUsed = frame_;
+    if (e.text.empty() || key.pixelSize < 1) return nullptr;
     TTF_Font* font = Font(key.bold, key.pixelSize);
     if (!font) return nullptr;
     int align = TTF_WRAPPED_ALIGN_CENTER;
@@ -95,22 +104,34 @@ const SdlTextCache::Image* SdlTextCache::Get(std::uint64_t id, const Key& key) {
     TTF_SetFontWrappedAlign(font, align);
     ++rasterizations_;
     SDL_Color fg{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8), static_cast<Uint8>(key.rgb), 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), fg,
-                                                    static_cast<Uint32>(std::max(0, key.wrapWidth)));
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), fg, static_cast<Uint32>(std::max(0, key.wrapWidth)));
     if (!s) return nullptr;  // nothing visible (only spaces) or not valid UTF-8
-    e.image.texture = SDL_CreateTextureFromSurface(renderer_, s);
     e.image.width = s->w;
     e.image.height = s->h;
+    if (keepPixels_) {
+        SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb) {
+            SDL_LockSurface(argb);
+            e.image.pixels.resize(static_cast<std::size_t>(argb->w) * argb->h);
+            for (int y = 0; y < argb->h; ++y)
+                std::copy_n(reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(argb->pixels) +
+                                                                    static_cast<std::size_t>(y) * argb->pitch),
+                            argb->w, e.image.pixels.data() + static_cast<std::size_t>(y) * argb->w);
+            SDL_UnlockSurface(argb);
+            if (argb != s) SDL_FreeSurface(argb);
+        }
+    } else {
+        e.image.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        if (e.image.texture) SDL_SetTextureBlendMode(e.image.texture, SDL_BLENDMODE_BLEND);
+    }
     SDL_FreeSurface(s);
-    if (!e.image.texture) return nullptr;
-    SDL_SetTextureBlendMode(e.image.texture, SDL_BLENDMODE_BLEND);
-    return &e.image;
+    return e.drawable() ? &e.image : nullptr;
 }
 
 void SdlTextCache::Sweep(std::uint64_t frame, std::uint64_t keepFrames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.lastUsed + keepFrames < frame) {
-            if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
+            Release(it->second);
             it = entries_.erase(it);
         } else {
             ++it;

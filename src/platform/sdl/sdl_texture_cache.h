@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gfx/soft_raster.h"
 #include "platform/gfx/texture.h"
 
 struct SDL_Renderer;
@@ -16,20 +17,32 @@ namespace zedu {
 
 class SdlTextureCache {
 public:
-    // `keepOpaquePixels`: keep a CPU copy of fully opaque pictures (top-down ARGB rows), for a
-    // renderer that copies them into its target itself.
-    explicit SdlTextureCache(SDL_Renderer* renderer, bool keepOpaquePixels = false)
-        : renderer_(renderer), keepOpaque_(keepOpaquePixels) {}
+    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
     // The uploaded texture (grey when `grey`), or none for an empty texture or a failed upload.
     // `opaque` tells whether every pixel is fully opaque (such a picture needs no blending).
-    SDL_Texture* Get(const TexturePtr& tex, bool grey, bool* opaque = nullptr,
-                     const std::vector<std::uint32_t>** pixels = nullptr);
+    SDL_Texture* Get(const TexturePtr& tex, bool grey, bool* opaque = nullptr);
+    // The picture as top-down ARGB rows, for a renderer that draws into its target itself;
+    // converted once per texture version, never uploaded. False for an empty texture.
+    bool Pixels(const TexturePtr& tex, bool grey, PixelSource& out, bool* opaque = nullptr);
+    // The picture halved `level` times (1..3), each pixel the mean of the four below it: a
+    // picture drawn much smaller than it is is sampled from the level nearest its size,
+    // which is both smoother and faster. Made once per texture version.
+    bool Reduced(const TexturePtr& tex, bool grey, int level, PixelSource& out);
+    static constexpr int kLevels = 3;
+    // The part `part` (top-down pixels) of the picture scaled to w x h, for a picture drawn
+    // at one size frame after frame (most of the UI): resampled once, then copied. The size
+    // before rounding (exactW x exactH) must repeat exactly: none the first time a size is
+    // asked for, so that a picture whose size is animated is never resampled into the cache
+    // (it is drawn straight instead).
+    const PixelSource* Scaled(const TexturePtr& tex, bool grey, const PixelRect& part, int w, int h, float exactW,
+                              float exactH);
     // Magenta and black checks, for a picture that is missing.
     SDL_Texture* Placeholder();
+    PixelSource PlaceholderPixels();
     // A disc of the given radius in pixels and colour, its edge anti-aliased (alpha coverage).
     // Coloured ahead rather than tinted when drawn: tinting is slow in software.
     SDL_Texture* Disc(int radius, std::uint8_t r, std::uint8_t g, std::uint8_t b);
@@ -48,16 +61,44 @@ private:
         SDL_Texture* grey = nullptr;
         std::uint64_t lastUsed = 0;
         bool opaque = false;
-        std::vector<std::uint32_t> cpu, cpuGrey;  // kept opaque pixels
+        std::uint64_t cpuVersion = 0, cpuGreyVersion = 0;
+        std::vector<std::uint32_t> cpu, cpuGrey;
+        struct Size {
+            PixelRect part;
+            int w = 0, h = 0;
+            float exactW = 0, exactH = 0;
+            bool grey = false;
+            bool operator==(const Size&) const = default;
+        };
+        struct ScaledCopy {
+            Size size;
+            std::uint64_t version = 0, lastUsed = 0;
+            std::vector<std::uint32_t> pixels;
+            PixelSource source;
+        };
+        struct Level {
+            std::uint64_t version = 0;
+            int w = 0, h = 0;
+            std::vector<std::uint32_t> pixels;
+        };
+        Level levels[2][kLevels];  // [grey][level - 1]
+        static constexpr int kScaledCopies = 4;
+        ScaledCopy scaled[kScaledCopies];
+        Size asked[kScaledCopies];  // sizes asked for lately, not yet kept
+        std::uint64_t askedFrame[kScaledCopies] = {};
+        int nextAsked = 0;
     };
-    SDL_Texture* Upload(const Texture& tex, bool grey, SDL_Texture* reuse, bool& opaque, std::vector<std::uint32_t>& keep);
+    Entry& EntryFor(const TexturePtr& tex);
+    // Top-down ARGB rows of `tex` (grey when asked); returns whether every pixel is opaque.
+    static bool Convert(const Texture& tex, bool grey, std::vector<std::uint32_t>& out);
+    SDL_Texture* Upload(const Texture& tex, bool grey, SDL_Texture* reuse, bool& opaque);
     static void Free(Entry& e);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture*, Entry> entries_;
     std::unordered_map<std::uint64_t, SDL_Texture*> discs_;  // radius << 24 | rgb
-    bool keepOpaque_ = false;
     SDL_Texture* placeholder_ = nullptr;
+    std::vector<std::uint32_t> placeholderPixels_;
     std::vector<std::uint32_t> scratch_;
     std::uint64_t frame_ = 0;
     std::uint64_t uploads_ = 0;

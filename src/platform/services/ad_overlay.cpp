@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/app/engine.h"
 #include "platform/object/transform.h"
 #include "platform/services/local_ad_service.h"
 #include "platform/services/services.h"
@@ -18,7 +19,17 @@ void AdOverlay::Awake() {
     if (auto* local = dynamic_cast<LocalAdService*>(&Services::Ads())) local->SetPresenter(this);
 }
 
+// Sets the modal object, or (root none) gives up ours if it still is the modal one.
+void AdOverlay::SetModal(GameObject* root) {
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    EventSystem& events = engine->eventSystem();
+    if (root) events.SetModal(root);
+    else if (events.modal() == nullptr || events.modal() == screen.Get()) events.SetModal(nullptr);
+}
+
 void AdOverlay::OnDestroy() {
+    SetModal(nullptr);
     if (LocalAdService* local = Network())
         if (local->presenter() == this) local->SetPresenter(nullptr);
 }
@@ -37,6 +48,7 @@ void AdOverlay::Present(const FullScreenAdView& ad) {
     if (GameObject* s = screen.Get()) {
         s->SetActive(true);
         BringToFront(s);
+        SetModal(s);
     }
     Countdown(ad.seconds);
 }
@@ -56,6 +68,7 @@ void AdOverlay::Countdown(float remaining) {
 
 void AdOverlay::Dismiss() {
     if (screen) screen->SetActive(false);
+    SetModal(nullptr);
 }
 
 void AdOverlay::ShowBanner(bool visible) {

@@ -8,13 +8,16 @@
 #include "platform/services/ad_presenter.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/progress_bar.h"
 
 namespace zedu {
 
 class LocalAdService;
 
-class AdOverlay : public Component, public IAdPresenter {
+// While the full-screen ad is up it is the modal object: taps and the back key are its alone,
+// and the back key does what its close button does.
+class AdOverlay : public Component, public IAdPresenter, public IBackHandler {
 public:
     Ref<GameObject> screen;  // the full-screen ad
     Ref<GameObject> banner;
@@ -49,10 +52,12 @@ public:
 
     // The close button.
     void OnClose();
+    void OnBack() override { OnClose(); }
 
 private:
     static LocalAdService* Network();
     void BringToFront(GameObject* go);
+    void SetModal(GameObject* root);
 
     FullScreenAdView ad_;
 };

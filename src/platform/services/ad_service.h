@@ -53,6 +53,9 @@ public:
     virtual void ShouldTrackNetworkState(bool track) = 0;
     // Checks the set-up and writes what it finds to the diagnostic log.
     virtual void ValidateIntegration() = 0;
+    // Takes the full-screen ad on screen away at once, earning nothing; its closed event
+    // follows. For an ad that opened after the game stopped waiting for it.
+    virtual void DismissFullScreenAd() = 0;
 
     Event<void(const AdImpressionData&)> onImpressionSuccess;
     Event<void(const AdError&)> onBannerAdLoadFailed;

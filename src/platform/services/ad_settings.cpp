@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include "platform/base/message_text.h"
 
 namespace zedu {
 namespace {
@@ -47,13 +48,13 @@ bool ParseAdSettings(const std::string& text, AdSettings& settings, std::string&
         if (item.empty()) continue;
         std::size_t eq = item.find('=');
         if (eq == std::string_view::npos) {
-            error = "--ads: \"" + std::string(item) + "\" is not KEY=VALUE";
+            error = "--ads: " + Quoted(item) + " is not KEY=VALUE";
             return false;
         }
         std::string key = Lower(Trim(item.substr(0, eq)));
         std::string_view value = Trim(item.substr(eq + 1));
         auto bad = [&](const char* expected) {
-            error = "--ads: " + key + "=\"" + std::string(value) + "\": expected " + expected;
+            error = "--ads: " + Quoted(key, 40) + "=" + Quoted(value) + ": expected " + expected;
             return false;
         };
         double number = 0;
@@ -97,8 +98,8 @@ bool ParseAdSettings(const std::string& text, AdSettings& settings, std::string&
             if (!hex) return bad("8 hexadecimal characters");
             (key == "app_key_android" ? s.androidAppKey : s.iosAppKey) = std::string(value);
         } else {
-            error = "--ads: unknown key \"" + key +
-                    "\" (known: fill, latency, show_failure, close_early, interstitial_seconds, rewarded_seconds, "
+            error = "--ads: unknown key " + Quoted(key, 40) +
+                    " (known: fill, latency, show_failure, close_early, interstitial_seconds, rewarded_seconds, "
                     "rewarded_retry, seed, revenue, app_key_android, app_key_ios)";
             return false;
         }

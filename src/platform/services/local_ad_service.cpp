@@ -256,6 +256,10 @@ bool LocalAdService::CanCloseFullScreenAd() const {
     return showing_ == AdFormat::RewardedVideo || countdownDone_;
 }
 
+void LocalAdService::DismissFullScreenAd() {
+    if (isShowingFullScreen()) Close(false);
+}
+
 bool LocalAdService::CloseFullScreenAd() {
     if (!CanCloseFullScreenAd()) return false;
     Close(countdownDone_);

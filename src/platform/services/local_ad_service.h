@@ -44,6 +44,7 @@ public:
     void OnApplicationPause(bool pause) override;
     void ShouldTrackNetworkState(bool track) override;
     void ValidateIntegration() override;
+    void DismissFullScreenAd() override;
 
     // The front end's view of the ads; none draws nothing (ads then close by themselves).
     // The presenter must call SetPresenter(nullptr) before it goes away.

@@ -9,12 +9,22 @@
 #include <filesystem>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "platform/base/main_thread_queue.h"
+#include "platform/base/message_text.h"
+#include "platform/time/time.h"
 
 namespace zedu {
 
@@ -22,6 +32,12 @@ namespace zedu {
 // for the fetch in flight (touched on the main thread only).
 struct UrlRemoteConfigService::Shared {
     std::atomic<bool> cancel{false};
+    // Guards `multi` and `workerDone`: the main thread wakes the transfer to cancel it, and
+    // waits (with a time limit) for the worker to end.
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool workerDone = true;
+    CURLM* multi = nullptr;
     bool inFlight = false;
     std::vector<Continuation> waiting;
     std::map<std::string, ConfigValue> defaults;
@@ -70,11 +86,90 @@ bool AllowedScheme(const std::string& url) {
     return starts("file://") || starts("http://") || starts("https://");
 }
 
-// Runs on the worker: the document's text, or false with `error`.
-bool Fetch(const std::string& url, std::size_t limit, long connectMs,
-           long transferMs, const std::atomic<bool>& cancel, std::string& body, std::string& error) {
+bool IsFileUrl(const std::string& url) {
+    return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "file://", [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+// A file:// URL's local path: no host but "localhost", percent escapes decoded, the query and
+// fragment dropped. False when the URL names no local path.
+bool LocalPath(const std::string& url, std::string& path) {
+    std::string rest = url.substr(7);  // after "file://"
+    std::size_t slash = rest.find('/');
+    if (slash == std::string::npos) return false;
+    std::string host = rest.substr(0, slash);
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!host.empty() && host != "localhost") return false;
+    rest = rest.substr(slash, rest.find_first_of("?#", slash) - slash);
+    path.clear();
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        char c = rest[i];
+        if (c == '%' && i + 2 < rest.size() && std::isxdigit(static_cast<unsigned char>(rest[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(rest[i + 2]))) {
+            auto hex = [](char h) { return std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10; };
+            c = static_cast<char>(hex(rest[i + 1]) * 16 + hex(rest[i + 2]));
+            i += 2;
+        }
+        if (c == '\0') return false;
+        path += c;
+    }
+    return true;
+}
+
+// Reads a local document. Opening never blocks (a FIFO without a writer would wait for one for
+// ever), and only a regular file is read.
+bool ReadLocal(const std::string& url, std::size_t limit, const std::atomic<bool>& cancel, std::string& body,
+               std::string& error) {
+    std::string path;
+    if (!LocalPath(url, path)) {
+        error = "the URL " + Quoted(url) + " names no local file";
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = "cannot open " + Quoted(path) + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = Quoted(path) + " is not a regular file";
+        return false;
+    }
+    std::string text;
+    char buf[64 * 1024];
+    bool ok = true;
+    while (!cancel) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = "cannot read " + Quoted(path) + ": " + std::strerror(errno);
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        if (text.size() + static_cast<std::size_t>(n) > limit) {
+            error = "the document is larger than " + std::to_string(limit) + " bytes";
+            ok = false;
+            break;
+        }
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (ok) body = std::move(text);
+    return ok && !cancel;
+}
+
+// Runs on the worker: the document's text, or false with `error`. The transfer runs on a multi
+// handle so that the main thread can wake it the moment it cancels.
+bool FetchHttp(const std::string& url, std::size_t limit, long connectMs, long transferMs,
+               const std::atomic<bool>& cancel, std::mutex& mutex, CURLM*& multiSlot, std::string& body,
+               std::string& error) {
     CURL* curl = curl_easy_init();
-    if (!curl) {
+    CURLM* multi = curl ? curl_multi_init() : nullptr;
+    if (!curl || !multi) {
+        if (curl) curl_easy_cleanup(curl);
         error = "could not start a transfer";
         return false;
     }
@@ -84,7 +179,7 @@ bool Fetch(const std::string& url, std::size_t limit, long connectMs,
     char curlError[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     // Only the schemes we mean; a redirect may never lead to a local file.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
@@ -98,11 +193,42 @@ bool Fetch(const std::string& url, std::size_t limit, long connectMs,
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &d);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "ZeduTales-RemoteConfig/1");
-    CURLcode rc = curl_easy_perform(curl);
+    curl_multi_add_handle(multi, curl);
+    {
+        std::lock_guard lock(mutex);
+        multiSlot = multi;
+    }
+    CURLcode rc = CURLE_OK;
+    bool finished = false;
+    int running = 1;
+    while (!cancel) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            rc = CURLE_FAILED_INIT;
+            break;
+        }
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+            if (msg->msg == CURLMSG_DONE) {
+                rc = msg->data.result;
+                finished = true;
+            }
+        if (finished || !running) break;
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    {
+        std::lock_guard lock(mutex);
+        multiSlot = nullptr;
+    }
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
     curl_easy_cleanup(curl);
 
+    if (cancel) {
+        error = "cancelled";
+        return false;
+    }
     if (d.tooLarge) {
         error = "the document is larger than " + std::to_string(limit) + " bytes";
         return false;
@@ -111,8 +237,7 @@ bool Fetch(const std::string& url, std::size_t limit, long connectMs,
         error = curlError[0] ? curlError : curl_easy_strerror(rc);
         return false;
     }
-    bool http = url.rfind("http", 0) == 0 || url.rfind("HTTP", 0) == 0;
-    if (http && (status < 200 || status > 299)) {
+    if (status < 200 || status > 299) {
         error = "HTTP status " + std::to_string(status);
         return false;
     }
@@ -193,7 +318,6 @@ double ConfigValue::DoubleValue() const {
 
 UrlRemoteConfigService::UrlRemoteConfigService(RemoteConfigSettings settings)
     : settings_(std::move(settings)), shared_(std::make_shared<Shared>()) {
-    GlobalInit();
     url_ = settings_.url.empty() ? FileUrl(Application::contentPath() + "/remote_config.json")
                                  : UrlFromSetting(settings_.url);
     shared_->maxBytes = settings_.maxDocumentBytes;
@@ -203,9 +327,18 @@ UrlRemoteConfigService::UrlRemoteConfigService(RemoteConfigSettings settings)
 }
 
 UrlRemoteConfigService::~UrlRemoteConfigService() {
-    shared_->cancel = true;
     shared_->waiting.clear();
-    if (worker_.joinable()) worker_.join();
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->cancel = true;
+        if (shared_->multi) curl_multi_wakeup(shared_->multi);
+    }
+    // A transfer wakes at once when cancelled; only a name lookup that the system will not cut
+    // short can keep it. Quitting does not wait for that: the worker owns what it still uses.
+    if (!WaitForTransfer(1.0) && worker_.joinable()) {
+        Log::Warning("remote config: the transfer did not end in time; leaving it behind");
+        worker_.detach();
+    }
 }
 
 std::string UrlRemoteConfigService::FileUrl(const std::string& path) {
@@ -298,27 +431,53 @@ void UrlRemoteConfigService::FetchAsync(double cacheExpirationSeconds, Continuat
     s.info.lastFetchStatus = LastFetchStatus::Pending;
     if (done) s.waiting.push_back(std::move(done));
     if (worker_.joinable()) worker_.join();  // the previous transfer has ended; its thread is done
-    worker_ = std::thread(&UrlRemoteConfigService::Run, this, shared_, url_);
-    if (Application::isHeadless()) {
-        // A headless run counts frames, not seconds: the fetch ends in the next frame, so that
-        // its continuation runs in the frame after, however fast the frames go.
-        std::weak_ptr<Shared> weak = shared_;
-        MainThreadQueue::Post([this, weak] {
-            if (weak.lock()) WaitForTransfer();
-        });
+    {
+        std::lock_guard lock(s.mutex);
+        s.workerDone = false;
     }
+    worker_ = std::thread(&UrlRemoteConfigService::Run, shared_, url_);
+    if (Application::isHeadless()) PumpHeadless(true);
+}
+
+// A headless run counts frames, not seconds. The frame after a fetch waits for it a little
+// (a local document is read by then, so its continuation runs in the frame after, however fast
+// the frames go); every later frame waits at most its own length, as if the frames took real time.
+void UrlRemoteConfigService::PumpHeadless(bool first) {
+    std::weak_ptr<Shared> weak = shared_;
+    MainThreadQueue::Post([this, weak, first] {
+        if (!weak.lock()) return;
+        double budget = first ? settings_.headlessWaitSeconds : Time::unscaledDeltaTime();
+        if (!WaitForTransfer(std::clamp(budget, 0.0, 1.0))) PumpHeadless(false);
+    });
 }
 
 // Worker thread: download and parse, then hand the result to the main thread.
 void UrlRemoteConfigService::Run(std::shared_ptr<Shared> shared, std::string url) {
+    GlobalInit();  // here, on the fetch thread: loading the library is part of the fetch
+    // However the transfer ends, the main thread learns that it has.
+    struct Ended {
+        Shared& s;
+        ~Ended() {
+            std::lock_guard lock(s.mutex);
+            s.workerDone = true;
+            s.ended.notify_all();
+        }
+    };
     std::string body, error;
     std::map<std::string, ConfigValue> values;
     bool ok = false;
-    if (!AllowedScheme(url)) {
-        error = "unsupported URL \"" + url + "\" (file://, http:// or https:// only)";
-    } else if (Fetch(url, shared->maxBytes, shared->connectTimeoutMs, shared->transferTimeoutMs, shared->cancel,
-                     body, error)) {
-        ok = ParseDocument(body, values, error);
+    bool fetched = false;
+    {
+        Ended ended{*shared};
+        if (!AllowedScheme(url)) {
+            error = "unsupported URL " + Quoted(url) + " (file://, http:// or https:// only)";
+        } else if (IsFileUrl(url)) {
+            fetched = ReadLocal(url, shared->maxBytes, shared->cancel, body, error);
+        } else {
+            fetched = FetchHttp(url, shared->maxBytes, shared->connectTimeoutMs, shared->transferTimeoutMs, shared->cancel,
+                                shared->mutex, shared->multi, body, error);
+        }
+        if (fetched) ok = ParseDocument(body, values, error);
     }
     if (shared->cancel) return;
     std::weak_ptr<Shared> weak = shared;
@@ -362,6 +521,18 @@ void UrlRemoteConfigService::ActivateAsync(Continuation done) {
 
 void UrlRemoteConfigService::WaitForTransfer() {
     if (worker_.joinable()) worker_.join();
+}
+
+bool UrlRemoteConfigService::WaitForTransfer(double seconds) {
+    if (!worker_.joinable()) return true;
+    {
+        std::unique_lock lock(shared_->mutex);
+        if (!shared_->ended.wait_for(lock, std::chrono::duration<double>(std::max(0.0, seconds)),
+                                     [&] { return shared_->workerDone; }))
+            return false;
+    }
+    worker_.join();  // it has ended its work; the join only collects the thread
+    return true;
 }
 
 ConfigInfo UrlRemoteConfigService::Info() const { return shared_->info; }

@@ -1,8 +1,13 @@
 #pragma once
 // The embedded remote configuration client: fetches one JSON object of key -> value from a
-// URL (file://, http:// or https://) with libcurl on a worker thread. A document that is not
+// URL on a worker thread: a file:// one read directly, http:// and https:// with libcurl. A document that is not
 // a JSON object, a transfer error, an HTTP status other than 2xx or a document larger than
-// the limit is a failed fetch; the values already held are kept.
+// the limit is a failed fetch; the values already held are kept. A file:// source must be a
+// regular file: anything else (a FIFO that would block its reader, a folder, a device) is refused.
+//
+// No wait for a transfer is unbounded: quitting cancels it and waits at most a second, and a
+// headless frame waits for it at most its own length (the first frame a little longer), so a
+// server that never answers costs a headless run no more than its simulated time.
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -21,12 +26,16 @@ struct RemoteConfigSettings {
     double connectTimeoutSeconds = 10;
     double transferTimeoutSeconds = 30;
     std::size_t maxDocumentBytes = 4u << 20;
+    // Headless: how long the first frame after a fetch waits for it (a local document is read
+    // well within this, so its continuation comes in the frame after, however fast frames go).
+    double headlessWaitSeconds = 0.5;
 };
 
 class UrlRemoteConfigService : public IRemoteConfigService {
 public:
     explicit UrlRemoteConfigService(RemoteConfigSettings settings = {});
-    // Cancels a transfer in flight and waits for its thread; its continuation never runs.
+    // Cancels a transfer in flight and waits for its thread at most a second (a thread that
+    // still has not ended is left to finish on its own); its continuation never runs.
     ~UrlRemoteConfigService() override;
 
     void SetDefaultsAsync(const std::map<std::string, ConfigValue>& defaults) override;
@@ -39,6 +48,8 @@ public:
     // Blocks until the transfer in flight (if any) has ended; its continuation then runs at
     // the start of the next frame. For tests and tools that must not race the worker.
     void WaitForTransfer();
+    // The same, for at most `seconds`; true when no transfer is left in flight.
+    bool WaitForTransfer(double seconds);
     // "file://" URL of a local path (made absolute, special characters escaped).
     static std::string FileUrl(const std::string& path);
     // The URL a setting names: a URL as it stands, anything else as a file path.
@@ -48,7 +59,9 @@ public:
 
 private:
     struct Shared;
-    void Run(std::shared_ptr<Shared> shared, std::string url);
+    // The worker: touches nothing but `shared`, which it keeps alive, so it may outlive us.
+    static void Run(std::shared_ptr<Shared> shared, std::string url);
+    void PumpHeadless(bool first);
 
     RemoteConfigSettings settings_;
     std::string url_;

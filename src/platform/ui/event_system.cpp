@@ -10,10 +10,7 @@ namespace zedu {
 namespace {
 
 // A graphic drawn only outside its mask (the cutout overlay).
-bool DrawnOutsideMask(const Graphic* g) {
-    MaterialPtr m = g->GetMaterialForRendering();
-    return m && m->HasInt("_StencilComp") && m->GetInt("_StencilComp") == 6;
-}
+bool DrawnOutsideMask(const Graphic* g) { return g->renderMaterial().DrawsOutsideMask(); }
 
 // Takes a tap at p: a graphic that takes taps or a button, where it is drawn. Inside a mask
 // that is inside the mask's rectangle (a scroll view's hidden rows take no taps), or outside
@@ -77,11 +74,30 @@ std::vector<Button*> EventSystem::TappableButtons(const Scene& scene) {
     return out;
 }
 
+GameObject* EventSystem::modal() const {
+    GameObject* m = modal_.Get();
+    return m && m->activeInHierarchy() && !m->destroyPending() ? m : nullptr;
+}
+
+GameObject* EventSystem::Hit(const Scene& scene, Vec2 p) const {
+    if (GameObject* m = modal()) return HitTest(m->transform(), p, nullptr);
+    return Raycast(scene, p);
+}
+
 void EventSystem::Process(Scene& scene, const std::vector<PointerEvent>& events) {
+    if (GameObject* m = modal(); m && Input::ConsumeKeyDown(KeyCode::Back)) {
+        if (auto* handler = m->GetComponentInParent<IBackHandler>()) handler->OnBack();
+    }
     for (const PointerEvent& e : events) {
         switch (e.phase) {
+            case PointerPhase::Scroll: {
+                // The wheel scrolls what is under the pointer, pressed or not.
+                GameObject* hit = Hit(scene, e.position);
+                if (auto* s = hit ? hit->GetComponentInParent<IScrollHandler>() : nullptr) s->OnScroll(e.scroll);
+                break;
+            }
             case PointerPhase::Down: {
-                pressed_ = Raycast(scene, e.position);
+                pressed_ = Hit(scene, e.position);
                 pressPos_ = lastPos_ = e.position;
                 moved_ = false;
                 dragging_ = nullptr;
@@ -112,7 +128,7 @@ void EventSystem::Process(Scene& scene, const std::vector<PointerEvent>& events)
                     break;
                 }
                 if (!target || moved_) break;
-                GameObject* hit = Raycast(scene, e.position);
+                GameObject* hit = Hit(scene, e.position);
                 if (hit != target) break;
                 if (Button* b = hit->GetComponentInParent<Button>()) b->Click();
                 break;

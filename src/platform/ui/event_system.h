@@ -23,8 +23,26 @@ public:
     virtual void OnEndDrag(Vec2 pos) = 0;
 };
 
+// Components that scroll with the mouse wheel (scroll views) implement this.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(Vec2 notches) = 0;
+};
+
+// A modal object that answers the back key (a full-screen ad) implements this.
+class IBackHandler {
+public:
+    virtual ~IBackHandler() = default;
+    virtual void OnBack() = 0;
+};
+
 class EventSystem {
 public:
+    // While a modal object is active, input is its alone: taps outside its tree reach nothing
+    // (whatever lies in front), and the back key goes to its IBackHandler, never to the game.
+    void SetModal(GameObject* root) { modal_ = root; }
+    GameObject* modal() const;
     // The object that would take a tap at this canvas point, or none.
     static GameObject* Raycast(const Scene& scene, Vec2 canvasPos);
     static Button* ButtonAt(const Scene& scene, Vec2 canvasPos);
@@ -32,13 +50,16 @@ public:
     // one that takes a tap at its own centre (nothing in front of it there, no mask hiding it).
     static std::vector<Button*> TappableButtons(const Scene& scene);
     void Process(Scene& scene, const std::vector<PointerEvent>& events);
-    void Reset() { pressed_ = nullptr; dragging_ = nullptr; dragOwner_ = nullptr; }
+    void Reset() { pressed_ = nullptr; dragging_ = nullptr; dragOwner_ = nullptr; modal_ = nullptr; }
 
     // Movement beyond this (canvas units) turns a press into a drag, and cancels the click.
     static constexpr float kDragThreshold = 24;
 
 private:
     IDragHandler* Dragging() const { return dragOwner_ ? dragging_ : nullptr; }
+    // Raycast, limited to the modal object's tree while there is one.
+    GameObject* Hit(const Scene& scene, Vec2 canvasPos) const;
+    Ref<GameObject> modal_;
     Ref<GameObject> pressed_;
     IDragHandler* dragging_ = nullptr;
     Ref<Object> dragOwner_;  // the component behind dragging_, so a destroyed one is not called

@@ -1,14 +1,14 @@
 #pragma once
 // Base of everything the UI draws.
 #include "platform/gfx/color.h"
+#include "platform/gfx/drawable.h"
 #include "platform/gfx/material.h"
-#include "platform/object/component.h"
 
 namespace zedu {
 
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Drawable {
 public:
     Color color{1, 1, 1, 1};
     // Takes taps (and keeps them from what lies behind).
@@ -17,7 +17,7 @@ public:
     RectTransform* rectTransform() const;
     MaterialPtr material() const { return material_ ? material_ : Material::Default(); }
     void SetMaterial(MaterialPtr m) { material_ = std::move(m); ++dirty_; }
-    // The material the renderer draws with; asked for again only when the graphic is rebuilt.
+    // The material the graphic is drawn with; see renderMaterial().
     virtual MaterialPtr GetMaterialForRendering() const { return material(); }
     // The fields content sets (derived graphics list these first).
     template <class V>
@@ -26,13 +26,18 @@ public:
         v("raycastTarget", raycastTarget);
     }
 
-    // Grows when something the renderer caches about this graphic changes.
+    // GetMaterialForRendering, asked again only when the graphic was rebuilt (an override
+    // may make a fresh material each time it is asked).
+    const Material& renderMaterial() const;
+    // Grows when something cached about this graphic changes.
     unsigned dirty() const { return dirty_; }
     void SetDirty() { ++dirty_; }
 
 private:
     MaterialPtr material_;
     unsigned dirty_ = 1;
+    mutable MaterialPtr rendered_;
+    mutable unsigned renderedDirty_ = 0;
 };
 
 }  // namespace zedu

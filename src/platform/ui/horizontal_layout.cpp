@@ -14,8 +14,13 @@ void HorizontalLayout::Arrange() {
         total += rt->rect().width;
         ++shown;
     }
+    if (shown > 0) total += spacing * static_cast<float>(shown - 1);
+    if (fitWidth) {
+        auto* self = dynamic_cast<RectTransform*>(transform());
+        // Only a rectangle that is not stretched across its parent has a width of its own.
+        if (self && self->anchorMin.x == self->anchorMax.x) self->sizeDelta.x = total + 2 * padding;
+    }
     if (shown == 0) return;
-    total += spacing * static_cast<float>(shown - 1);
     float left = -total * 0.5f;
     for (Transform* t : transform()->children()) {
         auto* rt = dynamic_cast<RectTransform*>(t);

@@ -1,7 +1,8 @@
 #pragma once
 // Lines up the active children of its rectangle side by side, centred as a group, so that a
 // row with some children hidden has no gaps. Only the children's x positions are set; their
-// anchors are put at the parent's centre line.
+// anchors are put at the parent's centre line. With `fitWidth` the row's own width follows
+// its shown children (a scrolling row's content grows with its items).
 #include "platform/object/component.h"
 
 namespace zedu {
@@ -9,10 +10,14 @@ namespace zedu {
 class HorizontalLayout : public Component {
 public:
     float spacing = 0;  // canvas units between two neighbours
+    bool fitWidth = false;
+    float padding = 0;  // before the first and after the last child, when fitting
 
     template <class V>
     void Fields(V& v) {
         v("spacing", spacing);
+        v("fitWidth", fitWidth);
+        v("padding", padding);
     }
 
     void Arrange();

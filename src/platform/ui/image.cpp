@@ -1,12 +1,14 @@
 #include "platform/ui/image.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gfx/draw_list_builder.h"
 #include "platform/object/game_object.h"
 #include "platform/time/time.h"
 #include "platform/object/rect_transform.h"
 
 namespace zedu {
-
-RectTransform* Graphic::rectTransform() const { return gameObject()->rectTransform(); }
 
 void Image::SetNativeSize() {
     if (!sprite_) return;
@@ -30,6 +32,57 @@ void Image::SetAlpha(float alpha) {
     fading_ = false;
     fadeTo_ = alpha;
     color.a = alpha;
+}
+
+void Image::AddDraws(DrawListBuilder& list, const DrawContext& at) {
+    if (at.maskGraphicHidden) return;
+    list.SetMaterial(&renderMaterial());
+    const Affine& m = at.toPixels;
+    const Sprite* sp = sprite_.get();
+    Rect local = at.rect;
+    if (sp && preserveAspect && sp->rect.width > 0 && sp->rect.height > 0 && local.width > 0 && local.height > 0) {
+        float k = std::min(local.width / sp->rect.width, local.height / sp->rect.height);
+        float w = sp->rect.width * k, h = sp->rect.height * k;
+        local = {local.x + (local.width - w) * 0.5f, local.y + (local.height - h) * 0.5f, w, h};
+    }
+    if (type == Type::Filled) {
+        float amount = Clamp01(std::isfinite(fillAmount) ? fillAmount : 0);
+        if (amount <= 0) return;
+        switch (fillMethod) {
+            case FillMethod::Horizontal: {
+                if (!sp && cornerRadius > 0) {
+                    // A rounded bar grows as a pill; below two radii it is cut from one.
+                    float radius = std::min(cornerRadius, local.height * 0.5f);
+                    float fw = local.width * amount;
+                    if (fw >= 2 * radius) {
+                        list.RoundedFill(m, {local.x, local.y, fw, local.height}, radius, color);
+                    } else {
+                        list.PushClip(m, {local.x, local.y, fw, local.height});
+                        list.RoundedFill(m, {local.x, local.y, std::min(local.width, 2 * radius), local.height}, radius, color);
+                        list.PopClip();
+                    }
+                    return;
+                }
+                Rect part{local.x, local.y, local.width * amount, local.height};
+                if (sp) list.Picture(*sp, m, part, color, {0, 0, amount, 1});
+                else list.Fill(m, part, color);
+                return;
+            }
+            case FillMethod::Vertical: {
+                Rect part{local.x, local.y, local.width, local.height * amount};
+                if (sp) list.Picture(*sp, m, part, color, {0, 0, 1, amount});
+                else list.Fill(m, part, color);
+                return;
+            }
+            case FillMethod::Radial360:
+                if (amount >= 1) break;  // whole: drawn as a simple image below
+                list.Radial(sp, m, local, color, amount, fillClockwise);
+                return;
+        }
+    }
+    if (sp) list.Picture(*sp, m, local, color);
+    else if (cornerRadius > 0) list.RoundedFill(m, local, cornerRadius, color);
+    else list.Fill(m, local, color);
 }
 
 void Image::Update() {

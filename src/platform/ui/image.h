@@ -41,6 +41,8 @@ public:
     void SetAlpha(float alpha);
     float crossFadeTarget() const { return fadeTo_; }
 
+    void AddDraws(DrawListBuilder& list, const DrawContext& at) override;
+
     unsigned Ticks() const override { return kTickUpdate; }
     void Update() override;
 

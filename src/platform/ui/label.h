@@ -3,11 +3,10 @@
 #include <string_view>
 
 #include "platform/enum_names.h"
+#include "platform/gfx/text_align.h"
 #include "platform/ui/graphic.h"
 
 namespace zedu {
-
-enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 class Label : public Graphic {
 public:
@@ -38,6 +37,8 @@ public:
         text_.assign(t);
         SetDirty();
     }
+
+    void AddDraws(DrawListBuilder& list, const DrawContext& at) override;
 
 private:
     std::string text_;

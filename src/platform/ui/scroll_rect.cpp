@@ -155,6 +155,24 @@ void ScrollRect::OnDrag(Vec2 pos, Vec2 /*delta*/) {
 
 void ScrollRect::OnEndDrag(Vec2) { dragging_ = false; }
 
+void ScrollRect::OnScroll(Vec2 notches) {
+    RectTransform* c = content.Get();
+    if (!c || dragging_ || !isActiveAndEnabled()) return;
+    if (!std::isfinite(notches.x) || !std::isfinite(notches.y)) return;
+    // A notch away from the player shows what lies above: the content moves down. A list that
+    // only scrolls sideways takes the usual wheel as a sideways one.
+    Vec2 delta{-notches.x * wheelStep, -notches.y * wheelStep};
+    if (horizontal && !vertical && notches.x == 0) delta.x = notches.y * wheelStep;
+    if (!horizontal) delta.x = 0;
+    if (!vertical) delta.y = 0;
+    if (delta == Vec2{}) return;
+    float k = UnitsPerCanvas();
+    Vec2 position = c->anchoredPosition + delta * k;
+    if (movementType != MovementType::Unrestricted) position += CalculateOffset(delta) * k;
+    velocity_ = {};
+    SetContentPosition(position);
+}
+
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity_ = {};

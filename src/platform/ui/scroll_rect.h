@@ -14,7 +14,7 @@ namespace zedu {
 
 class RectTransform;
 
-class ScrollRect : public Component, public IDragHandler {
+class ScrollRect : public Component, public IDragHandler, public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -26,6 +26,7 @@ public:
     float elasticity = 0.1f;          // seconds to spring back inside the bounds
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the speed left after one second of gliding
+    float wheelStep = 120;            // canvas units one wheel notch scrolls
     // Called with the normalized position whenever the content moves.
     Event<void(Vec2)> onValueChanged;
 
@@ -51,6 +52,8 @@ public:
     void OnBeginDrag(Vec2 pos) override;
     void OnDrag(Vec2 pos, Vec2 delta) override;
     void OnEndDrag(Vec2 pos) override;
+    // The wheel moves the content straight away and never past its ends.
+    void OnScroll(Vec2 notches) override;
 
     unsigned Ticks() const override { return kTickLateUpdate; }
     void LateUpdate() override;

@@ -1,12 +1,14 @@
 #pragma once
-// Breadth-first distances from the solved board to every arrangement the gap can reach.
-// An arrangement is cell -> tile: cells are y * 3 + x, tiles are numbered in the board's
-// hierarchy order, so tile k's home cell is (k % 3, 2 - k / 3) and tile 8 is the gap.
+// Shortest solutions of the 3 x 3 board: breadth-first distances from the solved board to
+// every arrangement the gap can reach, worked out once when first asked (a fraction of a
+// second, 363 KB). An arrangement is cell -> tile: cells are y * 3 + x, tiles are numbered
+// in the board's hierarchy order, so tile k's home cell is (k % 3, 2 - k / 3) and tile 8 is
+// the gap.
 #include <array>
 #include <cstdint>
 #include <vector>
 
-namespace zedu::test {
+namespace zedu {
 
 using Arrangement = std::array<std::uint8_t, 9>;
 
@@ -16,7 +18,7 @@ Arrangement Solved();
 
 class PuzzleSolver {
 public:
-    // Built once per test binary (a fraction of a second).
+    // Built on first use.
     static const PuzzleSolver& Get();
 
     // Moves to the solved board, or -1 when the arrangement cannot be solved.
@@ -36,4 +38,4 @@ private:
     std::size_t reachable_ = 0;
 };
 
-}  // namespace zedu::test
+}  // namespace zedu

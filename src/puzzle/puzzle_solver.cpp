@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace zedu::test {
+namespace zedu {
 
 Arrangement Solved() {
     Arrangement a{};
@@ -87,4 +87,4 @@ std::vector<int> PuzzleSolver::Solution(Arrangement a) const {
     return taps;
 }
 
-}  // namespace zedu::test
+}  // namespace zedu

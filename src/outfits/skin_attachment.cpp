@@ -1,0 +1,60 @@
+#include "outfits/skin_attachment.h"
+
+#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/skeleton_shader.h"
+#include "platform/anim/skeleton_view.h"
+#include "platform/base/log.h"
+#include "platform/object/game_object.h"
+#include "platform/res/component_registry.h"
+
+namespace zedu {
+
+ZEDU_REGISTER_COMPONENT(SkinAttachment);
+
+void SkinAttachment::Initialize() {
+    if (IsInitialized) return;
+    if (listSkinSlot.empty())
+        for (const char* name : SkinSlot::kAll) listSkinSlot.emplace_back(name, nullptr);
+    nameToIndex.clear();
+    for (std::size_t i = 0; i < listSkinSlot.size(); ++i) {
+        SkinSlot& entry = listSkinSlot[i];
+        if (!entry.material) entry.material = Material::Create(SkeletonShader::kStandardName);
+        // The first entry of a name is the one used.
+        if (!nameToIndex.emplace(entry.name, static_cast<int>(i)).second)
+            Log::Warning("SkinAttachment on " + gameObject()->name() + ": slot \"" + entry.name + "\" is listed twice");
+    }
+    SkeletonAnimation* world = GetComponent<SkeletonAnimation>();
+    if (world && world->skeleton()) skeleton_ = world;
+    else skeleton_ = GetComponent<SkeletonView>();
+    IsInitialized = true;
+}
+
+Skeleton* SkinAttachment::skeleton() const {
+    SkeletonPlayer* player = skeleton_.Get();
+    return player ? player->skeleton() : nullptr;
+}
+
+void SkinAttachment::SetAttachment(const Skin& skin) {
+    Initialize();
+    skin.Equip(*this);
+}
+
+void SkinAttachment::AddSpriteToSlot(std::string_view slotName, const SpritePtr& sprite) {
+    Initialize();
+    auto it = nameToIndex.find(slotName);
+    if (it == nameToIndex.end()) return;
+    const SkinSlot& entry = listSkinSlot[static_cast<std::size_t>(it->second)];
+    if (!entry.enabled) return;
+    Skeleton* sk = skeleton();
+    Slot* slot = sk ? sk->FindSlot(slotName) : nullptr;
+    if (!slot) return;
+    if (!sprite) {
+        slot->SetAttachment(RegionAttachmentPtr{});
+        return;
+    }
+    // The piece takes its texture from its own picture, and is placed like the slot's
+    // authored piece, so an outfit drawn to the part's box fits the body.
+    slot->SetPicture(sprite, entry.material);
+}
+
+}  // namespace zedu

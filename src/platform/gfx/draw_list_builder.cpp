@@ -1,0 +1,213 @@
+#include "platform/gfx/draw_list_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gfx/letterbox.h"
+#include "platform/gfx/material.h"
+#include "platform/gfx/sprite.h"
+
+namespace zedu {
+namespace {
+
+// Anything further out than this (pixels) is off screen for any output; keeps integer
+// maths away from overflow when a transform goes wild.
+constexpr float kFar = 1.0e6f;
+
+int Px(float v) { return static_cast<int>(std::lround(Clamp(v, -kFar, kFar))); }
+bool Finite(const Affine& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+bool Finite(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+// Below half a step of 8 bits nothing shows.
+bool Visible(float alpha) { return alpha >= 0.5f / 255; }
+Color Grey(Color c) {
+    float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {l, l, l, c.a};
+}
+
+}  // namespace
+
+bool DrawListBuilder::AxisAligned(const Affine& m) {
+    float tol = 1e-4f * (std::fabs(m.a) + std::fabs(m.d));
+    return std::fabs(m.b) <= tol && std::fabs(m.c) <= tol;
+}
+
+PixelRect DrawListBuilder::Bounds(const Affine& m, Rect local) {
+    if (!Finite(local) || local.width <= 0 || local.height <= 0) return {};
+    Vec2 c[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
+                 m.Apply({local.x, local.y + local.height}), m.Apply({local.x + local.width, local.y + local.height})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    int ix0 = Px(x0), ix1 = Px(x1), iy0 = Px(y0), iy1 = Px(y1);
+    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+void DrawListBuilder::Begin(DrawList& list, int width, int height) {
+    list_ = &list;
+    list.Clear();
+    list.width = std::max(0, width);
+    list.height = std::max(0, height);
+    Letterbox lb = Letterbox::Fit(std::max(1, width), std::max(1, height));
+    Rect cr = lb.canvasRect();
+    int x0 = Px(cr.x), x1 = Px(cr.x + cr.width);
+    int y0 = Px(list.height - (cr.y + cr.height)), y1 = Px(list.height - cr.y);
+    list.canvas = PixelRect::Intersect({x0, y0, x1 - x0, y1 - y0}, {0, 0, list.width, list.height});
+    list.canvasScale = lb.scale;
+    canvasToPixels_ = {lb.scale, 0, 0, -lb.scale, lb.x, list.height - lb.y};
+    clip_ = list.canvas;
+    stack_.clear();
+    grey_ = outsideMask_ = false;
+}
+
+void DrawListBuilder::Finish() {
+    auto& items = list_->items;
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const DrawItem& it = items[i];
+        if (it.opaque && it.clip.Contains(list_->canvas) && it.bounds.Contains(list_->canvas)) {
+            items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(i));
+            list_->clearCanvas = false;
+            return;
+        }
+    }
+}
+
+void DrawListBuilder::SetMaterial(const Material* material) {
+    grey_ = material && material->IsGrey();
+    outsideMask_ = material && material->DrawsOutsideMask();
+}
+
+bool DrawListBuilder::Usable(const Affine& m, const Rect& local, Color c) const {
+    return Finite(m) && Finite(local) && local.width > 0 && local.height > 0 && Visible(c.a);
+}
+
+void DrawListBuilder::Emit(DrawItem& item) {
+    if (grey_) item.color = Grey(item.color);
+    item.color.a = Clamp01(item.color.a);
+    if (item.kind == DrawKind::Text) {
+        // The text's own size is known only once rasterised: allow it to run well past its
+        // rectangle before calling it unseen.
+        PixelRect b = Bounds(item.toPixels, item.local);
+        int grow = std::max(b.w, b.h) + 2 * item.fontPixels;
+        item.bounds = {b.x - grow, b.y - grow, b.w + 2 * grow, b.h + 2 * grow};
+    } else {
+        item.bounds = Bounds(item.toPixels, item.local);
+    }
+    if (item.bounds.empty()) return;
+    const ClipFrame* mask = nullptr;
+    if (outsideMask_)
+        for (auto it = stack_.rbegin(); it != stack_.rend() && !mask; ++it)
+            if (it->mask) mask = &*it;
+    if (!mask) {
+        if (PixelRect::Intersect(item.bounds, clip_).empty()) return;
+        item.clip = clip_;
+        list_->items.push_back(item);
+        return;
+    }
+    PixelRect pieces[4];
+    int n = PixelRect::Outside(mask->outer, mask->hole, pieces);
+    for (int i = 0; i < n; ++i) {
+        if (PixelRect::Intersect(item.bounds, pieces[i]).empty()) continue;
+        item.clip = pieces[i];
+        list_->items.push_back(item);
+    }
+}
+
+void DrawListBuilder::Fill(const Affine& m, Rect local, Color c) {
+    if (!Usable(m, local, c)) return;
+    DrawItem item;
+    item.kind = DrawKind::Fill;
+    item.toPixels = m;
+    item.local = local;
+    item.color = c;
+    item.opaque = c.a >= 254.5f / 255 && AxisAligned(m);
+    Emit(item);
+}
+
+void DrawListBuilder::RoundedFill(const Affine& m, Rect local, float radius, Color c) {
+    if (!Usable(m, local, c)) return;
+    if (!(radius > 0)) {
+        Fill(m, local, c);
+        return;
+    }
+    DrawItem item;
+    item.kind = DrawKind::RoundedFill;
+    item.toPixels = m;
+    item.local = local;
+    item.color = c;
+    item.radius = std::min({radius, local.width * 0.5f, local.height * 0.5f});
+    Emit(item);
+}
+
+void DrawListBuilder::Picture(const Sprite& sprite, const Affine& m, Rect local, Color c, Rect uv) {
+    if (!Usable(m, local, c) || !Finite(uv)) return;
+    DrawItem item;
+    item.kind = DrawKind::Picture;
+    item.toPixels = m;
+    item.local = local;
+    item.color = c;
+    item.uv = uv;
+    item.sprite = &sprite;
+    item.grey = grey_;
+    item.opaque = c.a >= 254.5f / 255 && AxisAligned(m) && sprite.texture && sprite.texture->opaque();
+    Emit(item);
+}
+
+void DrawListBuilder::Radial(const Sprite* sprite, const Affine& m, Rect local, Color c, float amount, bool clockwise) {
+    if (!Usable(m, local, c) || !(amount > 0)) return;
+    DrawItem item;
+    item.kind = DrawKind::RadialFill;
+    item.toPixels = m;
+    item.local = local;
+    item.color = c;
+    item.sprite = sprite;
+    item.grey = grey_;
+    item.amount = std::min(amount, 1.0f);
+    item.clockwise = clockwise;
+    Emit(item);
+}
+
+void DrawListBuilder::Text(const std::string& text, std::uint64_t id, const Affine& m, Rect rect, Color c,
+                           const TextStyle& style) {
+    if (text.empty() || style.fontPixels < 1 || !Usable(m, rect, c)) return;
+    DrawItem item;
+    item.kind = DrawKind::Text;
+    item.toPixels = m;
+    item.local = rect;
+    item.color = c;
+    item.text = &text;
+    item.textId = id;
+    item.fontPixels = style.fontPixels;
+    item.wrapPixels = std::max(0, style.wrapPixels);
+    item.align = style.align;
+    item.bold = style.bold;
+    Emit(item);
+}
+
+void DrawListBuilder::PushMask(const Affine& m, Rect local) {
+    PixelRect hole = Bounds(m, local);
+    stack_.push_back({clip_, hole, true});
+    clip_ = PixelRect::Intersect(clip_, hole);
+}
+
+void DrawListBuilder::PushClip(const Affine& m, Rect local) {
+    PixelRect r = Bounds(m, local);
+    stack_.push_back({clip_, r, false});
+    clip_ = PixelRect::Intersect(clip_, r);
+}
+
+void DrawListBuilder::PopClip() {
+    if (stack_.empty()) return;
+    clip_ = stack_.back().outer;
+    stack_.pop_back();
+}
+
+}  // namespace zedu

@@ -1,0 +1,37 @@
+#pragma once
+// A component that shows something. The scene walk asks each enabled drawable of an active
+// object, in hierarchy order, to add its draws to the frame's list; it never needs to know
+// what kind of drawable it is. A new kind of drawable is one override of AddDraws:
+//
+//   void AddDraws(DrawListBuilder& list, const DrawContext& at) override {
+//       list.Picture(*sprite, at.toPixels * Affine::TRS(offset, degrees, scale), quad, color);
+//   }
+//
+// Everything is emitted in the object's local space through `at.toPixels` (or a map made
+// from it); the builder clips, culls, applies the material and keeps the order. A skeleton
+// hands over its posed region attachments in draw order, each as one picture: the sprite,
+// `at.toPixels * attachmentToObject`, the quad {-w/2, -h/2, w, h} and its colour, with
+// list.SetGrey(...) before a grey one. The sprites must live until the frame has been
+// drawn (the list points to them).
+#include "platform/math.h"
+#include "platform/object/component.h"
+#include "platform/object/transform.h"
+
+namespace zedu {
+
+class DrawListBuilder;
+
+struct DrawContext {
+    Affine toPixels;          // the object's local space to output pixels (y down)
+    Rect rect;                // the object's rectangle (UI objects), local units
+    bool hasRect = false;     // false for world objects: `rect` is then a 100-unit box
+    // The object carries a mask whose own graphic is hidden (showMaskGraphic off).
+    bool maskGraphicHidden = false;
+};
+
+class Drawable : public Component {
+public:
+    virtual void AddDraws(DrawListBuilder& list, const DrawContext& at) = 0;
+};
+
+}  // namespace zedu

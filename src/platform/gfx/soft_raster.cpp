@@ -1,0 +1,330 @@
+#include "platform/gfx/soft_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace zedu {
+namespace {
+
+// x / 255, rounded, for x up to 255 * 255.
+inline std::uint32_t Div255(std::uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// Two 8-bit lanes at once (bits 0-7 and 16-23), each divided by 255 with rounding.
+inline std::uint32_t Div255Lanes(std::uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// a towards b by w/256, all four channels.
+inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    std::uint32_t iw = 256 - w;
+    std::uint32_t rb = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    std::uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    return rb | (ag << 8);
+}
+
+// Source-over: colour by the source's alpha, the target's coverage grows likewise.
+inline void Over(std::uint32_t& d, std::uint32_t s, std::uint32_t a) {
+    if (a == 0) return;
+    if (a == 255) {
+        d = s | 0xFF000000u;
+        return;
+    }
+    std::uint32_t ia = 255 - a;
+    std::uint32_t rb = Div255Lanes((s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * ia);
+    std::uint32_t g = Div255(((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * ia);
+    std::uint32_t da = a + Div255((d >> 24) * ia);
+    d = (da << 24) | rb | (g << 8);
+}
+
+// A row of source pixels over a row of the target. Flat art is mostly fully opaque or fully
+// clear: four pixels at a time are copied or skipped, and only the rest is blended.
+void OverRow(std::uint32_t* d, const std::uint32_t* s, int n) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= n; x += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+        __m128i a = _mm_and_si128(p, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), p);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) != 0xFFFF) {
+            for (int i = x; i < x + 4; ++i) Over(d[i], s[i], s[i] >> 24);
+        }
+    }
+#endif
+    for (; x < n; ++x) Over(d[x], s[x], s[x] >> 24);
+}
+
+void FillRow(std::uint32_t* d, int n, std::uint32_t v) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i p = _mm_set1_epi32(static_cast<int>(v));
+    for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), p);
+#endif
+    for (; x < n; ++x) d[x] = v;
+}
+
+struct Tint {
+    std::uint32_t r, g, b, a;
+    // The source multiplied by the tint; its alpha comes back in `a`.
+    std::uint32_t Apply(std::uint32_t s, std::uint32_t& a) const {
+        a = Div255((s >> 24) * this->a);
+        std::uint32_t rr = Div255(((s >> 16) & 0xFFu) * r);
+        std::uint32_t gg = Div255(((s >> 8) & 0xFFu) * g);
+        std::uint32_t bb = Div255((s & 0xFFu) * b);
+        return (rr << 16) | (gg << 8) | bb;
+    }
+};
+
+// Narrows [lo, hi) to where a * p + b lies in [0, 1).
+void Within(double a, double b, double& lo, double& hi) {
+    if (std::fabs(a) < 1e-12) {
+        if (b < 0 || b >= 1) hi = lo - 1;
+        return;
+    }
+    double p0 = -b / a, p1 = (1 - b) / a;
+    if (a > 0) {
+        lo = std::max(lo, p0);
+        hi = std::min(hi, p1);
+    } else {
+        lo = std::max(lo, p1);
+        hi = std::min(hi, p0);
+    }
+}
+
+// One texel a pixel: the quad's corner rounded to a whole pixel, as a plain copy would
+// place it, so that text and icons at their own size stay crisp and land where expected.
+template <bool Tinted>
+void Exact(const PixelTarget& target, const PixelSource& source, const PixelRect& area, int dx, int dy, int sx, int sy,
+           int sw, int sh, bool flipX, bool flipY, const Tint& tint) {
+    PixelRect d = PixelRect::Intersect(area, {dx, dy, sw, sh});
+    for (int y = d.y; y < d.y + d.h; ++y) {
+        int ty = flipY ? sy + sh - 1 - (y - dy) : sy + (y - dy);
+        const std::uint32_t* src = source.pixels + static_cast<std::ptrdiff_t>(ty) * source.width;
+        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
+        if (!Tinted && !flipX) {
+            OverRow(row + d.x, src + sx + (d.x - dx), d.w);
+            continue;
+        }
+        for (int x = d.x; x < d.x + d.w; ++x) {
+            std::uint32_t s = src[flipX ? sx + sw - 1 - (x - dx) : sx + (x - dx)];
+            std::uint32_t a;
+            if constexpr (Tinted) {
+                s = tint.Apply(s, a);
+            } else {
+                a = s >> 24;
+            }
+            Over(row[x], s, a);
+        }
+    }
+}
+
+template <bool Smooth, bool Tinted>
+void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect& area, const double map[6],
+          const double fu[3], const double fv[3], int lox, int hix, int loy, int hiy, const Tint& tint) {
+    constexpr double kOne = 65536.0;
+    const double half = Smooth ? 0.5 : 0.0;  // bilinear samples around texel centres
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        double py = y + 0.5;
+        double lo = area.x + 0.5, hi = area.x + area.w + 0.5;
+        Within(fu[0], fu[1] * py + fu[2], lo, hi);
+        Within(fv[0], fv[1] * py + fv[2], lo, hi);
+        if (!(hi > lo)) continue;
+        int x0 = std::max(area.x, static_cast<int>(std::ceil(lo - 0.5)));
+        int x1 = std::min(area.x + area.w, static_cast<int>(std::ceil(hi - 0.5)));
+        if (x1 <= x0) continue;
+        double px = x0 + 0.5;
+        std::int64_t u = std::llround((map[0] * px + map[1] * py + map[2] - half) * kOne);
+        std::int64_t v = std::llround((map[3] * px + map[4] * py + map[5] - half) * kOne);
+        const std::int64_t du = std::llround(map[0] * kOne), dv = std::llround(map[3] * kOne);
+        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
+        auto put = [&](int x, std::uint32_t s) {
+            std::uint32_t a;
+            if constexpr (Tinted) {
+                s = tint.Apply(s, a);
+            } else {
+                a = s >> 24;
+            }
+            Over(row[x], s, a);
+        };
+        auto blend = [](std::uint32_t p00, std::uint32_t p01, std::uint32_t p10, std::uint32_t p11, std::int64_t uu,
+                        std::int64_t vv) {
+            // Flat art: inside a patch of one colour there is nothing to blend.
+            if (p00 == p01 && p00 == p10 && p00 == p11) return p00;
+            auto wu = static_cast<std::uint32_t>((uu >> 8) & 0xFF), wv = static_cast<std::uint32_t>((vv >> 8) & 0xFF);
+            return Lerp(Lerp(p00, p01, wu), Lerp(p10, p11, wu), wv);
+        };
+        auto clamped = [&](int from, int to) {
+            std::int64_t uu = u + (from - x0) * du, vv = v + (from - x0) * dv;
+            for (int x = from; x < to; ++x, uu += du, vv += dv) {
+                int iu = static_cast<int>(uu >> 16), iv = static_cast<int>(vv >> 16);
+                if constexpr (Smooth) {
+                    int ax = std::clamp(iu, lox, hix), bx = std::clamp(iu + 1, lox, hix);
+                    int ay = std::clamp(iv, loy, hiy), by = std::clamp(iv + 1, loy, hiy);
+                    const std::uint32_t* r0 = source.pixels + static_cast<std::ptrdiff_t>(ay) * source.width;
+                    const std::uint32_t* r1 = source.pixels + static_cast<std::ptrdiff_t>(by) * source.width;
+                    put(x, blend(r0[ax], r0[bx], r1[ax], r1[bx], uu, vv));
+                } else {
+                    put(x, source.pixels[static_cast<std::ptrdiff_t>(std::clamp(iv, loy, hiy)) * source.width +
+                                         std::clamp(iu, lox, hix)]);
+                }
+            }
+        };
+        if constexpr (!Smooth) {
+            clamped(x0, x1);
+        } else {
+            // Where the 2 x 2 texels of every pixel lie inside the part, no clamping is
+            // needed. Each bound is linear along the row, so that stretch is one run: found
+            // from both ends, and checked at both ends.
+            auto inside = [&](int x) {
+                std::int64_t uu = u + (x - x0) * du, vv = v + (x - x0) * dv;
+                int iu = static_cast<int>(uu >> 16), iv = static_cast<int>(vv >> 16);
+                return iu >= lox && iu < hix && iv >= loy && iv < hiy;
+            };
+            int k0 = x0, k1 = x1;
+            while (k0 < k1 && !inside(k0)) ++k0;
+            while (k1 > k0 && !inside(k1 - 1)) --k1;
+            clamped(x0, k0);
+            std::int64_t uu = u + (k0 - x0) * du, vv = v + (k0 - x0) * dv;
+            const int w = source.width;
+            for (int x = k0; x < k1; ++x, uu += du, vv += dv) {
+                const std::uint32_t* p = source.pixels + static_cast<std::ptrdiff_t>(vv >> 16) * w + (uu >> 16);
+                put(x, blend(p[0], p[1], p[w], p[w + 1], uu, vv));
+            }
+            clamped(k1, x1);
+        }
+    }
+}
+
+}  // namespace
+
+void SoftRaster::Picture(const PixelTarget& target, const PixelRect& clip, const PixelSource& source, Rect src,
+                         const Affine& m, Rect local, Color32 tint, bool smooth) {
+    if (!target.pixels || !source.pixels || source.width <= 0 || source.height <= 0 || tint.a == 0) return;
+    if (!(local.width > 0 && local.height > 0 && src.width > 0 && src.height > 0)) return;
+    double det = double(m.a) * m.d - double(m.b) * m.c;
+    if (!std::isfinite(det) || std::fabs(det) < 1e-12) return;
+    PixelRect area = PixelRect::Intersect(clip, {0, 0, target.width, target.height});
+    area = PixelRect::Intersect(area, [&] {
+        Vec2 c[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
+                     m.Apply({local.x, local.y + local.height}), m.Apply({local.x + local.width, local.y + local.height})};
+        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (const Vec2& p : c) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        constexpr float kFar = 1.0e6f;
+        int ix0 = static_cast<int>(std::floor(Clamp(x0, -kFar, kFar))), iy0 = static_cast<int>(std::floor(Clamp(y0, -kFar, kFar)));
+        int ix1 = static_cast<int>(std::ceil(Clamp(x1, -kFar, kFar))), iy1 = static_cast<int>(std::ceil(Clamp(y1, -kFar, kFar)));
+        return PixelRect{ix0, iy0, ix1 - ix0, iy1 - iy0};
+    }());
+    if (area.empty()) return;
+
+    // Pixel centre -> local point -> fractions of the quad (u right, v up) -> texel.
+    double ia = m.d / det, ib = -m.b / det, ic = -m.c / det, id = m.a / det;
+    double itx = (double(m.c) * m.ty - double(m.d) * m.tx) / det, ity = (double(m.b) * m.tx - double(m.a) * m.ty) / det;
+    const double fu[3] = {ia / local.width, ic / local.width, (itx - local.x) / local.width};
+    const double fv[3] = {ib / local.height, id / local.height, (ity - local.y) / local.height};
+    const double map[6] = {src.width * fu[0], src.width * fu[1], src.x + src.width * fu[2],
+                           -src.height * fv[0], -src.height * fv[1], src.y + src.height * (1 - fv[2])};
+    int lox = std::max(0, static_cast<int>(std::floor(src.x)));
+    int hix = std::min(source.width - 1, static_cast<int>(std::ceil(src.x + src.width)) - 1);
+    int loy = std::max(0, static_cast<int>(std::floor(src.y)));
+    int hiy = std::min(source.height - 1, static_cast<int>(std::ceil(src.y + src.height)) - 1);
+    if (hix < lox || hiy < loy) return;
+
+    // One texel a pixel, unturned: an exact copy, whatever `smooth` says.
+    const bool exact = std::fabs(std::fabs(map[0]) - 1) < 1e-4 && std::fabs(std::fabs(map[4]) - 1) < 1e-4 &&
+                 std::fabs(map[1]) < 1e-4 && std::fabs(map[3]) < 1e-4;
+    bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    Tint t{tint.r, tint.g, tint.b, tint.a};
+    if (exact) {
+        int sx = static_cast<int>(std::lround(src.x)), sy = static_cast<int>(std::lround(src.y));
+        int sw = static_cast<int>(std::lround(src.width)), sh = static_cast<int>(std::lround(src.height));
+        sx = std::clamp(sx, 0, source.width - 1);
+        sy = std::clamp(sy, 0, source.height - 1);
+        sw = std::min(sw, source.width - sx);
+        sh = std::min(sh, source.height - sy);
+        if (sw <= 0 || sh <= 0) return;
+        float xa = m.a * local.x + m.c * local.y + m.tx, xb = m.a * (local.x + local.width) + m.c * local.y + m.tx;
+        float ya = m.b * local.x + m.d * local.y + m.ty, yb = m.b * local.x + m.d * (local.y + local.height) + m.ty;
+        constexpr float kFar = 1.0e6f;
+        int dx = static_cast<int>(std::lround(Clamp(std::min(xa, xb), -kFar, kFar)));
+        int dy = static_cast<int>(std::lround(Clamp(std::min(ya, yb), -kFar, kFar)));
+        bool flipX = map[0] < 0, flipY = map[4] < 0;
+        if (tinted) Exact<true>(target, source, area, dx, dy, sx, sy, sw, sh, flipX, flipY, t);
+        else Exact<false>(target, source, area, dx, dy, sx, sy, sw, sh, flipX, flipY, t);
+        return;
+    }
+    if (smooth) {
+        if (tinted) Rows<true, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t);
+        else Rows<true, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t);
+    } else {
+        if (tinted) Rows<false, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t);
+        else Rows<false, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t);
+    }
+}
+
+void SoftRaster::Blit(const PixelTarget& target, const PixelRect& clip, const PixelSource& source, int x, int y,
+                      bool flipX, bool flipY, Color32 tint) {
+    if (!target.pixels || !source.pixels || source.width <= 0 || source.height <= 0 || tint.a == 0) return;
+    PixelRect area = PixelRect::Intersect(clip, {0, 0, target.width, target.height});
+    Tint t{tint.r, tint.g, tint.b, tint.a};
+    if (tint == Color32{255, 255, 255, 255})
+        Exact<false>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t);
+    else
+        Exact<true>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t);
+}
+
+void SoftRaster::Resample(const PixelSource& source, int sx, int sy, int sw, int sh, int dw, int dh,
+                          std::vector<std::uint32_t>& out) {
+    out.resize(static_cast<std::size_t>(std::max(0, dw)) * static_cast<std::size_t>(std::max(0, dh)));
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || !source.pixels) return;
+    int lox = std::clamp(sx, 0, source.width - 1), hix = std::clamp(sx + sw - 1, 0, source.width - 1);
+    int loy = std::clamp(sy, 0, source.height - 1), hiy = std::clamp(sy + sh - 1, 0, source.height - 1);
+    const double kx = double(sw) / dw, ky = double(sh) / dh;
+    for (int y = 0; y < dh; ++y) {
+        std::int64_t v = std::llround((sy + (y + 0.5) * ky - 0.5) * 65536.0);
+        int ay = std::clamp(static_cast<int>(v >> 16), loy, hiy), by = std::clamp(static_cast<int>(v >> 16) + 1, loy, hiy);
+        auto wv = static_cast<std::uint32_t>((v >> 8) & 0xFF);
+        const std::uint32_t* r0 = source.pixels + static_cast<std::ptrdiff_t>(ay) * source.width;
+        const std::uint32_t* r1 = source.pixels + static_cast<std::ptrdiff_t>(by) * source.width;
+        std::uint32_t* dst = out.data() + static_cast<std::size_t>(y) * dw;
+        std::int64_t u = std::llround((sx + 0.5 * kx - 0.5) * 65536.0);
+        const std::int64_t du = std::llround(kx * 65536.0);
+        for (int x = 0; x < dw; ++x, u += du) {
+            int iu = static_cast<int>(u >> 16);
+            int ax = std::clamp(iu, lox, hix), bx = std::clamp(iu + 1, lox, hix);
+            auto wu = static_cast<std::uint32_t>((u >> 8) & 0xFF);
+            dst[x] = Lerp(Lerp(r0[ax], r0[bx], wu), Lerp(r1[ax], r1[bx], wu), wv);
+        }
+    }
+}
+
+void SoftRaster::Fill(const PixelTarget& target, const PixelRect& rect, Color32 c) {
+    PixelRect d = PixelRect::Intersect(rect, {0, 0, target.width, target.height});
+    if (d.empty() || c.a == 0 || !target.pixels) return;
+    std::uint32_t s = (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+    for (int y = d.y; y < d.y + d.h; ++y) {
+        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + d.x;
+        if (c.a == 255) {
+            FillRow(row, d.w, s | 0xFF000000u);
+            continue;
+        }
+        for (int x = 0; x < d.w; ++x) Over(row[x], s, c.a);
+    }
+}
+
+}  // namespace zedu

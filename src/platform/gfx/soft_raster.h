@@ -1,0 +1,47 @@
+#pragma once
+// Software drawing into a 32-bit ARGB picture (rows top-down): pictures through any affine
+// map, row by row through the inverse transform, tinted and blended source-over. The
+// offscreen renderer draws its pictures with it; it needs no graphics library.
+#include <cstdint>
+#include <vector>
+
+#include "platform/gfx/color.h"
+#include "platform/gfx/draw_list.h"
+#include "platform/math.h"
+#include "platform/object/transform.h"
+
+namespace zedu {
+
+struct PixelTarget {
+    std::uint32_t* pixels = nullptr;
+    int stride = 0;  // pixels from one row to the next
+    int width = 0, height = 0;
+};
+
+struct PixelSource {
+    const std::uint32_t* pixels = nullptr;  // ARGB, rows top-down, `width` a row
+    int width = 0, height = 0;
+};
+
+class SoftRaster {
+public:
+    // The part `src` (source pixels, top-down) of `source` on the quad `local`, mapped to
+    // the target by `toPixels` (local y up, target y down), multiplied by `tint` and blended
+    // over what is there; nothing outside `clip`. A pixel is drawn when its centre lies in
+    // the quad, so quads that share an edge meet without a gap or an overlap. `smooth`
+    // samples bilinearly where the picture is scaled or turned; one texel a pixel is always
+    // copied exactly (crisp text and icons).
+    static void Picture(const PixelTarget& target, const PixelRect& clip, const PixelSource& source, Rect src,
+                        const Affine& toPixels, Rect local, Color32 tint, bool smooth = true);
+    // The source's pixels one to one at (x, y), mirrored when asked, tinted and blended.
+    static void Blit(const PixelTarget& target, const PixelRect& clip, const PixelSource& source, int x, int y,
+                     bool flipX, bool flipY, Color32 tint);
+    // The rectangle (sx, sy, sw, sh) of `source` scaled to dw x dh pixels, bilinearly, into
+    // `out` (its storage reused); pixel centres map onto pixel centres.
+    static void Resample(const PixelSource& source, int sx, int sy, int sw, int sh, int dw, int dh,
+                         std::vector<std::uint32_t>& out);
+    // One colour over a rectangle, blended by its alpha.
+    static void Fill(const PixelTarget& target, const PixelRect& rect, Color32 color);
+};
+
+}  // namespace zedu

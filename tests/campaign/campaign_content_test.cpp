@@ -1,0 +1,134 @@
+// The 43 level documents against the campaign script they are built from
+// (content/Campaign/story.json, by tools/build_levels.py): a level that is out of date with
+// the script, or a campaign that drifts from its shape, fails here.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace zedu {
+namespace {
+
+using nlohmann::ordered_json;
+
+ordered_json ReadJson(const std::string& file) {
+    std::ifstream in(file);
+    return ordered_json::parse(in, nullptr, false);
+}
+
+std::vector<std::string> Captions(const ordered_json& clip) {
+    std::vector<std::string> out;
+    for (const auto& t : clip["tracks"])
+        if (t["type"] == "caption")
+            for (const auto& c : t["clips"]) out.push_back(c["text"]);
+    return out;
+}
+
+std::vector<std::string> Markers(const ordered_json& clip) {
+    std::vector<std::string> out;
+    for (const auto& m : clip["markers"])
+        if (m["name"] != "SignalCamShake") out.push_back(m["name"]);
+    return out;
+}
+
+// Where a clip leaves `who`, or starts them: the last or the first key of their movement.
+std::vector<double> Stand(const ordered_json& clip, const std::string& who, bool atEnd) {
+    for (const auto& t : clip["tracks"])
+        if (t["type"] == "movement" && t["target"] == who) {
+            const auto& keys = t["keys"];
+            const auto& k = atEnd ? keys[keys.size() - 1] : keys[0];
+            return {k["position"][0].get<double>(), k["position"][1].get<double>()};
+        }
+    return {};
+}
+
+// The props a clip leaves out: its activation tracks that run to the end.
+std::set<std::string> PropsOut(const ordered_json& clip, bool atEnd) {
+    std::set<std::string> out;
+    double end = clip["duration"];
+    for (const auto& t : clip["tracks"])
+        if (t["type"] == "activation")
+            for (const auto& c : t["clips"])
+                if (atEnd ? c["end"].get<double>() >= end : c["start"].get<double>() <= 0) out.insert(t["target"]);
+    return out;
+}
+
+// A stage's lead-in starts where the right choice before it left everyone, so a level plays
+// as one scene; a choice clip starts where its lead-in ended (a revive jumps there).
+TEST(CampaignContent, EveryClipStartsWhereTheStoryLeftOff) {
+    for (int n = 1; n <= 43; ++n) {
+        const std::string file = "content/Campaign/Level" + std::to_string(n) + ".json";
+        SCOPED_TRACE(file);
+        ordered_json doc = ReadJson(file);
+        ASSERT_FALSE(doc.is_discarded());
+        const auto& stages = doc["components"][1]["listStageData"];
+        const ordered_json* before = nullptr;
+        for (const auto& stage : stages) {
+            const auto& lead = stage["prepareAsset"];
+            for (const char* who : {"Zedu", "Duzozi"}) {
+                if (before) {
+                    EXPECT_EQ(Stand(lead, who, false), Stand(*before, who, true)) << who;
+                }
+                for (const auto& c : stage["listChoiceData"])
+                    EXPECT_EQ(Stand(c["choiceAsset"], who, false), Stand(lead, who, true)) << who;
+            }
+            if (before) {
+                EXPECT_EQ(PropsOut(lead, false), PropsOut(*before, true));
+            }
+            for (const auto& c : stage["listChoiceData"]) EXPECT_EQ(PropsOut(c["choiceAsset"], false), PropsOut(lead, true));
+            before = nullptr;
+            for (const auto& c : stage["listChoiceData"])
+                for (const auto& m : c["choiceAsset"]["markers"])
+                    if (!before && m["name"] == "SignalNextStage") before = &c["choiceAsset"];
+        }
+    }
+}
+
+TEST(CampaignContent, EveryLevelTellsItsPartOfTheScript) {
+    ordered_json story = ReadJson("content/Campaign/story.json");
+    ASSERT_FALSE(story.is_discarded());
+    ASSERT_EQ(story["levels"].size(), 43u);
+    std::set<std::string> places, mains;
+    for (const auto& level : story["levels"]) {
+        const int n = level["level"];
+        const std::string file = "content/Campaign/Level" + std::to_string(n) + ".json";
+        SCOPED_TRACE(file);
+        ordered_json doc = ReadJson(file);
+        ASSERT_FALSE(doc.is_discarded());
+        const ordered_json& lm = doc["components"][1];
+        ASSERT_EQ(lm["type"], "LevelManager");
+        EXPECT_EQ(lm["mainCharacter"], level["mainCharacter"]);
+        mains.insert(level["mainCharacter"]);
+        places.insert(level["place"]);
+        const auto& stages = level["stages"];
+        ASSERT_EQ(lm["listStageData"].size(), stages.size());
+        for (std::size_t s = 0; s < stages.size(); ++s) {
+            const auto& built = lm["listStageData"][s];
+            std::vector<std::string> lead;
+            for (const auto& b : stages[s]["leadIn"]["beats"]) lead.push_back(b["caption"]);
+            EXPECT_EQ(Captions(built["prepareAsset"]), lead);
+            EXPECT_EQ(Markers(built["prepareAsset"]), std::vector<std::string>{"SignalEnableUI"});
+            ASSERT_EQ(built["listChoiceData"].size(), stages[s]["choices"].size());
+            for (std::size_t c = 0; c < stages[s]["choices"].size(); ++c) {
+                const auto& choice = stages[s]["choices"][c];
+                const auto& made = built["listChoiceData"][c];
+                EXPECT_EQ(made["iconChoice"], "Campaign/Icons/" + choice["icon"].get<std::string>());
+                std::vector<std::string> said;
+                for (const auto& b : choice["clip"]["beats"]) said.push_back(b["caption"]);
+                EXPECT_EQ(Captions(made["choiceAsset"]), said);
+                EXPECT_EQ(Markers(made["choiceAsset"]),
+                          std::vector<std::string>{choice["right"] ? "SignalNextStage" : "SignalGameOver"});
+                // A wrong pick shows its consequence first: the result comes after its last caption starts.
+                const auto& markers = made["choiceAsset"]["markers"];
+                double result = markers[markers.size() - 1]["time"];
+                EXPECT_GT(result, (said.size() - 1) * 2.5 + 1.5);
+            }
+        }
+    }
+    EXPECT_GE(places.size(), 8u);
+    EXPECT_EQ(mains, (std::set<std::string>{"Duzozi", "Zedu"}));
+}
+
+}  // namespace
+}  // namespace zedu

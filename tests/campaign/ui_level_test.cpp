@@ -1,0 +1,134 @@
+// The home hub and the level list: the list's looks, picking levels, hiding the level behind
+// the list, and the hub's buttons.
+#include <gtest/gtest.h>
+
+#include "campaign/campaign_world.h"
+#include "outfits/ui_wardrobe.h"
+
+namespace zedu {
+namespace {
+
+using test::CampaignWorld;
+
+constexpr const char* kOpenList = "Canvas/UIHome/Content/Buttons/ButtonLevel";
+
+std::string ButtonPath(int level) { return "Canvas/UILevel/Content/List/Levels/ButtonLevel" + std::to_string(level); }
+
+class UILevelTest : public ::testing::Test {
+protected:
+    UILevelTest() {
+        test::StoreProgress(store, 5);
+        world = std::make_unique<CampaignWorld>(&store);
+        GameManager::SelectLevel(3);
+    }
+    UIButtonLevel* Button(int level) { return UIManager::Get<UILevel>()->listButtonLevel[level - 1].Get(); }
+    bool LevelShown() { return CampaignWorld::Level()->gameObject()->activeSelf(); }
+
+    MemoryPrefStore store;
+    std::unique_ptr<CampaignWorld> world;
+};
+
+TEST_F(UILevelTest, ButtonsShowLockedCurrentAndUnlockedLevels) {
+    ASSERT_TRUE(world->Tap(kOpenList));
+    UILevel* list = UIManager::Get<UILevel>();
+    ASSERT_EQ(list->listButtonLevel.size(), 43u);
+    for (int level = 1; level <= 43; ++level) {
+        SCOPED_TRACE(level);
+        UIButtonLevel* b = Button(level);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->gameObject(), world->Find(ButtonPath(level)));
+        EXPECT_EQ(b->labelLevel->text(), std::to_string(level));
+        const bool locked = level > 5;
+        EXPECT_EQ(b->iconLock->activeSelf(), locked);
+        EXPECT_EQ(b->labelLevel->gameObject()->activeSelf(), !locked);
+        if (locked) {
+            EXPECT_NE(b->buttonImage->sprite(), b->buttonNormal);
+            EXPECT_NE(b->buttonImage->sprite(), b->buttonSelect);
+        } else {
+            EXPECT_EQ(b->buttonImage->sprite(), level == 3 ? b->buttonSelect : b->buttonNormal);
+        }
+    }
+}
+
+TEST_F(UILevelTest, ALockedLevelIsRefusedTheCurrentOneOnlyClosesAnotherIsLoaded) {
+    Ref<GameObject> level3 = CampaignWorld::Level()->gameObject();
+    ASSERT_TRUE(world->Tap(kOpenList));
+    ASSERT_TRUE(world->Tap(ButtonPath(6)));
+    EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome", "UILevel"}));
+    EXPECT_EQ(GameManager::currentData, 3);
+
+    ASSERT_TRUE(world->Tap(ButtonPath(3)));
+    EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"}));
+    world->Step();
+    EXPECT_EQ(CampaignWorld::Level()->gameObject(), level3.Get()) << "not reloaded";
+
+    ASSERT_TRUE(world->Tap(kOpenList));
+    ASSERT_TRUE(world->Tap(ButtonPath(2)));
+    world->Step();
+    EXPECT_EQ(level3.Get(), nullptr);
+    EXPECT_EQ(GameManager::currentData, 2);
+    // The home panel keeps its place and shows the new number; the new level is in view.
+    EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"}));
+    EXPECT_EQ(UIManager::Get<UIHome>()->labelLevel->text(), "Level 2");
+    EXPECT_TRUE(LevelShown());
+    ASSERT_TRUE(world->Tap(kOpenList));
+    EXPECT_EQ(Button(2)->buttonImage->sprite(), Button(2)->buttonSelect);
+    EXPECT_EQ(Button(3)->buttonImage->sprite(), Button(3)->buttonNormal);
+}
+
+TEST_F(UILevelTest, TheLevelHidesBehindTheListAndShowsAgainWhenItCloses) {
+    ASSERT_TRUE(world->Tap(kOpenList));
+    world->RunFor(0.05f);
+    EXPECT_TRUE(LevelShown()) << "hidden only after 0.1 s";
+    world->RunFor(0.1f);
+    EXPECT_FALSE(LevelShown());
+    world->Back();
+    EXPECT_TRUE(LevelShown());
+
+    // Closed again before the hide came due: the level stays in view behind the home screen.
+    ASSERT_TRUE(world->Tap(kOpenList));
+    world->RunFor(0.03f);
+    world->Back();
+    world->RunFor(0.5f);
+    EXPECT_TRUE(LevelShown());
+    EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"}));
+}
+
+TEST_F(UILevelTest, TheListReopensScrolledToItsStartAndScrollsByDragging) {
+    ASSERT_TRUE(world->Tap(kOpenList));
+    RectTransform* content = UIManager::Get<UILevel>()->levelContent.Get();
+    EXPECT_FALSE(world->Find(ButtonPath(43))->activeInHierarchy() &&
+                 world->Find("Canvas/UILevel/Content/List")->rectTransform()->WorldRect().Contains(
+                     world->Find(ButtonPath(43))->rectTransform()->WorldRect().Center()))
+        << "the last row starts out of view";
+    Input::QueuePointer(PointerPhase::Down, {540, 600});
+    world->Step();
+    for (int i = 1; i <= 10; ++i) {
+        Input::QueuePointer(PointerPhase::Move, {540, 600 + 80.0f * i});
+        world->Step();
+    }
+    Input::QueuePointer(PointerPhase::Up, {540, 1400});
+    world->RunFor(1.0f);
+    EXPECT_GT(content->anchoredPosition.y, 500);
+    world->Back();
+    ASSERT_TRUE(world->Tap(kOpenList));
+    EXPECT_EQ(content->anchoredPosition, (Vec2{0, 0}));
+}
+
+TEST_F(UILevelTest, TheHomeShowsOnlyButtonsThatLeadSomewhere) {
+    UIHome* home = UIManager::Get<UIHome>();
+    EXPECT_TRUE(home->buttonLevel->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(home->buttonSetting->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(home->buttonTapToStart->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(home->buttonPuzzle->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(home->buttonCloths->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(world->Tap("Canvas/UIHome/Content/Top/ButtonSetting"));
+    EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome", "UISetting"}));
+    world->Back();
+    world->RunFor(1.0f);
+    ASSERT_TRUE(world->Tap("Canvas/UIHome/Content/Buttons/ButtonCloths"));
+    EXPECT_TRUE(UIManager::Get<UIWardrobe>()->isOpen());
+}
+
+}  // namespace
+}  // namespace zedu
