@@ -3,12 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 
+#include "app/campaign_bot.h"
 #include "app/level_check_command.h"
 #include "app/prefs_command.h"
 #include "app/scene_parts.h"
@@ -54,6 +56,48 @@ std::vector<ScriptAction> DemoScript(const std::string& dataDir) {
     std::string text = "wait 1.0\nscreenshot " + shot("demo-loading.png") + "\nwait 2.0\nscreenshot " +
                        shot("demo-after-loading.png") + "\n";
     return ParseScript(text, "demo").actions;
+}
+
+// `--autoplay [N]`: no value plays to the end of the campaign.
+bool ParseAutoplay(const std::vector<std::string>& given, int& levels, std::string& error) {
+    if (given.empty() || given.front().empty()) {
+        levels = -1;
+        return true;
+    }
+    const std::string& t = given.front();
+    int n = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (ec != std::errc() || end != t.data() + t.size() || n < 0 || n > 10000) {
+        error = "--autoplay: expected a number of levels from 0 to 10000, got \"" + t.substr(0, 40) + "\"";
+        return false;
+    }
+    levels = n;
+    return true;
+}
+
+// The bot's run: one line per level as it goes, then what it played and how fast.
+int RunAutoplay(Engine& engine, const AppOptions& opts, const std::string& dataDir, std::uint32_t seed) {
+    BotOptions bo;
+    bo.levels = opts.demo ? 2 : opts.autoplayLevels;
+    bo.mistakes = opts.mistakes;
+    bo.seed = seed;
+    bo.dt = opts.dt;
+    if (opts.demo) {
+        bo.screenshotDir = dataDir;
+        bo.makeRenderer = [] { return CreateOffscreenRenderer(540, 960); };
+    }
+    const auto began = std::chrono::steady_clock::now();
+    BotResult r = CampaignBot(engine, std::move(bo)).Run();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::printf("zedu: autoplay: %d level%s won, %d game over%s, %d revive%s, %.1f simulated seconds in %.2f s "
+                "(%.0f\xC3\x97 real time); data folder %s\n",
+                r.levelsWon, r.levelsWon == 1 ? "" : "s", r.gameOvers, r.gameOvers == 1 ? "" : "s", r.revives,
+                r.revives == 1 ? "" : "s", r.simulated, wall, wall > 0 ? r.simulated / wall : 0.0, dataDir.c_str());
+    for (const auto& s : r.screenshots) std::printf("zedu: screenshot %s\n", s.c_str());
+    if (!r.screenshots.empty()) std::printf("zedu: the demo's pictures are in %s\n", dataDir.c_str());
+    std::fflush(stdout);
+    if (r.exitCode != 0) std::fprintf(stderr, "zedu: autoplay: %s\n", r.error.c_str());
+    return r.exitCode;
 }
 
 void PrintSummary(const HeadlessResult& r, const std::string& dataDir) {
@@ -128,6 +172,15 @@ int RunApp(int argc, char** argv) {
                    "interstitial_seconds, rewarded_seconds, rewarded_retry, seed, revenue, app_key_android, app_key_ios)");
     app.add_option("--remote-config", remoteConfigUrl,
                    "Remote configuration document: file://, http:// or https:// URL, or a file path");
+    std::vector<std::string> autoplayGiven;
+    auto* autoplayOpt = app.add_option("--autoplay", autoplayGiven,
+                                       "Headless: a bot plays N levels from the stored progress (default: to the end)")
+                            ->expected(0, 1);
+    app.add_option("--mistakes", opts.mistakes, "With --autoplay: chance of a wrong pick at each choice (0..1)")
+        ->check(finite)
+        ->check(CLI::Range(0.0, 1.0))
+        ->needs(autoplayOpt);
+    autoplayOpt->excludes("--script")->excludes("--seconds");
     app.add_option("--analytics-log", analyticsLog, "File the analytics events are appended to (default: "
                                                     "analytics.jsonl in the data folder)");
     try {
@@ -139,6 +192,12 @@ int RunApp(int argc, char** argv) {
         return Fail(e.what());
     }
     if (*seedOpt) opts.seed = seed;
+    if (*autoplayOpt) {
+        std::string error;
+        if (!ParseAutoplay(autoplayGiven, opts.autoplayLevels, error)) return Fail(error);
+        opts.autoplay = true;
+        opts.headless = true;
+    }
     if (!opts.contentDir.empty()) {
         std::error_code ec;
         if (!std::filesystem::is_directory(opts.contentDir, ec))
@@ -195,7 +254,7 @@ int RunApp(int argc, char** argv) {
     // Scripted runs keep their writes aside and commit them only when the script succeeds.
     std::unique_ptr<BufferedPrefStore> buffered;
     PrefStore* store = base.get();
-    if (!opts.script.empty()) {
+    if (!opts.script.empty() || opts.demo) {
         buffered = std::make_unique<BufferedPrefStore>(*store);
         store = buffered.get();
     }
@@ -203,6 +262,8 @@ int RunApp(int argc, char** argv) {
     Application::SetHeadless(opts.headless);
     if (opts.seed) Random::InitState(*opts.seed);
     else Random::Randomize();
+    // The bot's own draws follow the seed too, and differ from run to run without one.
+    const std::uint32_t botSeed = opts.seed ? *opts.seed : static_cast<std::uint32_t>(Random::Range(0, 0x7fffffff));
 
     int code = 0;
     if (!opts.headless) {
@@ -212,6 +273,12 @@ int RunApp(int argc, char** argv) {
         code = RunWindowed(engine);
         engine.Shutdown();
         AudioBackend::Uninstall();
+    } else if (opts.autoplay || (opts.demo && (Templates::Has("Campaign/Level1") || Resources::Exists("Campaign/Level1", ".json")))) {
+        // Without a display, the demo is the bot playing the first two levels for pictures.
+        Engine engine;
+        BuildGameScene(engine.scene());
+        code = RunAutoplay(engine, opts, dataDir, botSeed);
+        engine.Shutdown();
     } else {
         Engine engine;
         BuildGameScene(engine.scene());
@@ -236,7 +303,7 @@ int RunApp(int argc, char** argv) {
         engine.Shutdown();
     }
     if (buffered) {
-        if (code == 0) buffered->Commit();
+        if (code == 0 && !opts.demo) buffered->Commit();
         else buffered->Discard();
     }
     if (opts.dumpPrefs && code == 0)

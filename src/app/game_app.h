@@ -17,6 +17,9 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;
     bool dumpPrefs = false;
     bool demo = false;  // headless demo with screenshots (no display available)
+    bool autoplay = false;  // the bot plays the campaign
+    int autoplayLevels = -1;  // levels it wins; < 0: to the end
+    double mistakes = 0;      // its chance of a wrong pick
 };
 
 int RunApp(int argc, char** argv);
