@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/scene_parts.h"
+#include "campaign/game_manager.h"
 #include "core/ui_loading.h"
 #include "platform/gfx/texture.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -46,6 +47,21 @@ void BM_LoadingScreenFrame(benchmark::State& state) {
     t.engine().SetRenderer(nullptr);
 }
 BENCHMARK(BM_LoadingScreenFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A shipped level being played, seen as a player sees it: the level's scene with its
+// skeletons and lead-in, the HUD over it, drawn into a 540 x 960 picture.
+void BM_ShippedLevelFrame(benchmark::State& state) {
+    test::TestEngine t;
+    auto r = Offscreen();
+    t.engine().SetRenderer(r.get());
+    BuildGameScene(t.scene());
+    t.RunFor(4.0f);  // past the loading screen: level 1 behind the home screen
+    GameManager::TapToStart();
+    t.RunFor(1.0f);  // the lead-in is playing
+    RunFrames(state, t, *r);
+    t.engine().SetRenderer(nullptr);
+}
+BENCHMARK(BM_ShippedLevelFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_LoadingScreenDrawList(benchmark::State& state) {
     test::TestEngine t;
