@@ -14,14 +14,31 @@ Texture::Texture(int width, int height, std::vector<Color32> pixels)
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, PixelSource source) {
+    auto tex = std::make_shared<Texture>();
+    tex->width_ = std::max(0, width);
+    tex->height_ = std::max(0, height);
+    tex->source_ = std::move(source);
+    return tex;
+}
+
+void Texture::RealizeNow() const {
+    PixelSource source = std::move(source_);
+    source_ = nullptr;
+    source(pixels_, placeholder);
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
     if (empty()) return {};
+    Realize();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
 bool Texture::opaque() const {
+    Realize();  // a picture not decoded yet has no pixels to answer with
     if (opaqueVersion_ != version_) {
         opaqueVersion_ = version_;
         opaque_ = !empty() && std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; });
@@ -31,11 +48,13 @@ bool Texture::opaque() const {
 
 void Texture::SetPixel(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Realize();
     pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
     ++version_;
 }
 
 std::vector<Color32> Texture::GetPixels(int x, int y, int w, int h) const {
+    Realize();
     if (w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= width_ && y + h <= height_) {
         // Wholly inside: copy row by row without clearing the buffer first.
         std::vector<Color32> out;
@@ -60,6 +79,7 @@ std::vector<Color32> Texture::GetPixels(int x, int y, int w, int h) const {
 
 void Texture::SetPixels(int x, int y, int w, int h, const std::vector<Color32>& px) {
     if (w <= 0 || h <= 0 || px.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) return;
+    Realize();
     for (int row = 0; row < h; ++row) {
         int dy = y + row;
         if (dy < 0 || dy >= height_) continue;

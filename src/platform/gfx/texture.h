@@ -1,6 +1,7 @@
 #pragma once
 // CPU texture: RGBA8 pixels, row 0 at the bottom (y grows upwards, like the canvas).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,14 @@ public:
     // padded with transparent pixels or cut to width x height.
     Texture(int width, int height, std::vector<Color32> pixels);
 
+    // Fills the pixels of a texture made with its size only, the first time they are needed.
+    // It may set `placeholder` when what it read was not a picture after all.
+    using PixelSource = std::function<void(std::vector<Color32>& pixels, bool& placeholder)>;
+    // A picture that costs only its size until it is drawn or read: a run that never draws
+    // (headless) never decodes it.
+    static std::shared_ptr<Texture> Deferred(int width, int height, PixelSource source);
+    bool deferred() const { return static_cast<bool>(source_); }
+
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ <= 0 || height_ <= 0; }
@@ -29,8 +38,8 @@ public:
     // requests are clipped to the texture (pixels outside read as transparent).
     std::vector<Color32> GetPixels(int x, int y, int w, int h) const;
     void SetPixels(int x, int y, int w, int h, const std::vector<Color32>& pixels);
-    const std::vector<Color32>& pixels() const { return pixels_; }
-    std::vector<Color32>& mutablePixels() { ++version_; return pixels_; }
+    const std::vector<Color32>& pixels() const { Realize(); return pixels_; }
+    std::vector<Color32>& mutablePixels() { Realize(); ++version_; return pixels_; }
 
     // Grows with every change, so a renderer knows when to upload again.
     std::uint64_t version() const { return version_; }
@@ -38,11 +47,17 @@ public:
     // Every pixel fully opaque: such a picture hides what lies under it. Found once per version.
     bool opaque() const;
     // True for a stand-in made because the file could not be read.
-    bool placeholder = false;
+    mutable bool placeholder = false;
 
 private:
+    void Realize() const {
+        if (source_) RealizeNow();
+    }
+    void RealizeNow() const;
+
     int width_ = 0, height_ = 0;
-    std::vector<Color32> pixels_;
+    mutable std::vector<Color32> pixels_;
+    mutable PixelSource source_;
     std::string name_;
     std::uint64_t version_ = 1;
     mutable std::uint64_t opaqueVersion_ = 0;

@@ -1,7 +1,9 @@
 #include "platform/res/resources.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -27,15 +29,40 @@ std::unordered_map<std::string, PrefabPtr>& DocumentCache() {
     return cache;
 }
 
+// Magenta and black checks: impossible to mistake for real art.
+std::vector<Color32> Checks(int w, int h) {
+    std::vector<Color32> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px[static_cast<std::size_t>(y) * w + x] = ((x / 16 + y / 16) % 2) ? Color32{255, 0, 255, 255} : Color32{0, 0, 0, 255};
+    return px;
+}
+
 TexturePtr Placeholder(const std::string& name) {
-    // Magenta and black checks: impossible to mistake for real art.
-    auto tex = std::make_shared<Texture>(64, 64);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            tex->SetPixel(x, y, ((x / 16 + y / 16) % 2) ? Color32{255, 0, 255, 255} : Color32{0, 0, 0, 255});
+    auto tex = std::make_shared<Texture>(64, 64, Checks(64, 64));
     tex->SetName(name);
     tex->placeholder = true;
     return tex;
+}
+
+// The size of a PNG file from its header, without decoding it; false for anything else.
+bool PngSize(const std::string& file, int& w, int& h) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[24] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    for (int i = 0; i < 8; ++i)
+        if (head[i] != kSignature[i]) return false;
+    if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') return false;
+    auto be = [&](int at) {
+        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) | (std::uint32_t{head[at + 2]} << 8) |
+               std::uint32_t{head[at + 3]};
+    };
+    const std::uint32_t bw = be(16), bh = be(20);
+    if (bw == 0 || bh == 0 || bw > 16384 || bh > 16384) return false;
+    w = static_cast<int>(bw);
+    h = static_cast<int>(bh);
+    return true;
 }
 
 std::unordered_map<std::string, SkeletonDataPtr>& SkeletonCache() {
@@ -69,6 +96,20 @@ TexturePtr Resources::LoadTexture(const std::string& path) {
     std::string error;
     if (!SafeResourcePath(path)) {
         error = "not a resource path";
+    } else if (int w = 0, h = 0; ImageCodec::Get() && PngSize(file, w, h)) {
+        // Decoded when first drawn or read; a file that turns out broken then shows the checks.
+        tex = Texture::Deferred(w, h, [file, w, h](std::vector<Color32>& px, bool& placeholder) {
+            std::string why = "no picture decoder installed";
+            ImageCodec* codec = ImageCodec::Get();
+            std::optional<Texture> t = codec ? codec->Load(file, why) : std::nullopt;
+            if (t && t->width() == w && t->height() == h) {
+                px = std::move(t->mutablePixels());
+                return;
+            }
+            Log::Error("picture " + file + ": " + (t ? std::string("its size changed since it was first read") : why));
+            px = Checks(w, h);
+            placeholder = true;
+        });
     } else if (ImageCodec* codec = ImageCodec::Get()) {
         if (auto t = codec->Load(file, error)) tex = std::make_shared<Texture>(std::move(*t));
     } else {
