@@ -48,6 +48,19 @@ TEST_F(DeferredTextureTest, APictureIsDecodedOnFirstReadWithTheFilesPixels) {
     EXPECT_FALSE(tex->placeholder);
 }
 
+// The renderer asks whether a picture hides what lies under it before it reads a pixel: a
+// see-through picture not decoded yet must not answer from its empty pixel list.
+TEST_F(DeferredTextureTest, OpacityIsTheDecodedPicturesOwn) {
+    Texture drawn(2, 2, Color32{10, 20, 30, 255});
+    drawn.SetPixel(1, 1, Color32{0, 0, 0, 0});
+    std::string error;
+    ASSERT_TRUE(codec.SavePng(drawn, dir / "Window.png", error)) << error;
+    TexturePtr tex = Resources::LoadTexture("Window");
+    ASSERT_TRUE(tex->deferred());
+    EXPECT_FALSE(tex->opaque());
+    EXPECT_FALSE(tex->deferred());
+}
+
 TEST_F(DeferredTextureTest, ABrokenBodyBehindAGoodHeaderGivesTheChecksAndOneLogLine) {
     // A PNG signature and header claiming 40 x 30, then nothing a decoder can use.
     const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
