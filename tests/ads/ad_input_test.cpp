@@ -7,6 +7,7 @@
 #include "platform/object/rect_transform.h"
 #include "platform/services/local_ad_service.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "support/ads_scene.h"
 
@@ -75,6 +76,35 @@ TEST_F(AdInputTest, TapsAndTheBackKeyReachOnlyTheAd) {
     Back();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(backs, 1);
+}
+
+// The scenario's `buttons` list names what a tap could reach: only the ad's own buttons
+// while it shows, the panel's again once it has closed.
+TEST_F(AdInputTest, TheTappableButtonsAreTheAdsWhileItShows) {
+    ASSERT_TRUE(configured);
+    world.engine.Steps(2);
+    GameObject* front = FrontButton();
+    EventSystem& events = world.engine.engine().eventSystem();
+    auto paths = [&] {
+        std::vector<std::string> out;
+        for (Button* b : events.TappableButtons(world.scene())) out.push_back(Scene::PathOf(b->gameObject()));
+        return out;
+    };
+    const std::string frontPath = Scene::PathOf(front);
+    EXPECT_EQ(paths(), std::vector<std::string>{frontPath});
+
+    ASSERT_TRUE(network().IsRewardedVideoAvailable());
+    AdManager::Instance()->ShowRewardedVideo(Action([] {}));
+    world.engine.Step();
+    ASSERT_TRUE(network().isShowingFullScreen());
+    front->transform()->SetAsLastSibling();  // even drawn in front of the ad
+    std::vector<std::string> during = paths();
+    ASSERT_FALSE(during.empty()) << "the ad's close button can be tapped";
+    for (const std::string& p : during) EXPECT_NE(p, frontPath);
+
+    Back();
+    world.engine.Steps(2);
+    EXPECT_EQ(paths(), std::vector<std::string>{frontPath});
 }
 
 TEST_F(AdInputTest, AnInterstitialTakesTheBackKeyBeforeItMayClose) {

@@ -102,7 +102,7 @@ bool HeadlessRunner::RunAction(const ScriptAction& a, HeadlessResult& r) {
             return false;
         }
         case ScriptAction::Kind::Buttons: {
-            for (Button* b : EventSystem::TappableButtons(engine_.scene())) {
+            for (Button* b : engine_.eventSystem().TappableButtons(engine_.scene())) {
                 std::string path = Scene::PathOf(b->gameObject());
                 if (opts_.print) opts_.print(path);
                 else std::printf("%s\n", path.c_str());

@@ -62,14 +62,15 @@ Button* EventSystem::ButtonAt(const Scene& scene, Vec2 p) {
     return hit ? hit->GetComponentInParent<Button>() : nullptr;
 }
 
-std::vector<Button*> EventSystem::TappableButtons(const Scene& scene) {
+std::vector<Button*> EventSystem::TappableButtons(const Scene& scene) const {
     std::vector<Button*> all = scene.FindObjectsOfType<Button>(false);  // back to front
     std::vector<Button*> out;
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         Button* b = *it;
         RectTransform* rt = b->gameObject()->rectTransform();
         if (!b->interactable || !b->isActiveAndEnabled() || !rt) continue;
-        if (ButtonAt(scene, rt->WorldRect().Center()) == b) out.push_back(b);
+        GameObject* hit = Hit(scene, rt->WorldRect().Center());  // what a tap there would reach
+        if (hit && hit->GetComponentInParent<Button>() == b) out.push_back(b);
     }
     return out;
 }

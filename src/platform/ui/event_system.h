@@ -47,8 +47,9 @@ public:
     static GameObject* Raycast(const Scene& scene, Vec2 canvasPos);
     static Button* ButtonAt(const Scene& scene, Vec2 canvasPos);
     // Every button a player could press now, front-most first: active, interactable, and the
-    // one that takes a tap at its own centre (nothing in front of it there, no mask hiding it).
-    static std::vector<Button*> TappableButtons(const Scene& scene);
+    // one that takes a tap at its own centre (nothing in front of it there, no mask hiding it,
+    // and inside the modal object while there is one).
+    std::vector<Button*> TappableButtons(const Scene& scene) const;
     void Process(Scene& scene, const std::vector<PointerEvent>& events);
     void Reset() { pressed_ = nullptr; dragging_ = nullptr; dragOwner_ = nullptr; modal_ = nullptr; }
 
