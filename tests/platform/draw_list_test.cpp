@@ -2,6 +2,7 @@
 // background and materials. Output 216 x 384: 0.2 pixels per canvas unit.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/anim/skeleton_view.h"
@@ -215,6 +216,67 @@ TEST_F(DrawListTest, SkeletonSlotsArePicturesInDrawOrder) {
     EXPECT_EQ(list.items[1].bounds, (PixelRect{98, 182, 20, 20}));
     ASSERT_TRUE(list.items[1].sprite && list.items[1].sprite->texture);
     EXPECT_EQ(list.items[1].sprite->texture->GetPixel(0, 0).g, 0);  // the red picture, in front
+}
+
+// A nine-sliced picture: corners at the border's size, edges stretched along their side,
+// borders that do not fit shrunk alike; anything but Sliced (or a picture without a border)
+// draws whole.
+::testing::AssertionResult Near(const Rect& got, const Rect& want) {
+    auto close = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
+    if (close(got.x, want.x) && close(got.y, want.y) && close(got.width, want.width) && close(got.height, want.height))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got {" << got.x << ", " << got.y << ", " << got.width << ", " << got.height
+                                         << "}, want {" << want.x << ", " << want.y << ", " << want.width << ", "
+                                         << want.height << "}";
+}
+
+TEST_F(DrawListTest, ASlicedPictureIsNinePiecesWithCornersOfTheBordersSize) {
+    auto sliced = Sprite::FromTexture(std::make_shared<Texture>(100, 60, Color32{255, 255, 255, 255}));
+    sliced->border = {.left = 20, .bottom = 10, .right = 30, .top = 20};
+    auto plain = Sprite::FromTexture(std::make_shared<Texture>(100, 60, Color32{255, 255, 255, 255}));
+    struct Case {
+        const char* name;
+        Image::Type type;
+        bool bordered;
+        Vec2 size;
+        float perUnit;
+        bool fillCenter;
+        std::size_t pieces;
+        float left, right, bottom, top;  // the corner pieces' sizes
+    };
+    const Case cases[] = {
+        {"sliced", Image::Type::Sliced, true, {400, 200}, 1, true, 9, 20, 30, 10, 20},
+        {"no middle", Image::Type::Sliced, true, {400, 200}, 1, false, 8, 20, 30, 10, 20},
+        {"two pixels a unit", Image::Type::Sliced, true, {400, 200}, 2, true, 9, 10, 15, 5, 10},
+        {"smaller than its borders", Image::Type::Sliced, true, {25, 15}, 1, true, 4, 10, 15, 5, 10},
+        {"simple", Image::Type::Simple, true, {400, 200}, 1, true, 1, 400, 400, 200, 200},
+        {"sliced without a border", Image::Type::Sliced, false, {400, 200}, 1, true, 1, 400, 400, 200, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image* img = Box("Sliced", nullptr, {540, 960}, c.size);
+        img->SetSprite(c.bordered ? sliced : plain);
+        img->type = c.type;
+        img->pixelsPerUnitMultiplier = c.perUnit;
+        img->fillCenter = c.fillCenter;
+        const DrawList& list = Build();
+        ASSERT_EQ(list.items.size(), c.pieces);
+        const Rect whole{-c.size.x / 2, -c.size.y / 2, c.size.x, c.size.y};
+        const DrawItem& first = list.items.front();  // lower-left corner
+        const DrawItem& last = list.items.back();    // upper-right corner
+        EXPECT_EQ(first.kind, DrawKind::Picture);
+        EXPECT_TRUE(Near(first.local, Rect{whole.x, whole.y, c.left, c.bottom}));
+        EXPECT_TRUE(Near(last.local, Rect{whole.x + whole.width - c.right, whole.y + whole.height - c.top, c.right, c.top}));
+        if (c.pieces > 1) {
+            EXPECT_TRUE(Near(first.uv, Rect{0, 0, 0.2f, 10.0f / 60}));
+            EXPECT_TRUE(Near(last.uv, Rect{0.7f, 1 - 20.0f / 60, 0.3f, 20.0f / 60}));
+        }
+        if (c.pieces >= 8) {  // the bottom edge stretches across between its corners
+            EXPECT_TRUE(Near(list.items[1].local, Rect{whole.x + c.left, whole.y, c.size.x - c.left - c.right, c.bottom}));
+            EXPECT_TRUE(Near(list.items[1].uv, Rect{0.2f, 0, 0.5f, 10.0f / 60}));
+        }
+        img->gameObject()->SetActive(false);
+    }
 }
 
 }  // namespace

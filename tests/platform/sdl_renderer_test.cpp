@@ -227,6 +227,41 @@ TEST_F(RenderTest, SpriteRectTintAndAlpha) {
     EXPECT_TRUE(Same(At(880, 960), (Color32{128, 128, 128, 255})));
 }
 
+// A panel picture: red corners, green edges, a blue middle, 20 pixels of border all round.
+// Sliced at any size its corners keep 20 units and only the edges and middle stretch; drawn
+// plain, the corner would spread over a third of the panel.
+TEST_F(RenderTest, ASlicedPictureKeepsItsCornersAtAnySize) {
+    auto tex = std::make_shared<Texture>(60, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) {
+            int edges = (x < 20 || x >= 40) + (y < 20 || y >= 40);
+            tex->SetPixel(x, y, edges == 2 ? Color32{255, 0, 0, 255} : edges == 1 ? Color32{0, 255, 0, 255} : Color32{0, 0, 255, 255});
+        }
+    auto panel = Sprite::FromTexture(tex);
+    panel->border = {20, 20, 20, 20};
+    Image* wide = Box("Wide", nullptr, {540, 500}, {1000, 400}, Color{1, 1, 1, 1});
+    wide->SetSprite(panel);
+    wide->type = Image::Type::Sliced;
+    Image* small = Box("Small", nullptr, {300, 1100}, {300, 300}, Color{1, 1, 1, 1});
+    small->SetSprite(panel);
+    small->type = Image::Type::Sliced;
+    Image* plain = Box("Plain", nullptr, {540, 1600}, {1000, 400}, Color{1, 1, 1, 1});
+    plain->SetSprite(panel);
+    for (int frame = 0; frame < 3; ++frame) {  // stretched pieces are kept resampled from the second
+        Frame();
+        SCOPED_TRACE(frame);
+        const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+        EXPECT_TRUE(Same(At(40 + 8, 300 + 8), red));        // lower-left corner
+        EXPECT_TRUE(Same(At(1040 - 8, 700 - 8), red));      // upper-right corner
+        EXPECT_TRUE(Same(At(40 + 100, 300 + 8), green));    // bottom edge, well past the corner
+        EXPECT_TRUE(Same(At(40 + 8, 500), green));          // left edge
+        EXPECT_TRUE(Same(At(540, 500), blue));
+        EXPECT_TRUE(Same(At(150 + 8, 950 + 8), red));       // the small one's corner: the same size
+        EXPECT_TRUE(Same(At(150 + 100, 950 + 8), green));
+        EXPECT_TRUE(Same(At(40 + 100, 1400 + 8), red));     // plain: the corner stretched a third across
+    }
+}
+
 TEST_F(RenderTest, PicturesDrawnMuchSmallerAreSmoothNotSpeckled) {
     // Single-pixel checks, drawn at a quarter of their size: each output pixel covers four
     // by four of them and shows their mean, still or turned.

@@ -13,11 +13,16 @@
 #include "platform/gfx/image_codec.h"
 #include "platform/object/scene.h"
 #include "platform/res/prefab.h"
+#include "platform/res/sprite_settings.h"
 
 namespace zedu {
 namespace {
 std::unordered_map<std::string, TexturePtr>& TextureCache() {
     static std::unordered_map<std::string, TexturePtr> cache;
+    return cache;
+}
+std::unordered_map<std::string, SpritePtr>& SpriteCache() {
+    static std::unordered_map<std::string, SpritePtr> cache;
     return cache;
 }
 std::map<std::string, PrefabPtr>& Registry() {
@@ -124,7 +129,25 @@ TexturePtr Resources::LoadTexture(const std::string& path) {
     return tex;
 }
 
-SpritePtr Resources::LoadSprite(const std::string& path) { return Sprite::FromTexture(LoadTexture(path), path); }
+SpritePtr Resources::LoadSprite(const std::string& path) {
+    auto& cache = SpriteCache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    SpritePtr sprite = Sprite::FromTexture(LoadTexture(path), path);
+    // The picture's own settings, when it has any: a broken file is logged and the picture
+    // drawn as a plain one.
+    if (Exists(path, ".sprite.json") && !sprite->texture->placeholder) {
+        std::string error;
+        SpriteBorder border;
+        if (auto text = LoadText(path, ".sprite.json");
+            text && ParseSpriteSettings(*text, "content/" + path + ".sprite.json", sprite->texture->width(),
+                                        sprite->texture->height(), border, error))
+            sprite->border = border;
+        else if (!error.empty())
+            Log::Error(error);
+    }
+    cache[path] = sprite;
+    return sprite;
+}
 
 std::optional<std::string> Resources::LoadText(const std::string& path, const std::string& ext) {
     std::string file = FilePath(path, ext);
@@ -212,6 +235,7 @@ PrefabPtr Resources::Load(const std::string& path) {
 
 void Resources::ClearCache() {
     TextureCache().clear();
+    SpriteCache().clear();
     SkeletonCache().clear();
     DocumentCache().clear();
 }

@@ -164,9 +164,14 @@ const PixelSource* SdlTextureCache::Scaled(const TexturePtr& tex, bool grey, con
     }
     // A picture that breathes is scaled again at each new size: every copy gets room for any
     // size up to the picture's own the first time one is made, so those frames never allocate.
+    // (A large picture gets its room copy by copy, as each is first used.)
     const std::size_t room = std::max(static_cast<std::size_t>(w) * h, static_cast<std::size_t>(part.w) * part.h);
-    if (slot->pixels.capacity() < room)
-        for (Entry::ScaledCopy& c : e.scaled) c.pixels.reserve(room);
+    if (slot->pixels.capacity() < room) {
+        if (room * Entry::kScaledCopies <= (std::size_t(1) << 21))
+            for (Entry::ScaledCopy& c : e.scaled) c.pixels.reserve(room);
+        else
+            slot->pixels.reserve(room);
+    }
     SoftRaster::Resample(src, from.x, from.y, from.w, from.h, w, h, slot->pixels);
     slot->size = size;
     slot->version = tex->version();

@@ -82,7 +82,8 @@ private:
             std::vector<std::uint32_t> pixels;
         };
         Level levels[2][kLevels];  // [grey][level - 1]
-        static constexpr int kScaledCopies = 4;
+        // A nine-sliced panel asks for five stretched pieces of one picture a frame.
+        static constexpr int kScaledCopies = 12;
         ScaledCopy scaled[kScaledCopies];
         Size asked[kScaledCopies];  // sizes asked for lately, not yet kept
         std::uint64_t askedFrame[kScaledCopies] = {};

@@ -34,12 +34,48 @@ void Image::SetAlpha(float alpha) {
     color.a = alpha;
 }
 
+// Nine pieces: the corners at the border's size, the edges stretched along their side and
+// the middle both ways. A rectangle smaller than its two borders shrinks them alike, so the
+// corners still meet.
+void Image::AddSliced(DrawListBuilder& list, const Affine& m, Rect local, const Sprite& sp) const {
+    const float w = sp.rect.width, h = sp.rect.height;
+    const SpriteBorder& b = sp.border;
+    float perUnit = std::isfinite(pixelsPerUnitMultiplier) && pixelsPerUnitMultiplier > 0.01f ? pixelsPerUnitMultiplier : 1;
+    float left = b.left / perUnit, right = b.right / perUnit, bottom = b.bottom / perUnit, top = b.top / perUnit;
+    if (float across = left + right; across > local.width && across > 0) {
+        float k = local.width / across;
+        left *= k;
+        right *= k;
+    }
+    if (float up = bottom + top; up > local.height && up > 0) {
+        float k = local.height / up;
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {local.x, local.x + left, local.x + local.width - right, local.x + local.width};
+    const float ys[4] = {local.y, local.y + bottom, local.y + local.height - top, local.y + local.height};
+    const float us[4] = {0, b.left / w, 1 - b.right / w, 1};
+    const float vs[4] = {0, b.bottom / h, 1 - b.top / h, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !fillCenter) continue;
+            Rect piece{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            Rect uv{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            if (piece.width <= 0 || piece.height <= 0 || uv.width <= 0 || uv.height <= 0) continue;
+            list.Picture(sp, m, piece, color, uv);
+        }
+}
+
 void Image::AddDraws(DrawListBuilder& list, const DrawContext& at) {
     if (at.maskGraphicHidden) return;
     list.SetMaterial(&renderMaterial());
     const Affine& m = at.toPixels;
     const Sprite* sp = sprite_.get();
     Rect local = at.rect;
+    if (type == Type::Sliced && sp && sp->border.any() && sp->rect.width > 0 && sp->rect.height > 0) {
+        AddSliced(list, m, local, *sp);
+        return;
+    }
     if (sp && preserveAspect && sp->rect.width > 0 && sp->rect.height > 0 && local.width > 0 && local.height > 0) {
         float k = std::min(local.width / sp->rect.width, local.height / sp->rect.height);
         float w = sp->rect.width * k, h = sp->rect.height * k;

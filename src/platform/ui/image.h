@@ -17,6 +17,10 @@ public:
     bool preserveAspect = false;
     // Rounded corners in canvas units, drawn by the renderer (0 = square).
     float cornerRadius = 0;
+    // Sliced images: whether the middle piece is drawn, and how many picture pixels make one
+    // canvas unit of the border (2 draws a picture's corners at half their size).
+    bool fillCenter = true;
+    float pixelsPerUnitMultiplier = 1;
 
     template <class V>
     void Fields(V& v) {
@@ -28,6 +32,8 @@ public:
         v("fillClockwise", fillClockwise);
         v("preserveAspect", preserveAspect);
         v("cornerRadius", cornerRadius);
+        v("fillCenter", fillCenter);
+        v("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
     }
 
     const SpritePtr& sprite() const { return sprite_; }
@@ -47,6 +53,8 @@ public:
     void Update() override;
 
 private:
+    void AddSliced(DrawListBuilder& list, const Affine& m, Rect local, const Sprite& sp) const;
+
     SpritePtr sprite_;
     float fadeFrom_ = 1, fadeTo_ = 1, fadeDuration_ = 0, fadeElapsed_ = 0;
     bool fading_ = false, fadeUnscaled_ = false;
