@@ -171,10 +171,22 @@ Canvas IconPlay() {
     return c;
 }
 
-bool Save(const Canvas& c, const std::filesystem::path& file) {
+// Nine-slicing borders in pixels: the corners (and the current level's star) never stretch.
+struct Border {
+    int left = 0, bottom = 0, right = 0, top = 0;
+    bool any() const { return left || bottom || right || top; }
+};
+const Border kTileBorder{66, 78, 66, 66};
+const Border kRibbonBorder{250, 0, 250, 0};  // the tails keep their shape; the band stretches
+
+bool Save(const Canvas& c, const std::filesystem::path& file, const Border& border = {}) {
     std::string err;
     if (!c.Save(file.string(), err)) {
         std::fprintf(stderr, "art_campaign: %s: %s\n", file.string().c_str(), err.c_str());
+        return false;
+    }
+    if (border.any() && !SaveBorder(file.string(), border.left, border.bottom, border.right, border.top, err)) {
+        std::fprintf(stderr, "art_campaign: %s\n", err.c_str());
         return false;
     }
     std::printf("art_campaign: wrote %s (%d x %d)\n", file.string().c_str(), c.width(), c.height());
@@ -186,11 +198,11 @@ bool Save(const Canvas& c, const std::filesystem::path& file) {
 int main(int argc, char** argv) {
     std::filesystem::path dir = std::filesystem::path(argc > 1 ? argv[1] : ZEDU_CONTENT_DIR) / "UI" / "Campaign";
     bool ok = true;
-    ok &= Save(LevelNormal(), dir / "LevelNormal.png");
-    ok &= Save(LevelCurrent(), dir / "LevelCurrent.png");
-    ok &= Save(LevelLocked(), dir / "LevelLocked.png");
+    ok &= Save(LevelNormal(), dir / "LevelNormal.png", kTileBorder);
+    ok &= Save(LevelCurrent(), dir / "LevelCurrent.png", kTileBorder);
+    ok &= Save(LevelLocked(), dir / "LevelLocked.png", kTileBorder);
     ok &= Save(Lock(), dir / "Lock.png");
-    ok &= Save(Ribbon(), dir / "Ribbon.png");
+    ok &= Save(Ribbon(), dir / "Ribbon.png", kRibbonBorder);
     ok &= Save(Rays(), dir / "Rays.png");
     ok &= Save(SwitchTrack(kMint, kMintShade), dir / "SwitchOn.png");
     ok &= Save(SwitchTrack(kDuskLight, kDusk), dir / "SwitchOff.png");

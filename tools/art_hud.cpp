@@ -32,6 +32,7 @@ Canvas Badge(Rgba face, bool tick) {
 }
 
 // The frame round a picked card (cards are 300 x 300 with corners of 40).
+constexpr int kBorderSlice = 72;  // the rounded corner and the ring's width, with room
 Canvas Border(Rgba color) {
     Canvas c(320, 320);
     c.Fill(Rim(RoundBox({160, 160}, 292, 292, 44), 18), color);
@@ -52,10 +53,14 @@ Canvas Disc() {
     return c;
 }
 
-bool Save(const Canvas& c, const std::filesystem::path& file) {
+bool Save(const Canvas& c, const std::filesystem::path& file, int border = 0) {
     std::string err;
     if (!c.Save(file.string(), err)) {
         std::fprintf(stderr, "art_hud: %s: %s\n", file.string().c_str(), err.c_str());
+        return false;
+    }
+    if (border > 0 && !SaveBorder(file.string(), border, border, border, border, err)) {
+        std::fprintf(stderr, "art_hud: %s\n", err.c_str());
         return false;
     }
     std::printf("art_hud: wrote %s (%d x %d)\n", file.string().c_str(), c.width(), c.height());
@@ -70,8 +75,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     ok &= Save(Badge(kRight, true), game / "ResultRight.png");
     ok &= Save(Badge(kWrong, false), game / "ResultWrong.png");
-    ok &= Save(Border(kRight), game / "BorderRight.png");
-    ok &= Save(Border(kWrong), game / "BorderWrong.png");
+    ok &= Save(Border(kRight), game / "BorderRight.png", kBorderSlice);
+    ok &= Save(Border(kWrong), game / "BorderWrong.png", kBorderSlice);
     ok &= Save(NodeRing(), game / "NodeRing.png");
     ok &= Save(Disc(), game / "Disc.png");
     return ok ? 0 : 1;

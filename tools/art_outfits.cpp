@@ -50,6 +50,16 @@ void Save(const Canvas& c, const std::string& path) {
     }
 }
 
+// A picture that is nine-sliced: its corners (pixels from each side) never stretch.
+void SaveSliced(const Canvas& c, const std::string& path, int left, int bottom, int right, int top) {
+    Save(c, path);
+    std::string err;
+    if (!SaveBorder((g_content / (path + ".png")).string(), left, bottom, right, top, err)) {
+        std::fprintf(stderr, "art_outfits: %s\n", err.c_str());
+        g_ok = false;
+    }
+}
+
 // Picture pixels of a part, shifted by `o` (its top-left on the canvas it is drawn into).
 V At(V o, float x, float y) { return {o.x + x, o.y + y}; }
 
@@ -307,7 +317,7 @@ void WardrobePictures() {
         c.Fill(RoundBox({130, 156}, 252, 300, 40), face);
         if (ring.a > 0) c.Fill(Subtract(RoundBox({130, 156}, 252, 300, 40), RoundBox({130, 156}, 236, 284, 32)), ring);
         c.Fill(RoundBox({130, 118}, 212, 196, 30), Alpha(kWhite, 0.55f));  // the icon's well
-        Save(c, dir + name);
+        SaveSliced(c, dir + name, 56, 68, 56, 56);
     };
     card("CardNormal", kCream, kCreamShade, {});
     card("CardSelect", Hex(0xDDF7EC), kMintShade, kMint);
@@ -316,13 +326,13 @@ void WardrobePictures() {
         Shape frame = Subtract(RoundBox({140, 170}, 276, 336, 50), RoundBox({140, 170}, 252, 312, 40));
         c.Fill(frame, kSun);
         c.Fill(Subtract(RoundBox({140, 170}, 268, 328, 46), RoundBox({140, 170}, 260, 320, 42)), kSunLight);
-        Save(c, dir + "Frame");
+        SaveSliced(c, dir + "Frame", 56, 56, 56, 56);
     }
     auto tab = [&](const char* name, Rgba face, Rgba lip) {
         Canvas c(300, 150);
         c.Fill(RoundBox({150, 80}, 292, 136, 50), lip);
         c.Fill(RoundBox({150, 72}, 292, 136, 50), face);
-        Save(c, dir + name);
+        SaveSliced(c, dir + name, 56, 64, 56, 56);
     };
     tab("TabNormal", kDusk, Hex(0x2E2656));
     tab("TabSelect", kSun, kSunShade);

@@ -1,5 +1,6 @@
 // Generates the UI pictures under content/UI/: the screens' night-sky background, the logo's
-// parts (Zedu, Duzozi, a moon and a star) and the window icon.
+// parts (Zedu, Duzozi, a moon and a star), the window icon, and the nine-sliced white shapes
+// that panels and buttons of every colour and size are drawn with (UI/Theme/).
 //
 //   tool_art_ui [content-folder]     (default: the project's content/)
 #include <cmath>
@@ -81,10 +82,36 @@ Canvas Icon() {
     return c;
 }
 
-bool Save(const Canvas& c, const std::filesystem::path& file) {
+// White, for the image's colour to tint exactly to the palette: a panel's rounded rectangle
+// (corners of 48 pixels, scaled to the radius asked for) and a button's pill (ends of 100,
+// shrunk to half its height however tall it is). Nine-sliced, so any size keeps its corners.
+constexpr int kPanelSize = 128, kPanelRadius = 48, kPanelBorder = 56;
+constexpr int kPillSize = 204, kPillBorder = 101;
+
+Canvas PanelShape() {
+    const float n = kPanelSize;
+    Canvas c(kPanelSize, kPanelSize);
+    c.Fill(RoundBox({n / 2, n / 2}, n, n, kPanelRadius), Hex(0xFFFFFF));
+    c.BleedEdges();
+    return c;
+}
+
+Canvas PillShape() {
+    const float n = kPillSize;
+    Canvas c(kPillSize, kPillSize);
+    c.Fill(RoundBox({n / 2, n / 2}, n, n, n / 2), Hex(0xFFFFFF));
+    c.BleedEdges();
+    return c;
+}
+
+bool Save(const Canvas& c, const std::filesystem::path& file, int border = 0) {
     std::string err;
     if (!c.Save(file.string(), err)) {
         std::fprintf(stderr, "art_ui: %s: %s\n", file.string().c_str(), err.c_str());
+        return false;
+    }
+    if (border > 0 && !SaveBorder(file.string(), border, border, border, border, err)) {
+        std::fprintf(stderr, "art_ui: %s\n", err.c_str());
         return false;
     }
     std::printf("art_ui: wrote %s (%d x %d)\n", file.string().c_str(), c.width(), c.height());
@@ -103,5 +130,7 @@ int main(int argc, char** argv) {
     ok &= Save(StarPicture(), ui / "Logo" / "Star.png");
     ok &= Save(Moon(), ui / "Logo" / "Moon.png");
     ok &= Save(Icon(), ui / "Icon.png");
+    ok &= Save(PanelShape(), ui / "Theme" / "Panel.png", kPanelBorder);
+    ok &= Save(PillShape(), ui / "Theme" / "Pill.png", kPillBorder);
     return ok ? 0 : 1;
 }

@@ -63,6 +63,7 @@ GameObject* BuildLevelButton(Scene& s, Transform* parent) {
     root->rectTransform()->Place({0.5f, 1}, {0, 0}, kLevelButton);
     auto* image = root->AddComponent<Image>();
     image->SetSprite(theme::Picture("UI/Campaign/LevelLocked"));  // a locked level keeps this look
+    image->type = Image::Type::Sliced;
     image->raycastTarget = true;
     root->AddComponent<Button>();
     Label* label = theme::MakeLabel(s, root->transform(), "Label", "", {{0.5f, 0.5f}, {0, 8}, {190, 150}}, 80, theme::kInk,
@@ -245,6 +246,7 @@ void BuildWin(SceneContext& ctx) {
     ribbon->rectTransform()->Place({0.5f, 0.5f}, {0, 520}, {1080, 240});
     auto* ribbonImage = ribbon->AddComponent<Image>();
     ribbonImage->SetSprite(theme::Picture("UI/Campaign/Ribbon"));
+    ribbonImage->type = Image::Type::Sliced;
     ribbon->AddComponent<ClipPlayer>()->AddClip(RibbonInClip());
     win->ribbonLabel = theme::MakeLabel(s, ribbon->transform(), "Label", UIWin::kComplete, {{0.5f, 0.5f}, {0, 14}, {900, 140}},
                                         48, theme::kCream, TextAlign::Center, true);

@@ -76,7 +76,7 @@ UIButtonChoice* MakeChoiceButton(Scene& s, Transform* parent, int index) {
     root->rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {kCard, kCard});
     auto* lip = root->AddComponent<Image>();
     lip->color = theme::kCreamShade;
-    lip->cornerRadius = kCardRadius;
+    theme::Round(lip, kCardRadius);
     lip->raycastTarget = true;
     root->AddComponent<Button>();
 
@@ -84,12 +84,13 @@ UIButtonChoice* MakeChoiceButton(Scene& s, Transform* parent, int index) {
     face->rectTransform()->Stretch({0, theme::kLip}, {0, 0});
     auto* faceImage = face->AddComponent<Image>();
     faceImage->color = theme::kCream;
-    faceImage->cornerRadius = kCardRadius;
+    theme::Round(faceImage, kCardRadius);
 
     Image* icon = MakePicture(s, root->transform(), "Icon", {{0.5f, 0.5f}, {0, theme::kLip * 0.5f}, {220, 220}}, nullptr);
     icon->preserveAspect = true;
     Image* border = MakePicture(s, root->transform(), "Border", {{0.5f, 0.5f}, {0, 0}, {kCard + 20, kCard + 20}},
                                 theme::Picture("UI/Game/BorderWrong"));
+    border->type = Image::Type::Sliced;
     border->color.a = 0;
     Image* state = MakePicture(s, root->transform(), "State", {{1, 1}, {-28, -28}, {112, 112}},
                                theme::Picture("UI/Game/ResultWrong"));

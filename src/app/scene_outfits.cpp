@@ -37,6 +37,7 @@ GameObject* BuildSkinCard(Scene& s, Transform* parent) {
     root->rectTransform()->Place({0.5f, 0.5f}, {0, 0}, kCard);
     auto* back = root->AddComponent<Image>();
     back->SetSprite(theme::Picture("UI/Wardrobe/CardNormal"));
+    back->type = Image::Type::Sliced;
     back->raycastTarget = true;
     root->AddComponent<Button>();
     auto* card = root->AddComponent<UISkinCard>();
@@ -64,6 +65,7 @@ Button* MakeTab(Scene& s, Transform* parent, int index, const char* icon, const 
     tab->rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {300, 150});
     auto* image = tab->AddComponent<Image>();
     image->SetSprite(theme::Picture("UI/Wardrobe/TabNormal"));
+    image->type = Image::Type::Sliced;
     image->raycastTarget = true;
     auto* button = tab->AddComponent<Button>();
     MakePicture(s, tab->transform(), "Icon", {{0, 0.5f}, {78, 6}, {80, 80}}, icon);
@@ -151,7 +153,9 @@ void BuildOutfitPanels(SceneContext& ctx) {
     // The selection frame, moved onto the selected card.
     GameObject* frame = s.CreateUIObject("SelectBorder", content->transform());
     frame->rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {280, 340});
-    frame->AddComponent<Image>()->SetSprite(theme::Picture("UI/Wardrobe/Frame"));
+    auto* frameImage = frame->AddComponent<Image>();
+    frameImage->SetSprite(theme::Picture("UI/Wardrobe/Frame"));
+    frameImage->type = Image::Type::Sliced;
     frame->SetActive(false);
     wardrobe->selectBorder = frame->rectTransform();
 

@@ -15,7 +15,23 @@ GameObject* Make(Scene& s, Transform* parent, const std::string& name, const Pla
     return go;
 }
 
+// Panels and buttons are drawn with white nine-sliced shapes tinted by their colour, so that
+// any size keeps its rounded corners: the panel shape's corners are 48 pixels, scaled to the
+// radius asked for; a pill's ends shrink to half its height. Without the pictures they are
+// drawn as plain rounded fills.
+constexpr float kPanelShapeRadius = 48;
+
 }  // namespace
+
+void Round(Image* img, float radius) {
+    img->cornerRadius = radius;
+    if (radius <= 0) return;
+    const char* shape = radius >= kRadiusPill ? "UI/Theme/Pill" : "UI/Theme/Panel";
+    if (!Resources::Exists(shape, ".png")) return;
+    img->SetSprite(Picture(shape));
+    img->type = Image::Type::Sliced;
+    img->pixelsPerUnitMultiplier = radius >= kRadiusPill ? 1 : kPanelShapeRadius / radius;
+}
 
 ButtonColors ColorsOf(ButtonStyle style) {
     switch (style) {
@@ -50,13 +66,13 @@ GameObject* MakePanel(Scene& s, Transform* parent, const std::string& name, cons
     GameObject* root = Make(s, parent, name, at);
     auto* lip = root->AddComponent<Image>();
     lip->color = ShadeOf(face);
-    lip->cornerRadius = radius;
+    Round(lip, radius);
     lip->raycastTarget = true;  // a panel is solid: taps on it do not fall through
     GameObject* faceGo = s.CreateUIObject("Face", root->transform());
     faceGo->rectTransform()->Stretch({0, kLip}, {0, 0});
     auto* img = faceGo->AddComponent<Image>();
     img->color = face;
-    img->cornerRadius = radius;
+    Round(img, radius);
     return root;
 }
 
@@ -82,14 +98,14 @@ static Button* MakeLippedButton(Scene& s, Transform* parent, const std::string& 
     GameObject* root = Make(s, parent, name, at);
     auto* lip = root->AddComponent<Image>();
     lip->color = c.lip;
-    lip->cornerRadius = radius;
+    Round(lip, radius);
     lip->raycastTarget = true;
     auto* button = root->AddComponent<Button>();
     GameObject* face = s.CreateUIObject("Face", root->transform());
     face->rectTransform()->Stretch({0, kLip}, {0, 0});
     auto* faceImg = face->AddComponent<Image>();
     faceImg->color = c.face;
-    faceImg->cornerRadius = radius;
+    Round(faceImg, radius);
     GameObject* labelGo = s.CreateUIObject("Label", root->transform());
     labelGo->rectTransform()->Stretch({kSpaceS, kLip}, {-kSpaceS, 0});
     auto* label = labelGo->AddComponent<Label>();

@@ -104,6 +104,9 @@ struct Place {
 
 // A flat shape: a rounded rectangle when `radius` > 0. Takes no taps.
 Image* MakeShape(Scene& s, Transform* parent, const std::string& name, const Place& at, Color color, float radius = 0);
+// Gives an image the theme's rounded look at `radius` (kRadiusPill: round ends): the white
+// nine-sliced panel or pill shape, tinted by the image's colour, so any size keeps its corners.
+void Round(Image* img, float radius);
 // A rounded panel with its lip: the returned object's image is the lip, its first child
 // "Face" the surface. Put the panel's content under the returned object.
 GameObject* MakePanel(Scene& s, Transform* parent, const std::string& name, const Place& at, Color face = kCream,

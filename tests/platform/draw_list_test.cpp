@@ -219,7 +219,7 @@ TEST_F(DrawListTest, SkeletonSlotsArePicturesInDrawOrder) {
 }
 
 // A nine-sliced picture: corners at the border's size, edges stretched along their side,
-// borders that do not fit shrunk alike; anything but Sliced (or a picture without a border)
+// borders that do not fit shrunk alike both ways (the corners keep their shape); anything but Sliced (or a picture without a border)
 // draws whole.
 ::testing::AssertionResult Near(const Rect& got, const Rect& want) {
     auto close = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
@@ -249,6 +249,7 @@ TEST_F(DrawListTest, ASlicedPictureIsNinePiecesWithCornersOfTheBordersSize) {
         {"no middle", Image::Type::Sliced, true, {400, 200}, 1, false, 8, 20, 30, 10, 20},
         {"two pixels a unit", Image::Type::Sliced, true, {400, 200}, 2, true, 9, 10, 15, 5, 10},
         {"smaller than its borders", Image::Type::Sliced, true, {25, 15}, 1, true, 4, 10, 15, 5, 10},
+        {"too low for its borders", Image::Type::Sliced, true, {400, 15}, 1, true, 6, 10, 15, 5, 10},
         {"simple", Image::Type::Simple, true, {400, 200}, 1, true, 1, 400, 400, 200, 200},
         {"sliced without a border", Image::Type::Sliced, false, {400, 200}, 1, true, 1, 400, 400, 200, 200},
     };

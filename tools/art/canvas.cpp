@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/sdl/sdl_image_codec.h"
 
@@ -233,6 +234,32 @@ void Canvas::Over(int x, int y, Rgba c, float cover) {
     d.a = outA;
 }
 
+void Canvas::BleedEdges(int passes) {
+    for (int pass = 0; pass < passes; ++pass) {
+        std::vector<Rgba> next = px_;
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                Rgba& out = next[static_cast<std::size_t>(y) * w_ + x];
+                if (px_[static_cast<std::size_t>(y) * w_ + x].a > 0) continue;
+                float r = 0, g = 0, b = 0, weight = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w_ || ny >= h_) continue;
+                        const Rgba& n = px_[static_cast<std::size_t>(ny) * w_ + nx];
+                        // A pixel bled in an earlier pass carries colour with no cover: count it lightly.
+                        float k = n.a > 0 ? n.a : (n.r + n.g + n.b > 0 ? 0.01f : 0);
+                        r += n.r * k;
+                        g += n.g * k;
+                        b += n.b * k;
+                        weight += k;
+                    }
+                if (weight > 0) out = {r / weight, g / weight, b / weight, 0};
+            }
+        px_ = std::move(next);
+    }
+}
+
 Texture Canvas::ToTexture() const {
     Texture t(w_, h_);
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
@@ -250,6 +277,20 @@ bool Canvas::Save(const std::string& file, std::string& error) const {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     SdlImageCodec codec;
     return codec.SavePng(ToTexture(), file, error);
+}
+
+bool SaveBorder(const std::string& pngFile, int left, int bottom, int right, int top, std::string& error) {
+    std::filesystem::path path(pngFile);
+    path.replace_extension(".sprite.json");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << "{\"border\": {\"left\": " << left << ", \"bottom\": " << bottom << ", \"right\": " << right
+        << ", \"top\": " << top << "}}\n";
+    out.close();
+    if (!out) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
 }
 
 // ---- random ---------------------------------------------------------------------------

@@ -102,6 +102,10 @@ public:
     // A soft round glow fading out from the centre.
     void Glow(V c, float r, Rgba color);
 
+    // Gives the see-through pixels next to the drawing its colour (`passes` pixels out), so
+    // that a picture scaled down or smoothed blends its edge with its own colour, not black.
+    void BleedEdges(int passes = 2);
+
     Texture ToTexture() const;
     // Writes the picture as a PNG through the engine's image codec; creates the folder.
     bool Save(const std::string& file, std::string& error) const;
@@ -113,6 +117,10 @@ private:
     V origin_;
     std::vector<Rgba> px_;
 };
+
+// Writes the settings file beside a picture (Name.png -> Name.sprite.json) that makes it
+// nine-sliced: the borders in pixels, bottom being the picture's lowest rows.
+bool SaveBorder(const std::string& pngFile, int left, int bottom, int right, int top, std::string& error);
 
 // A small generator whose sequence is the same on every machine.
 class Rng {

@@ -168,7 +168,10 @@ const PixelSource* SdlTextureCache::Scaled(const TexturePtr& tex, bool grey, con
     const std::size_t room = std::max(static_cast<std::size_t>(w) * h, static_cast<std::size_t>(part.w) * part.h);
     if (slot->pixels.capacity() < room) {
         if (room * Entry::kScaledCopies <= (std::size_t(1) << 21))
-            for (Entry::ScaledCopy& c : e.scaled) c.pixels.reserve(room);
+            for (Entry::ScaledCopy& c : e.scaled) {
+                c.pixels.reserve(room);
+                c.source.pixels = c.pixels.data();  // a copy kept before has moved with its pixels
+            }
         else
             slot->pixels.reserve(room);
     }

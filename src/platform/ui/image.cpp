@@ -35,23 +35,21 @@ void Image::SetAlpha(float alpha) {
 }
 
 // Nine pieces: the corners at the border's size, the edges stretched along their side and
-// the middle both ways. A rectangle smaller than its two borders shrinks them alike, so the
-// corners still meet.
+// the middle both ways. A rectangle smaller than its two borders shrinks all four alike, so
+// the corners still meet and keep their shape.
 void Image::AddSliced(DrawListBuilder& list, const Affine& m, Rect local, const Sprite& sp) const {
     const float w = sp.rect.width, h = sp.rect.height;
     const SpriteBorder& b = sp.border;
     float perUnit = std::isfinite(pixelsPerUnitMultiplier) && pixelsPerUnitMultiplier > 0.01f ? pixelsPerUnitMultiplier : 1;
     float left = b.left / perUnit, right = b.right / perUnit, bottom = b.bottom / perUnit, top = b.top / perUnit;
-    if (float across = left + right; across > local.width && across > 0) {
-        float k = local.width / across;
-        left *= k;
-        right *= k;
-    }
-    if (float up = bottom + top; up > local.height && up > 0) {
-        float k = local.height / up;
-        bottom *= k;
-        top *= k;
-    }
+    // Shrunk alike both ways, so a corner keeps its shape (a pill's end stays a half circle).
+    float k = 1;
+    if (float across = left + right; across > local.width && across > 0) k = std::min(k, local.width / across);
+    if (float up = bottom + top; up > local.height && up > 0) k = std::min(k, local.height / up);
+    left *= k;
+    right *= k;
+    bottom *= k;
+    top *= k;
     const float xs[4] = {local.x, local.x + left, local.x + local.width - right, local.x + local.width};
     const float ys[4] = {local.y, local.y + bottom, local.y + local.height - top, local.y + local.height};
     const float us[4] = {0, b.left / w, 1 - b.right / w, 1};
