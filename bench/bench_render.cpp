@@ -1,5 +1,5 @@
 // Frame cost (update plus render) with the offscreen software renderer at 540 x 960: the
-// loading screen, and a busy screen of 200 images and 50 labels. Text that does not change
+// loading screen, the settings over the home screen, a shipped level, and a busy screen of 200 images and 50 labels. Text that does not change
 // must cost no rasterisation after its first frame ("raster/frame" stays 0). Also the scene
 // walk alone: the loading screen into its draw list.
 #include <benchmark/benchmark.h>
@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/scene_parts.h"
+#include "audio/ui_setting.h"
 #include "campaign/game_manager.h"
 #include "core/ui_loading.h"
 #include "platform/gfx/texture.h"
@@ -62,6 +63,21 @@ void BM_ShippedLevelFrame(benchmark::State& state) {
     t.engine().SetRenderer(nullptr);
 }
 BENCHMARK(BM_ShippedLevelFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The settings panel open over the home screen: panels and buttons of the theme (each a lip
+// and a face), the level behind them, drawn into a 540 x 960 picture.
+void BM_SettingsOverHomeFrame(benchmark::State& state) {
+    test::TestEngine t;
+    auto r = Offscreen();
+    t.engine().SetRenderer(r.get());
+    BuildGameScene(t.scene());
+    t.RunFor(4.0f);  // past the loading screen: the home screen
+    if (UISetting* setting = UIManager::Get<UISetting>()) setting->Open();
+    t.RunFor(1.0f);
+    RunFrames(state, t, *r);
+    t.engine().SetRenderer(nullptr);
+}
+BENCHMARK(BM_SettingsOverHomeFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_LoadingScreenDrawList(benchmark::State& state) {
     test::TestEngine t;

@@ -261,11 +261,17 @@ TEST_F(DrawListTest, ASlicedPictureIsNinePiecesWithCornersOfTheBordersSize) {
         img->pixelsPerUnitMultiplier = c.perUnit;
         img->fillCenter = c.fillCenter;
         const DrawList& list = Build();
-        ASSERT_EQ(list.items.size(), c.pieces);
+        ASSERT_EQ(list.items.size(), 1u) << "one picture, cut by the renderer";
+        const DrawItem& item = list.items[0];
+        EXPECT_EQ(item.kind, DrawKind::Picture);
+        EXPECT_EQ(item.sliced, c.pieces > 1);
+        SlicePiece pieces[9];
+        const int n = item.sliced ? SlicePieces(item, pieces) : 1;
+        if (!item.sliced) pieces[0] = {item.local, item.uv};
+        ASSERT_EQ(n, static_cast<int>(c.pieces));
         const Rect whole{-c.size.x / 2, -c.size.y / 2, c.size.x, c.size.y};
-        const DrawItem& first = list.items.front();  // lower-left corner
-        const DrawItem& last = list.items.back();    // upper-right corner
-        EXPECT_EQ(first.kind, DrawKind::Picture);
+        const SlicePiece& first = pieces[0];      // lower-left corner
+        const SlicePiece& last = pieces[n - 1];   // upper-right corner
         EXPECT_TRUE(Near(first.local, Rect{whole.x, whole.y, c.left, c.bottom}));
         EXPECT_TRUE(Near(last.local, Rect{whole.x + whole.width - c.right, whole.y + whole.height - c.top, c.right, c.top}));
         if (c.pieces > 1) {
@@ -273,8 +279,8 @@ TEST_F(DrawListTest, ASlicedPictureIsNinePiecesWithCornersOfTheBordersSize) {
             EXPECT_TRUE(Near(last.uv, Rect{0.7f, 1 - 20.0f / 60, 0.3f, 20.0f / 60}));
         }
         if (c.pieces >= 8) {  // the bottom edge stretches across between its corners
-            EXPECT_TRUE(Near(list.items[1].local, Rect{whole.x + c.left, whole.y, c.size.x - c.left - c.right, c.bottom}));
-            EXPECT_TRUE(Near(list.items[1].uv, Rect{0.2f, 0, 0.5f, 10.0f / 60}));
+            EXPECT_TRUE(Near(pieces[1].local, Rect{whole.x + c.left, whole.y, c.size.x - c.left - c.right, c.bottom}));
+            EXPECT_TRUE(Near(pieces[1].uv, Rect{0.2f, 0, 0.5f, 10.0f / 60}));
         }
         img->gameObject()->SetActive(false);
     }

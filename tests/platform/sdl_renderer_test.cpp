@@ -228,8 +228,9 @@ TEST_F(RenderTest, SpriteRectTintAndAlpha) {
 }
 
 // A panel picture: red corners, green edges, a blue middle, 20 pixels of border all round.
-// Sliced at any size its corners keep 20 units and only the edges and middle stretch; drawn
-// plain, the corner would spread over a third of the panel.
+// Sliced at any size its corners keep 20 units and only the edges and middle stretch (drawn
+// piece by piece the first frame, then from the copy kept at its size); drawn plain, the
+// corner would spread over a third of the panel.
 TEST_F(RenderTest, ASlicedPictureKeepsItsCornersAtAnySize) {
     auto tex = std::make_shared<Texture>(60, 60);
     for (int y = 0; y < 60; ++y)
@@ -242,9 +243,10 @@ TEST_F(RenderTest, ASlicedPictureKeepsItsCornersAtAnySize) {
     Image* wide = Box("Wide", nullptr, {540, 500}, {1000, 400}, Color{1, 1, 1, 1});
     wide->SetSprite(panel);
     wide->type = Image::Type::Sliced;
-    Image* small = Box("Small", nullptr, {300, 1100}, {300, 300}, Color{1, 1, 1, 1});
+    Image* small = Box("Small", nullptr, {300, 1100}, {300, 300}, Color{0.5f, 0.5f, 0.5f, 1});  // tinted, hollow
     small->SetSprite(panel);
     small->type = Image::Type::Sliced;
+    small->fillCenter = false;
     Image* plain = Box("Plain", nullptr, {540, 1600}, {1000, 400}, Color{1, 1, 1, 1});
     plain->SetSprite(panel);
     for (int frame = 0; frame < 3; ++frame) {  // stretched pieces are kept resampled from the second
@@ -256,8 +258,10 @@ TEST_F(RenderTest, ASlicedPictureKeepsItsCornersAtAnySize) {
         EXPECT_TRUE(Same(At(40 + 100, 300 + 8), green));    // bottom edge, well past the corner
         EXPECT_TRUE(Same(At(40 + 8, 500), green));          // left edge
         EXPECT_TRUE(Same(At(540, 500), blue));
-        EXPECT_TRUE(Same(At(150 + 8, 950 + 8), red));       // the small one's corner: the same size
-        EXPECT_TRUE(Same(At(150 + 100, 950 + 8), green));
+        const Color32 darkRed{128, 0, 0, 255}, darkGreen{0, 128, 0, 255};
+        EXPECT_TRUE(Same(At(150 + 8, 950 + 8), darkRed));   // the small one's corner: the same size
+        EXPECT_TRUE(Same(At(150 + 100, 950 + 8), darkGreen));
+        EXPECT_TRUE(Same(At(300, 1100), kBackground));       // and no middle
         EXPECT_TRUE(Same(At(40 + 100, 1400 + 8), red));     // plain: the corner stretched a third across
     }
 }

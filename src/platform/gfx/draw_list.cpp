@@ -32,4 +32,24 @@ int PixelRect::Outside(const PixelRect& outer, const PixelRect& hole, PixelRect 
     return n;
 }
 
+int SlicePieces(const DrawItem& item, SlicePiece out[9]) {
+    const Rect& r = item.local;
+    const SliceInsets& b = item.slice;
+    const SliceInsets& u = item.sliceUv;
+    const float xs[4] = {r.x, r.x + b.left, r.x + r.width - b.right, r.x + r.width};
+    const float ys[4] = {r.y, r.y + b.bottom, r.y + r.height - b.top, r.y + r.height};
+    const float us[4] = {0, u.left, 1 - u.right, 1};
+    const float vs[4] = {0, u.bottom, 1 - u.top, 1};
+    int n = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !item.sliceCenter) continue;
+            SlicePiece p{{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
+                         {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}};
+            if (p.local.width <= 0 || p.local.height <= 0 || p.uv.width <= 0 || p.uv.height <= 0) continue;
+            out[n++] = p;
+        }
+    return n;
+}
+
 }  // namespace zedu

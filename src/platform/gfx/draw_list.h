@@ -29,6 +29,12 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// The widths of a nine-sliced picture's borders, in whatever unit the field says.
+struct SliceInsets {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    friend bool operator==(const SliceInsets&, const SliceInsets&) = default;
+};
+
 enum class DrawKind : std::uint8_t {
     Fill,         // a solid quad
     RoundedFill,  // a solid quad with round corners (`radius`)
@@ -45,6 +51,12 @@ struct DrawItem {
     Affine toPixels;         // local units to output pixels (y down)
     Rect local;              // the quad in local units (y up)
     Rect uv{0, 0, 1, 1};     // Picture: the part of the sprite, fractions from its lower-left
+    // Picture, nine-sliced: the corners keep `slice` (local units) and show `sliceUv` (fractions
+    // of the sprite) of the picture; the edges stretch along their side, the middle both ways
+    // (left out unless `sliceCenter`).
+    bool sliced = false;
+    bool sliceCenter = true;
+    SliceInsets slice, sliceUv;
     Color color;             // grey already applied for a grey material
     const Sprite* sprite = nullptr;  // none for solids; a sprite without texture draws as checks
     float radius = 0;        // RoundedFill, local units
@@ -60,6 +72,14 @@ struct DrawItem {
     TextAlign align = TextAlign::Center;
     bool bold = false;
 };
+
+// One piece of a nine-sliced picture: where it goes (local units) and what it shows.
+struct SlicePiece {
+    Rect local, uv;
+};
+// The pieces of a sliced Picture item, lower-left first, row by row, pieces of no size left
+// out; returns how many were written.
+int SlicePieces(const DrawItem& item, SlicePiece out[9]);
 
 struct DrawList {
     std::vector<DrawItem> items;

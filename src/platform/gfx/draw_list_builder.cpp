@@ -161,6 +161,26 @@ void DrawListBuilder::Picture(const Sprite& sprite, const Affine& m, Rect local,
     Emit(item);
 }
 
+void DrawListBuilder::SlicedPicture(const Sprite& sprite, const Affine& m, Rect local, Color c, const SliceInsets& slice,
+                                    const SliceInsets& sliceUv, bool fillCenter) {
+    if (!Usable(m, local, c)) return;
+    for (float v : {slice.left, slice.bottom, slice.right, slice.top, sliceUv.left, sliceUv.bottom, sliceUv.right, sliceUv.top})
+        if (!std::isfinite(v) || v < 0) return;
+    DrawItem item;
+    item.kind = DrawKind::Picture;
+    item.toPixels = m;
+    item.local = local;
+    item.color = c;
+    item.sprite = &sprite;
+    item.grey = grey_;
+    item.sliced = true;
+    item.sliceCenter = fillCenter;
+    item.slice = slice;
+    item.sliceUv = sliceUv;
+    item.opaque = fillCenter && c.a >= 254.5f / 255 && AxisAligned(m) && sprite.texture && sprite.texture->opaque();
+    Emit(item);
+}
+
 void DrawListBuilder::Radial(const Sprite* sprite, const Affine& m, Rect local, Color c, float amount, bool clockwise) {
     if (!Usable(m, local, c) || !(amount > 0)) return;
     DrawItem item;

@@ -42,6 +42,9 @@ public:
     void RoundedFill(const Affine& m, Rect local, float radius, Color c);
     // The part `uv` (fractions from the sprite's lower-left) of a sprite on the quad `local`.
     void Picture(const Sprite& sprite, const Affine& m, Rect local, Color c, Rect uv = {0, 0, 1, 1});
+    // A nine-sliced picture: borders `slice` in local units showing `sliceUv` of the sprite.
+    void SlicedPicture(const Sprite& sprite, const Affine& m, Rect local, Color c, const SliceInsets& slice,
+                       const SliceInsets& sliceUv, bool fillCenter);
     // The sector `amount` (0..1) of a turn from the top; a solid sector without a sprite.
     void Radial(const Sprite* sprite, const Affine& m, Rect local, Color c, float amount, bool clockwise);
     // Text placed in `rect`; `id` names its label for the renderer's cache.

@@ -116,6 +116,23 @@ void Exact(const PixelTarget& target, const PixelSource& source, const PixelRect
             OverRow(row + d.x, src + sx + (d.x - dx), d.w);
             continue;
         }
+        if (Tinted && !flipX && d.w > 0) {
+            // A tinted shape is mostly runs of one source colour: each run is tinted once, and
+            // an opaque one is a plain fill.
+            const std::uint32_t* s = src + sx + (d.x - dx);
+            std::uint32_t* to = row + d.x;
+            for (int x = 0; x < d.w;) {
+                std::uint32_t a = 0;
+                const std::uint32_t out = tint.Apply(s[x], a);
+                int run = x + 1;
+                while (run < d.w && s[run] == s[x]) ++run;
+                if (a == 255) FillRow(to + x, run - x, out | 0xFF000000u);
+                else if (a > 0)
+                    for (int i = x; i < run; ++i) Over(to[i], out, a);
+                x = run;
+            }
+            continue;
+        }
         for (int x = d.x; x < d.x + d.w; ++x) {
             std::uint32_t s = src[flipX ? sx + sw - 1 - (x - dx) : sx + (x - dx)];
             std::uint32_t a;
@@ -291,7 +308,12 @@ void SoftRaster::Blit(const PixelTarget& target, const PixelRect& clip, const Pi
 void SoftRaster::Resample(const PixelSource& source, int sx, int sy, int sw, int sh, int dw, int dh,
                           std::vector<std::uint32_t>& out) {
     out.resize(static_cast<std::size_t>(std::max(0, dw)) * static_cast<std::size_t>(std::max(0, dh)));
-    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || !source.pixels) return;
+    ResampleInto(source, sx, sy, sw, sh, out.data(), dw, dw, dh);
+}
+
+void SoftRaster::ResampleInto(const PixelSource& source, int sx, int sy, int sw, int sh, std::uint32_t* out, int stride,
+                              int dw, int dh) {
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || !source.pixels || !out) return;
     int lox = std::clamp(sx, 0, source.width - 1), hix = std::clamp(sx + sw - 1, 0, source.width - 1);
     int loy = std::clamp(sy, 0, source.height - 1), hiy = std::clamp(sy + sh - 1, 0, source.height - 1);
     const double kx = double(sw) / dw, ky = double(sh) / dh;
@@ -301,7 +323,7 @@ void SoftRaster::Resample(const PixelSource& source, int sx, int sy, int sw, int
         auto wv = static_cast<std::uint32_t>((v >> 8) & 0xFF);
         const std::uint32_t* r0 = source.pixels + static_cast<std::ptrdiff_t>(ay) * source.width;
         const std::uint32_t* r1 = source.pixels + static_cast<std::ptrdiff_t>(by) * source.width;
-        std::uint32_t* dst = out.data() + static_cast<std::size_t>(y) * dw;
+        std::uint32_t* dst = out + static_cast<std::size_t>(y) * stride;
         std::int64_t u = std::llround((sx + 0.5 * kx - 0.5) * 65536.0);
         const std::int64_t du = std::llround(kx * 65536.0);
         for (int x = 0; x < dw; ++x, u += du) {

@@ -40,6 +40,9 @@ public:
     // `out` (its storage reused); pixel centres map onto pixel centres.
     static void Resample(const PixelSource& source, int sx, int sy, int sw, int sh, int dw, int dh,
                          std::vector<std::uint32_t>& out);
+    // The same into dw x dh pixels at `out`, `stride` pixels a row (a part of a larger picture).
+    static void ResampleInto(const PixelSource& source, int sx, int sy, int sw, int sh, std::uint32_t* out, int stride,
+                             int dw, int dh);
     // One colour over a rectangle, blended by its alpha.
     static void Fill(const PixelTarget& target, const PixelRect& rect, Color32 color);
 };

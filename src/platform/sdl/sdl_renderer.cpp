@@ -178,7 +178,68 @@ void SdlRenderer::UseClip(const PixelRect& c) {
 // ---------------------------------------------------------------------------------------
 // Items
 
+// A nine-sliced picture upright in the software target is composed once at its size and then
+// copied like any picture kept at its size; turned, mirrored, drawn by the GPU, or the first
+// time a size is asked for, it is drawn piece by piece.
+void SdlRenderer::DrawSliced(const DrawItem& item) {
+    const Sprite& sp = *item.sprite;
+    const Affine& m = item.toPixels;
+    PixelSource px;
+    bool opaque = false;
+    if (surface_ && sp.texture && AxisAligned(m) && m.a > 0 && m.d < 0 && textures_->Pixels(sp.texture, item.grey, px, &opaque)) {
+        const Rect& l = item.local;
+        const float fx = m.a * l.x + m.tx, fxr = m.a * (l.x + l.width) + m.tx;
+        const float fy = m.d * (l.y + l.height) + m.ty, fyb = m.d * l.y + m.ty;  // top, bottom (y down)
+        PixelRect d{Px(fx), Px(fy), 0, 0};
+        d.w = Px(fxr) - d.x;
+        d.h = Px(fyb) - d.y;
+        if (d.w <= 0 || d.h <= 0) return;
+        if (PixelRect::Intersect(d, clip_).empty()) return;
+        const Rect src = SourceRect(sp, px.width, px.height, {0, 0, 1, 1});
+        PixelRect part{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                       std::max(1, static_cast<int>(std::lround(src.width))), std::max(1, static_cast<int>(std::lround(src.height)))};
+        part.x = std::clamp(part.x, 0, px.width - 1);
+        part.y = std::clamp(part.y, 0, px.height - 1);
+        part.w = std::min(part.w, px.width - part.x);
+        part.h = std::min(part.h, px.height - part.y);
+        auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
+        SdlTextureCache::SliceBorder from{whole(item.sliceUv.left * part.w), whole(item.sliceUv.bottom * part.h),
+                                          whole(item.sliceUv.right * part.w), whole(item.sliceUv.top * part.h)};
+        SdlTextureCache::SliceBorder to{Px(fx + item.slice.left * m.a) - d.x, d.y + d.h - Px(fyb + item.slice.bottom * m.d),
+                                        d.x + d.w - Px(fxr - item.slice.right * m.a), Px(fy - item.slice.top * m.d) - d.y};
+        to.left = std::clamp(to.left, 0, d.w);
+        to.right = std::clamp(to.right, 0, d.w - to.left);
+        to.top = std::clamp(to.top, 0, d.h);
+        to.bottom = std::clamp(to.bottom, 0, d.h - to.top);
+        if (const PixelSource* composed = textures_->Sliced(sp.texture, item.grey, part, from, d.w, d.h, to, item.sliceCenter)) {
+            const Color32 tint = ToBytes(item.color);
+            const PixelRect shown = PixelRect::Intersect(d, clip_);
+            ++drawCalls_;
+            if (opaque && item.sliceCenter && tint == Color32{255, 255, 255, 255}) {
+                DirectCopy(composed->pixels, composed->width, shown.x - d.x, shown.y - d.y, shown);
+            } else {
+                Flush();
+                SoftRaster::Blit(Target(), clip_, *composed, d.x, d.y, false, false, tint);
+            }
+            return;
+        }
+    }
+    SlicePiece pieces[9];
+    const int n = SlicePieces(item, pieces);
+    DrawItem piece = item;
+    piece.sliced = false;
+    for (int i = 0; i < n; ++i) {
+        piece.local = pieces[i].local;
+        piece.uv = pieces[i].uv;
+        DrawPicture(piece);
+    }
+}
+
 void SdlRenderer::DrawPicture(const DrawItem& item) {
+    if (item.sliced) {
+        DrawSliced(item);
+        return;
+    }
     const Sprite& sp = *item.sprite;
     const Affine& m = item.toPixels;
     if (surface_) {

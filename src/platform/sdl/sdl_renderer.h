@@ -61,6 +61,7 @@ private:
 
     void Execute(const DrawList& list);
     void DrawPicture(const DrawItem& item);
+    void DrawSliced(const DrawItem& item);
     void DrawText(const DrawItem& item);
     void DrawRadial(const DrawItem& item);
 

@@ -121,64 +121,141 @@ bool SdlTextureCache::Pixels(const TexturePtr& tex, bool grey, PixelSource& out,
     return true;
 }
 
-const PixelSource* SdlTextureCache::Scaled(const TexturePtr& tex, bool grey, const PixelRect& part, int w, int h,
-                                           float exactW, float exactH) {
-    if (w <= 0 || h <= 0 || part.empty() || static_cast<std::int64_t>(w) * h > (std::int64_t(1) << 24)) return nullptr;
-    PixelSource src;
-    if (!Pixels(tex, grey, src)) return nullptr;
-    Entry& e = entries_[tex.get()];
-    const Entry::Size size{part, w, h, exactW, exactH, grey};
-    for (Entry::ScaledCopy& c : e.scaled)
+template <int N>
+SdlTextureCache::Entry::ScaledCopy* SdlTextureCache::CopyFor(Entry::Pool<N>& pool, const TexturePtr& tex,
+                                                              const Entry::Size& size, std::size_t room, bool shareRoom,
+                                                              bool& ready) {
+    ready = false;
+    for (Entry::ScaledCopy& c : pool.copies)
         if (c.size == size && c.version == tex->version() && !c.pixels.empty()) {
             c.lastUsed = frame_;
-            return &c.source;
+            ready = true;
+            return &c;
         }
     bool seen = false;
-    for (int i = 0; i < Entry::kScaledCopies; ++i)
-        if (e.asked[i] == size && e.askedFrame[i] != 0 && e.askedFrame[i] < frame_) seen = true;
+    for (int i = 0; i < N; ++i)
+        if (pool.asked[i] == size && pool.askedFrame[i] != 0 && pool.askedFrame[i] < frame_) seen = true;
     if (!seen) {
         bool already = false;
-        for (int i = 0; i < Entry::kScaledCopies; ++i) already = already || (e.asked[i] == size && e.askedFrame[i] == frame_);
+        for (int i = 0; i < N; ++i) already = already || (pool.asked[i] == size && pool.askedFrame[i] == frame_);
         if (!already) {
-            e.asked[e.nextAsked] = size;
-            e.askedFrame[e.nextAsked] = frame_;
-            e.nextAsked = (e.nextAsked + 1) % Entry::kScaledCopies;
+            pool.asked[pool.nextAsked] = size;
+            pool.askedFrame[pool.nextAsked] = frame_;
+            pool.nextAsked = (pool.nextAsked + 1) % N;
         }
         return nullptr;
     }
     // Kept in place of the copy used least lately.
-    Entry::ScaledCopy* slot = &e.scaled[0];
-    for (Entry::ScaledCopy& c : e.scaled)
+    Entry::ScaledCopy* slot = &pool.copies[0];
+    for (Entry::ScaledCopy& c : pool.copies)
         if (c.pixels.empty() || c.lastUsed < slot->lastUsed) slot = &c;
-    // Much smaller than the picture: resampled from the halved copy nearest its size.
-    PixelRect from = part;
-    float ratio = std::min(float(part.w) / w, float(part.h) / h);
-    int level = 0;
-    while (level < kLevels && ratio >= 1.6f * float(1 << level)) ++level;
-    PixelSource reduced;
-    if (level > 0 && Reduced(tex, grey, level, reduced)) {
-        float kx = float(reduced.width) / src.width, ky = float(reduced.height) / src.height;
-        from = {static_cast<int>(std::floor(part.x * kx)), static_cast<int>(std::floor(part.y * ky)),
-                std::max(1, static_cast<int>(std::lround(part.w * kx))), std::max(1, static_cast<int>(std::lround(part.h * ky)))};
-        src = reduced;
-    }
-    // A picture that breathes is scaled again at each new size: every copy gets room for any
-    // size up to the picture's own the first time one is made, so those frames never allocate.
-    // (A large picture gets its room copy by copy, as each is first used.)
-    const std::size_t room = std::max(static_cast<std::size_t>(w) * h, static_cast<std::size_t>(part.w) * part.h);
     if (slot->pixels.capacity() < room) {
-        if (room * Entry::kScaledCopies <= (std::size_t(1) << 21))
-            for (Entry::ScaledCopy& c : e.scaled) {
+        if (shareRoom)
+            for (Entry::ScaledCopy& c : pool.copies) {
                 c.pixels.reserve(room);
                 c.source.pixels = c.pixels.data();  // a copy kept before has moved with its pixels
             }
         else
             slot->pixels.reserve(room);
     }
-    SoftRaster::Resample(src, from.x, from.y, from.w, from.h, w, h, slot->pixels);
     slot->size = size;
     slot->version = tex->version();
     slot->lastUsed = frame_;
+    return slot;
+}
+
+// Much smaller than the picture (`ratio` source pixels a drawn pixel): the halved copy
+// nearest its size, and the factor from the picture's pixels to that copy's.
+PixelSource SdlTextureCache::SourceFor(const TexturePtr& tex, bool grey, const PixelSource& full, float ratio, float& kx,
+                                       float& ky) {
+    kx = ky = 1;
+    int level = 0;
+    while (level < kLevels && ratio >= 1.6f * float(1 << level)) ++level;
+    PixelSource reduced;
+    if (level > 0 && Reduced(tex, grey, level, reduced)) {
+        kx = float(reduced.width) / full.width;
+        ky = float(reduced.height) / full.height;
+        return reduced;
+    }
+    return full;
+}
+
+const PixelSource* SdlTextureCache::Scaled(const TexturePtr& tex, bool grey, const PixelRect& part, int w, int h,
+                                           float exactW, float exactH) {
+    if (w <= 0 || h <= 0 || part.empty() || static_cast<std::int64_t>(w) * h > (std::int64_t(1) << 24)) return nullptr;
+    PixelSource full;
+    if (!Pixels(tex, grey, full)) return nullptr;
+    Entry& e = entries_[tex.get()];
+    Entry::Size size;
+    size.part = part;
+    size.w = w;
+    size.h = h;
+    size.exactW = exactW;
+    size.exactH = exactH;
+    size.grey = grey;
+    const std::size_t room = std::max(static_cast<std::size_t>(w) * h, static_cast<std::size_t>(part.w) * part.h);
+    bool ready = false;
+    // A picture that breathes is scaled again at each new size: every copy gets room for any
+    // size up to the picture's own the first time one is made, so those frames never allocate.
+    Entry::ScaledCopy* slot = CopyFor(e.scaled, tex, size, room, true, ready);
+    if (!slot || ready) return slot ? &slot->source : nullptr;
+    float kx = 1, ky = 1;
+    PixelSource src = SourceFor(tex, grey, full, std::min(float(part.w) / w, float(part.h) / h), kx, ky);
+    PixelRect from = part;
+    if (kx != 1 || ky != 1)
+        from = {static_cast<int>(std::floor(part.x * kx)), static_cast<int>(std::floor(part.y * ky)),
+                std::max(1, static_cast<int>(std::lround(part.w * kx))), std::max(1, static_cast<int>(std::lround(part.h * ky)))};
+    SoftRaster::Resample(src, from.x, from.y, from.w, from.h, w, h, slot->pixels);
+    slot->source = {slot->pixels.data(), w, h};
+    return &slot->source;
+}
+
+const PixelSource* SdlTextureCache::Sliced(const TexturePtr& tex, bool grey, const PixelRect& part, const SliceBorder& from,
+                                           int w, int h, const SliceBorder& to, bool center) {
+    if (w <= 0 || h <= 0 || part.empty() || static_cast<std::int64_t>(w) * h > (std::int64_t(1) << 24)) return nullptr;
+    if (from.left + from.right > part.w || from.top + from.bottom > part.h || to.left + to.right > w || to.top + to.bottom > h)
+        return nullptr;
+    PixelSource full;
+    if (!Pixels(tex, grey, full)) return nullptr;
+    Entry& e = entries_[tex.get()];
+    Entry::Size size;
+    size.part = part;
+    size.w = w;
+    size.h = h;
+    size.exactW = float(w);
+    size.exactH = float(h);
+    size.grey = grey;
+    size.sliced = true;
+    size.center = center;
+    size.from = from;
+    size.to = to;
+    bool ready = false;
+    if (!e.sliced) e.sliced = std::make_unique<Entry::Pool<32>>();
+    Entry::ScaledCopy* slot = CopyFor(*e.sliced, tex, size, static_cast<std::size_t>(w) * h, false, ready);
+    if (!slot || ready) return slot ? &slot->source : nullptr;
+    // The corners set how much smaller it is drawn, and so which halved copy it is cut from.
+    const int fromSides = from.left + from.right + from.top + from.bottom, toSides = to.left + to.right + to.top + to.bottom;
+    const float ratio = fromSides > 0 && toSides > 0 ? float(fromSides) / toSides
+                                                     : std::min(float(part.w) / w, float(part.h) / h);
+    float kx = 1, ky = 1;
+    PixelSource src = SourceFor(tex, grey, full, ratio, kx, ky);
+    auto sx = [&](int x) { return static_cast<int>(std::lround(x * kx)); };
+    auto sy = [&](int y) { return static_cast<int>(std::lround(y * ky)); };
+    const int xs[4] = {part.x, part.x + from.left, part.x + part.w - from.right, part.x + part.w};
+    const int ys[4] = {part.y, part.y + from.top, part.y + part.h - from.bottom, part.y + part.h};  // top-down
+    const int dx[4] = {0, to.left, w - to.right, w};
+    const int dy[4] = {0, to.top, h - to.bottom, h};
+    slot->pixels.assign(static_cast<std::size_t>(w) * h, 0);  // a middle left out stays clear
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !center) continue;
+            const int x0 = sx(xs[col]), y0 = sy(ys[row]);
+            const int pw = sx(xs[col + 1]) - x0, ph = sy(ys[row + 1]) - y0;
+            const int dw = dx[col + 1] - dx[col], dh = dy[row + 1] - dy[row];
+            if (pw <= 0 || ph <= 0 || dw <= 0 || dh <= 0) continue;
+            SoftRaster::ResampleInto(src, x0, y0, pw, ph, slot->pixels.data() + static_cast<std::size_t>(dy[row]) * w + dx[col],
+                                     w, dw, dh);
+        }
     slot->source = {slot->pixels.data(), w, h};
     return &slot->source;
 }

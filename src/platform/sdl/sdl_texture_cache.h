@@ -40,6 +40,15 @@ public:
     // (it is drawn straight instead).
     const PixelSource* Scaled(const TexturePtr& tex, bool grey, const PixelRect& part, int w, int h, float exactW,
                               float exactH);
+    // Widths of a nine-sliced picture's borders in whole pixels (top-down: `top` is the first rows).
+    struct SliceBorder {
+        int left = 0, bottom = 0, right = 0, top = 0;
+        friend bool operator==(const SliceBorder&, const SliceBorder&) = default;
+    };
+    // The part nine-sliced into w x h: its borders `from` drawn as `to`, the edges and the
+    // middle (unless not `center`) stretched between them. Kept like a scaled copy.
+    const PixelSource* Sliced(const TexturePtr& tex, bool grey, const PixelRect& part, const SliceBorder& from, int w,
+                              int h, const SliceBorder& to, bool center);
     // Magenta and black checks, for a picture that is missing.
     SDL_Texture* Placeholder();
     PixelSource PlaceholderPixels();
@@ -68,6 +77,8 @@ private:
             int w = 0, h = 0;
             float exactW = 0, exactH = 0;
             bool grey = false;
+            bool sliced = false, center = true;
+            SliceBorder from, to;
             bool operator==(const Size&) const = default;
         };
         struct ScaledCopy {
@@ -82,14 +93,27 @@ private:
             std::vector<std::uint32_t> pixels;
         };
         Level levels[2][kLevels];  // [grey][level - 1]
-        // A nine-sliced panel asks for five stretched pieces of one picture a frame.
-        static constexpr int kScaledCopies = 12;
-        ScaledCopy scaled[kScaledCopies];
-        Size asked[kScaledCopies];  // sizes asked for lately, not yet kept
-        std::uint64_t askedFrame[kScaledCopies] = {};
-        int nextAsked = 0;
+        template <int N>
+        struct Pool {
+            static constexpr int kCopies = N;
+            ScaledCopy copies[N];
+            Size asked[N];  // sizes asked for lately, not yet kept
+            std::uint64_t askedFrame[N] = {};
+            int nextAsked = 0;
+        };
+        // Scaled pictures: every copy gets room for the largest the first time one is made
+        // (a picture that breathes never allocates). Nine-sliced ones: a copy for each panel
+        // and button drawn with the same shape, each given its own room.
+        Pool<4> scaled;
+        std::unique_ptr<Pool<32>> sliced;  // made when the picture is first drawn sliced
     };
     Entry& EntryFor(const TexturePtr& tex);
+    // The copy kept for `size` (`ready`), else a slot to make it in with room for `room`
+    // pixels, or none the first time the size is asked for.
+    template <int N>
+    Entry::ScaledCopy* CopyFor(Entry::Pool<N>& pool, const TexturePtr& tex, const Entry::Size& size, std::size_t room,
+                               bool shareRoom, bool& ready);
+    PixelSource SourceFor(const TexturePtr& tex, bool grey, const PixelSource& full, float ratio, float& kx, float& ky);
     // Top-down ARGB rows of `tex` (grey when asked); returns whether every pixel is opaque.
     static bool Convert(const Texture& tex, bool grey, std::vector<std::uint32_t>& out);
     SDL_Texture* Upload(const Texture& tex, bool grey, SDL_Texture* reuse, bool& opaque);

@@ -34,9 +34,9 @@ void Image::SetAlpha(float alpha) {
     color.a = alpha;
 }
 
-// Nine pieces: the corners at the border's size, the edges stretched along their side and
-// the middle both ways. A rectangle smaller than its two borders shrinks all four alike, so
-// the corners still meet and keep their shape.
+// Nine pieces (drawn by the renderer as one picture): the corners at the border's size, the
+// edges stretched along their side and the middle both ways. A rectangle smaller than its two
+// borders shrinks all four alike, so the corners still meet and keep their shape.
 void Image::AddSliced(DrawListBuilder& list, const Affine& m, Rect local, const Sprite& sp) const {
     const float w = sp.rect.width, h = sp.rect.height;
     const SpriteBorder& b = sp.border;
@@ -50,18 +50,8 @@ void Image::AddSliced(DrawListBuilder& list, const Affine& m, Rect local, const 
     right *= k;
     bottom *= k;
     top *= k;
-    const float xs[4] = {local.x, local.x + left, local.x + local.width - right, local.x + local.width};
-    const float ys[4] = {local.y, local.y + bottom, local.y + local.height - top, local.y + local.height};
-    const float us[4] = {0, b.left / w, 1 - b.right / w, 1};
-    const float vs[4] = {0, b.bottom / h, 1 - b.top / h, 1};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
-            if (row == 1 && col == 1 && !fillCenter) continue;
-            Rect piece{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-            Rect uv{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
-            if (piece.width <= 0 || piece.height <= 0 || uv.width <= 0 || uv.height <= 0) continue;
-            list.Picture(sp, m, piece, color, uv);
-        }
+    list.SlicedPicture(sp, m, local, color, {left, bottom, right, top},
+                       {b.left / w, b.bottom / h, b.right / w, b.top / h}, fillCenter);
 }
 
 void Image::AddDraws(DrawListBuilder& list, const DrawContext& at) {
