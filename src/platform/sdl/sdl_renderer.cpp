@@ -211,7 +211,8 @@ void SdlRenderer::DrawSliced(const DrawItem& item) {
         to.right = std::clamp(to.right, 0, d.w - to.left);
         to.top = std::clamp(to.top, 0, d.h);
         to.bottom = std::clamp(to.bottom, 0, d.h - to.top);
-        if (const PixelSource* composed = textures_->Sliced(sp.texture, item.grey, part, from, d.w, d.h, to, item.sliceCenter)) {
+        if (const PixelSource* composed = textures_->Sliced(sp.texture, item.grey, part, from, d.w, d.h, fxr - fx, fyb - fy, to,
+                                                                 item.sliceCenter)) {
             const Color32 tint = ToBytes(item.color);
             const PixelRect shown = PixelRect::Intersect(d, clip_);
             ++drawCalls_;

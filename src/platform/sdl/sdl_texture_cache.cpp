@@ -211,7 +211,7 @@ const PixelSource* SdlTextureCache::Scaled(const TexturePtr& tex, bool grey, con
 }
 
 const PixelSource* SdlTextureCache::Sliced(const TexturePtr& tex, bool grey, const PixelRect& part, const SliceBorder& from,
-                                           int w, int h, const SliceBorder& to, bool center) {
+                                           int w, int h, float exactW, float exactH, const SliceBorder& to, bool center) {
     if (w <= 0 || h <= 0 || part.empty() || static_cast<std::int64_t>(w) * h > (std::int64_t(1) << 24)) return nullptr;
     if (from.left + from.right > part.w || from.top + from.bottom > part.h || to.left + to.right > w || to.top + to.bottom > h)
         return nullptr;
@@ -222,8 +222,8 @@ const PixelSource* SdlTextureCache::Sliced(const TexturePtr& tex, bool grey, con
     size.part = part;
     size.w = w;
     size.h = h;
-    size.exactW = float(w);
-    size.exactH = float(h);
+    size.exactW = exactW;
+    size.exactH = exactH;
     size.grey = grey;
     size.sliced = true;
     size.center = center;

@@ -46,9 +46,10 @@ public:
         friend bool operator==(const SliceBorder&, const SliceBorder&) = default;
     };
     // The part nine-sliced into w x h: its borders `from` drawn as `to`, the edges and the
-    // middle (unless not `center`) stretched between them. Kept like a scaled copy.
+    // middle (unless not `center`) stretched between them. Kept like a scaled copy (the size
+    // before rounding must repeat).
     const PixelSource* Sliced(const TexturePtr& tex, bool grey, const PixelRect& part, const SliceBorder& from, int w,
-                              int h, const SliceBorder& to, bool center);
+                              int h, float exactW, float exactH, const SliceBorder& to, bool center);
     // Magenta and black checks, for a picture that is missing.
     SDL_Texture* Placeholder();
     PixelSource PlaceholderPixels();
