@@ -266,6 +266,26 @@ TEST_F(RenderTest, ASlicedPictureKeepsItsCornersAtAnySize) {
     }
 }
 
+// A picture kept scaled at one size, then drawn larger elsewhere: making room for the larger
+// copy must not leave the first one pointing at pixels that moved (the sanitizer build reads
+// them).
+TEST_F(RenderTest, AKeptScaledCopySurvivesALargerCopyOfTheSamePicture) {
+    auto tex = Solid(32, 32, {200, 40, 40, 255});
+    tex->SetPixel(0, 0, {200, 40, 41, 255});  // not one colour: drawn through the scaled copies
+    auto sprite = Sprite::FromTexture(tex);
+    Image* small = Box("Small", nullptr, {300, 960}, {200, 200}, Color{1, 1, 1, 1});
+    small->SetSprite(sprite);
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    Image* large = Box("Large", nullptr, {700, 960}, {600, 600}, Color{1, 1, 1, 1});
+    large->SetSprite(sprite);
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        SCOPED_TRACE(frame);
+        EXPECT_TRUE(Same(At(300, 960), (Color32{200, 40, 40, 255})));
+        EXPECT_TRUE(Same(At(700, 960), (Color32{200, 40, 40, 255})));
+    }
+}
+
 TEST_F(RenderTest, PicturesDrawnMuchSmallerAreSmoothNotSpeckled) {
     // Single-pixel checks, drawn at a quarter of their size: each output pixel covers four
     // by four of them and shows their mean, still or turned.
