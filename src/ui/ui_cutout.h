@@ -25,6 +25,13 @@ public:
     bool blockOnEnable() const override { return false; }
     bool internalClose() const override { return true; }
 
+    // Fields: content (the hole, a Mask), panel (the overlay inside it).
+    template <class V>
+    void Fields(V& v) {
+        UIBehaviour::Fields(v);
+        v("panel", panel);
+    }
+
     void Awake() override;
     // Shrinks from the whole screen to a 160-unit hole, holds, then closes completely.
     void InitExtension(float x, float y, Action onEnded);

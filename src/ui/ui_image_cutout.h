@@ -5,6 +5,7 @@
 
 namespace zedu {
 
+// Fields: those of Image.
 class UIImageCutout : public Image {
 public:
     // A fresh copy of the normal material, drawn only outside the mask.

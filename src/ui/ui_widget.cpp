@@ -1,14 +1,20 @@
 #include "ui/ui_widget.h"
 
 #include "core/game_update.h"
+#include "platform/res/component_registry.h"
 #include "platform/time/time.h"
 
 namespace zedu {
 
+ZEDU_REGISTER_COMPONENT(UIWidget);
+
 void UIWidget::Awake() {
     UIBehaviour::Awake();
     if (content) contentAnimation = content->GetComponent<ClipPlayer>();
-    if (contentAnimation) animationClip = contentAnimation->clip;
+    if (!contentAnimation) return;
+    // Content lists its clips without naming a default: the first one is.
+    animationClip = contentAnimation->clip;
+    if (!animationClip && !contentAnimation->clips.empty()) animationClip = contentAnimation->clips.front();
 }
 
 void UIWidget::Init(const std::string& message) {

@@ -20,6 +20,13 @@ public:
     bool blockOnEnable() const override { return false; }
     bool internalClose() const override { return true; }
 
+    // Fields: content (with the ClipPlayer whose default clip is the toast's), messageLabel.
+    template <class V>
+    void Fields(V& v) {
+        UIBehaviour::Fields(v);
+        v("messageLabel", messageLabel);
+    }
+
     void Awake() override;
     void Init(const std::string& message);
 

@@ -8,12 +8,17 @@
 
 #include "ads/advertisement.h"
 #include "app/scene_parts.h"
+#include "platform/object/rect_transform.h"
+#include "platform/res/resources.h"
 #include "platform/services/ad_settings.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_image_codec.h"
+#include "platform/ui/image.h"
 #include "support/ads_scene.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
+#include "ui/ui_cutout.h"
+#include "ui/ui_manager.h"
 
 namespace zedu {
 namespace {
@@ -63,6 +68,16 @@ void ExpectLikeGolden(IRenderer& renderer, const std::string& name) {
     EXPECT_LE(d.pixels, kW * kH / 2000) << name << ": " << d.pixels << " pixels differ, up to " << d.largest;
 }
 
+// A picture behind every panel, so that a panel's shape and fading show against it (the
+// toast's colour is close to the frame's own).
+void PutBehindPanels(test::AdsScene& world) {
+    Transform* canvas = world.scene().FindPath("Canvas")->transform();
+    GameObject* go = world.scene().CreateUIObject("Behind", canvas);
+    go->rectTransform()->Stretch();
+    go->AddComponent<Image>()->SetSprite(Resources::LoadSprite("UI/Background"));
+    go->transform()->SetAsFirstSibling();
+}
+
 TEST(DocumentScenes, TheLoadingScreenLooksAsBefore) {
     test::TestEngine t;
     auto renderer = CreateOffscreenRenderer(kW, kH);
@@ -103,6 +118,42 @@ TEST(DocumentScenes, TheAdScreenLooksAsBefore) {
     world.engine.RunFor(3, 0.1f);
     world.engine.Step();
     ExpectLikeGolden(*renderer, "ad.png");
+    world.engine.engine().SetRenderer(nullptr);
+}
+
+// The toast shortly after it popped in (scale, rise and fade under way), and again while it
+// holds.
+TEST(DocumentScenes, TheToastLooksAsBefore) {
+    test::AdsScene world;
+    auto renderer = CreateOffscreenRenderer(kW, kH);
+    ASSERT_TRUE(renderer);
+    world.engine.engine().SetRenderer(renderer.get());
+    PutBehindPanels(world);
+    UIWidget* toast = world.toast();
+    ASSERT_NE(toast, nullptr);
+    toast->Init("Watch Ad to get more.");
+    world.engine.Steps(6, 0.025f);  // 0.15 s: still growing towards its overshoot
+    ExpectLikeGolden(*renderer, "toast_pop.png");
+    world.engine.Steps(34, 0.025f);  // 1 s: held
+    ExpectLikeGolden(*renderer, "toast.png");
+    world.engine.engine().SetRenderer(nullptr);
+}
+
+// The closing transition part way through its first shrink, its hole off the centre.
+TEST(DocumentScenes, TheCutoutLooksAsBefore) {
+    test::AdsScene world;
+    auto renderer = CreateOffscreenRenderer(kW, kH);
+    ASSERT_TRUE(renderer);
+    world.engine.engine().SetRenderer(renderer.get());
+    PutBehindPanels(world);
+    UICutout* cutout = UIManager::Get<UICutout>();
+    ASSERT_NE(cutout, nullptr);
+    cutout->InitExtension(700, 1200, nullptr);  // a point of the canvas: there is no main camera
+    cutout->Open();
+    world.engine.Steps(8, 0.025f);  // 0.2 s of the 0.35 s shrink
+    ExpectLikeGolden(*renderer, "cutout.png");
+    world.engine.Steps(8, 0.025f);  // down to the 160-unit hole
+    ExpectLikeGolden(*renderer, "cutout_small.png");
     world.engine.engine().SetRenderer(nullptr);
 }
 
