@@ -186,13 +186,7 @@ const PixelSource* SdlTextureCache::Scaled(const TexturePtr& tex, bool grey, con
     PixelSource full;
     if (!Pixels(tex, grey, full)) return nullptr;
     Entry& e = entries_[tex.get()];
-    Entry::Size size;
-    size.part = part;
-    size.w = w;
-    size.h = h;
-    size.exactW = exactW;
-    size.exactH = exactH;
-    size.grey = grey;
+    const Entry::Size size{part, w, h, exactW, exactH, grey};
     const std::size_t room = std::max(static_cast<std::size_t>(w) * h, static_cast<std::size_t>(part.w) * part.h);
     bool ready = false;
     // A picture that breathes is scaled again at each new size: every copy gets room for any
@@ -218,17 +212,7 @@ const PixelSource* SdlTextureCache::Sliced(const TexturePtr& tex, bool grey, con
     PixelSource full;
     if (!Pixels(tex, grey, full)) return nullptr;
     Entry& e = entries_[tex.get()];
-    Entry::Size size;
-    size.part = part;
-    size.w = w;
-    size.h = h;
-    size.exactW = exactW;
-    size.exactH = exactH;
-    size.grey = grey;
-    size.sliced = true;
-    size.center = center;
-    size.from = from;
-    size.to = to;
+    const Entry::Size size{part, w, h, exactW, exactH, grey, true, center, from, to};
     bool ready = false;
     if (!e.sliced) e.sliced = std::make_unique<Entry::Pool<32>>();
     Entry::ScaledCopy* slot = CopyFor(*e.sliced, tex, size, static_cast<std::size_t>(w) * h, false, ready);
