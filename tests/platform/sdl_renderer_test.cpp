@@ -155,6 +155,25 @@ TEST_F(RenderTest, RoundedPanelLeavesItsCornersOpen) {
     EXPECT_TRUE(Same(At(540, 1150), (Color32{255, 255, 255, 255})));  // the top edge's middle
 }
 
+// A translucent rounded panel is one tone from its middle to inside its corners: no seam
+// where the corner pieces meet the rest.
+TEST_F(RenderTest, ATranslucentRoundedPanelIsOneToneIntoItsCorners) {
+    Image* img = Box("Panel", nullptr, {540, 960}, {600, 400}, Color{1, 0.8f, 0.2f, 0.6f});
+    img->cornerRadius = 100;  // 20 pixels
+    Frame();
+    Texture tex;
+    std::string err;
+    ASSERT_TRUE(renderer_->Capture(tex, err)) << err;
+    const int left = 48, top = 231;  // the panel's upper-left pixel (rows run bottom-up here)
+    const Color32 middle = tex.GetPixel(108, 192);
+    EXPECT_FALSE(Near(middle, kBackground, 10)) << "the panel is drawn";
+    // Inside the upper-left corner's quarter disc, in the strip below it, and on the top edge.
+    for (auto [x, y] : {std::pair{left + 12, top - 12}, {left + 19, top - 6}, {left + 3, top - 30}, {left + 100, top - 2}}) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        EXPECT_EQ(Str(tex.GetPixel(x, y)), Str(middle));
+    }
+}
+
 TEST_F(RenderTest, CutoutOverlayCoversEverythingButTheHole) {
     Box("Behind", nullptr, {540, 960}, {1080, 1920}, Color{0, 1, 0, 1});
     GameObject* hole = t_.scene().CreateUIObject("Hole", canvas_->transform());

@@ -589,6 +589,25 @@ void SdlRenderer::FillRounded(const Affine& m, Rect local, float radius, Color c
         return;
     }
     if (PixelRect::Intersect(b, clip_).empty()) return;
+    if (surface_) {
+        // Drawn into the target directly, the middle and the corners blended alike.
+        Flush();
+        ++drawCalls_;
+        const PixelRect rects[3] = {{b.x + R, b.y, b.w - 2 * R, b.h}, {b.x, b.y + R, R, b.h - 2 * R}, {b.x + b.w - R, b.y + R, R, b.h - 2 * R}};
+        for (const PixelRect& rr : rects)
+            if (!rr.empty()) SoftRaster::Fill(Target(), PixelRect::Intersect(rr, clip_), {col.r, col.g, col.b, col.a});
+        const PixelSource disc = textures_->DiscPixels(R, col.r, col.g, col.b);
+        const int corners[4][4] = {{0, 0, b.x, b.y}, {R, 0, b.x + b.w - R, b.y}, {0, R, b.x, b.y + b.h - R},
+                                   {R, R, b.x + b.w - R, b.y + b.h - R}};
+        for (const auto& q : corners) {
+            // Each corner is a quarter of the disc: the disc placed so that quarter lands
+            // there, clipped to the corner's square.
+            PixelRect square = PixelRect::Intersect({q[2], q[3], R, R}, clip_);
+            if (!square.empty())
+                SoftRaster::Blit(Target(), square, disc, q[2] - q[0], q[3] - q[1], false, false, {255, 255, 255, col.a});
+        }
+        return;
+    }
     SDL_Texture* disc = textures_->Disc(R, col.r, col.g, col.b);
     SetDrawBlend(col.a < 255);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);

@@ -294,17 +294,12 @@ SDL_Texture* SdlTextureCache::Placeholder() {
     return placeholder_;
 }
 
-SDL_Texture* SdlTextureCache::Disc(int radius, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    radius = std::clamp(radius, 1, 2048);
-    std::uint64_t key = (std::uint64_t(radius) << 24) | (std::uint64_t(r) << 16) | (std::uint64_t(g) << 8) | b;
-    if (auto it = discs_.find(key); it != discs_.end()) return it->second;
-    if (discs_.size() >= 256) {  // many sizes or colours (a window being resized)
-        for (auto& [k, t] : discs_) SDL_DestroyTexture(t);
-        discs_.clear();
-    }
+namespace {
+// A disc of the radius in the colour, its edge's coverage in alpha (4 x 4 samples a pixel
+// give a smooth edge at any size).
+std::vector<std::uint32_t> DiscOf(int radius, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     int n = radius * 2;
     std::vector<std::uint32_t> px(static_cast<std::size_t>(n) * n);
-    // 4 x 4 samples per pixel give a smooth edge at any size.
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             int inside = 0;
@@ -315,10 +310,34 @@ SDL_Texture* SdlTextureCache::Disc(int radius, std::uint8_t r, std::uint8_t g, s
                 }
             px[static_cast<std::size_t>(y) * n + x] = Argb(r, g, b, static_cast<std::uint8_t>(inside * 255 / 16));
         }
-    SDL_Texture* t = MakeStatic(renderer_, n, n, px.data());
+    return px;
+}
+}  // namespace
+
+SDL_Texture* SdlTextureCache::Disc(int radius, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    radius = std::clamp(radius, 1, 2048);
+    std::uint64_t key = (std::uint64_t(radius) << 24) | (std::uint64_t(r) << 16) | (std::uint64_t(g) << 8) | b;
+    if (auto it = discs_.find(key); it != discs_.end()) return it->second;
+    if (discs_.size() >= 256) {  // many sizes or colours (a window being resized)
+        for (auto& [k, t] : discs_) SDL_DestroyTexture(t);
+        discs_.clear();
+    }
+    const std::vector<std::uint32_t> px = DiscOf(radius, r, g, b);
+    SDL_Texture* t = MakeStatic(renderer_, radius * 2, radius * 2, px.data());
     if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     discs_[key] = t;
     return t;
+}
+
+PixelSource SdlTextureCache::DiscPixels(int radius, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    radius = std::clamp(radius, 1, 2048);
+    std::uint64_t key = (std::uint64_t(radius) << 24) | (std::uint64_t(r) << 16) | (std::uint64_t(g) << 8) | b;
+    auto it = discPixels_.find(key);
+    if (it == discPixels_.end()) {
+        if (discPixels_.size() >= 64) discPixels_.clear();  // many sizes or colours
+        it = discPixels_.emplace(key, DiscOf(radius, r, g, b)).first;
+    }
+    return {it->second.data(), radius * 2, radius * 2};
 }
 
 void SdlTextureCache::Sweep(std::uint64_t frame, std::uint64_t keepFrames) {

@@ -56,6 +56,9 @@ public:
     // A disc of the given radius in pixels and colour, its edge anti-aliased (alpha coverage).
     // Coloured ahead rather than tinted when drawn: tinting is slow in software.
     SDL_Texture* Disc(int radius, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+    // The same disc as pixels, for a renderer that draws into its target itself (blended the
+    // same way as its own fills, so a translucent rounded panel shows no seam at its corners).
+    PixelSource DiscPixels(int radius, std::uint8_t r, std::uint8_t g, std::uint8_t b);
     // Forgets textures that died or were not drawn since `frame - keepFrames`.
     void Sweep(std::uint64_t frame, std::uint64_t keepFrames);
     void SetFrame(std::uint64_t frame) { frame_ = frame; }
@@ -123,6 +126,7 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture*, Entry> entries_;
     std::unordered_map<std::uint64_t, SDL_Texture*> discs_;  // radius << 24 | rgb
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> discPixels_;
     SDL_Texture* placeholder_ = nullptr;
     std::vector<std::uint32_t> placeholderPixels_;
     std::vector<std::uint32_t> scratch_;
