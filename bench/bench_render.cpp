@@ -4,6 +4,7 @@
 // walk alone: the loading screen into its draw list.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/scene_parts.h"
@@ -11,7 +12,9 @@
 #include "campaign/game_manager.h"
 #include "core/ui_loading.h"
 #include "platform/gfx/texture.h"
+#include "platform/res/resources.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_texture_cache.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scene_drawer.h"
@@ -78,6 +81,29 @@ void BM_SettingsOverHomeFrame(benchmark::State& state) {
     t.engine().SetRenderer(nullptr);
 }
 BENCHMARK(BM_SettingsOverHomeFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A level's pictures made ready for the software target the first time they are drawn:
+// the 38 props (see-through around their shapes), converted to its pixel format.
+void BM_ConvertLevelPictures(benchmark::State& state) {
+    test::TestEngine t;
+    std::vector<TexturePtr> pictures;
+    std::size_t pixels = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZEDU_CONTENT_DIR) + "/Campaign/Props")) {
+        if (entry.path().extension() != ".png") continue;
+        TexturePtr tex = Resources::LoadTexture("Campaign/Props/" + entry.path().stem().string());
+        tex->pixels();  // decoded here, not in the loop
+        pixels += static_cast<std::size_t>(tex->width()) * tex->height();
+        pictures.push_back(std::move(tex));
+    }
+    for (auto _ : state) {
+        SdlTextureCache cache(nullptr);
+        PixelSource px;
+        for (const TexturePtr& tex : pictures) benchmark::DoNotOptimize(cache.Pixels(tex, false, px));
+    }
+    state.counters["pictures"] = static_cast<double>(pictures.size());
+    state.counters["Mpixels"] = static_cast<double>(pixels) / 1e6;
+}
+BENCHMARK(BM_ConvertLevelPictures)->Unit(benchmark::kMillisecond);
 
 void BM_LoadingScreenDrawList(benchmark::State& state) {
     test::TestEngine t;

@@ -305,6 +305,31 @@ TEST_F(RenderTest, AKeptScaledCopySurvivesALargerCopyOfTheSamePicture) {
     }
 }
 
+// A white shape on a clear picture, drawn smaller and turned over white: its smoothed edge
+// stays white (the clear pixels around a picture do not lend it their black).
+TEST_F(RenderTest, ASmoothedEdgeBlendsWithItsOwnColourNotBlack) {
+    Box("White", nullptr, {540, 960}, {1080, 1920}, Color{1, 1, 1, 1});
+    auto tex = std::make_shared<Texture>(64, 64, Color32{0, 0, 0, 0});
+    for (int y = 16; y < 48; ++y)
+        for (int x = 16; x < 48; ++x) tex->SetPixel(x, y, {255, 255, 255, 255});
+    for (int i = 0; i < 2; ++i) {
+        Image* img = Box("Shape" + std::to_string(i), nullptr, {300.0f + 480 * i, 960}, {230, 230}, Color{1, 1, 1, 1});
+        img->SetSprite(Sprite::FromTexture(tex));
+        img->transform()->SetLocalRotation(i * 20.0f);
+    }
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    Texture shot;
+    std::string err;
+    ASSERT_TRUE(renderer_->Capture(shot, err)) << err;
+    int darkest = 255;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            Color32 c = shot.GetPixel(x, y);
+            darkest = std::min({darkest, int(c.r), int(c.g), int(c.b)});
+        }
+    EXPECT_GE(darkest, 250);
+}
+
 TEST_F(RenderTest, PicturesDrawnMuchSmallerAreSmoothNotSpeckled) {
     // Single-pixel checks, drawn at a quarter of their size: each output pixel covers four
     // by four of them and shows their mean, still or turned.

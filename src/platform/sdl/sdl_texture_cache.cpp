@@ -37,6 +37,41 @@ void SdlTextureCache::Free(Entry& e) {
     e.normal = e.grey = nullptr;
 }
 
+namespace {
+// Sampling between pixels blends their colours as they are stored, so a clear pixel (whatever
+// black it holds) darkens the edge of a picture drawn smaller or smoothed. Each clear pixel
+// beside the picture takes the colour of its neighbours (still clear), and an edge blends
+// with its own colour.
+void BleedIntoClear(std::vector<std::uint32_t>& px, int w, int h) {
+    const std::uint32_t none = 0;
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = px.data() + static_cast<std::size_t>(y) * w;
+        const std::uint32_t* up = y > 0 ? row - w : nullptr;
+        const std::uint32_t* down = y + 1 < h ? row + w : nullptr;
+        for (int x = 0; x < w; ++x) {
+            if (row[x] >> 24) continue;
+            // The eight neighbours sampling may blend it with; a clear one (bled or not) counts
+            // for nothing.
+            const bool l = x > 0, r0 = x + 1 < w;
+            const std::uint32_t n[8] = {l ? row[x - 1] : none,        r0 ? row[x + 1] : none,
+                                        up ? up[x] : none,            down ? down[x] : none,
+                                        up && l ? up[x - 1] : none,   up && r0 ? up[x + 1] : none,
+                                        down && l ? down[x - 1] : none, down && r0 ? down[x + 1] : none};
+            if (((n[0] | n[1] | n[2] | n[3] | n[4] | n[5] | n[6] | n[7]) >> 24) == 0) continue;
+            std::uint32_t r = 0, g = 0, b = 0, weight = 0;
+            for (std::uint32_t q : n) {
+                const std::uint32_t a = q >> 24;
+                r += ((q >> 16) & 0xFFu) * a;
+                g += ((q >> 8) & 0xFFu) * a;
+                b += (q & 0xFFu) * a;
+                weight += a;
+            }
+            row[x] = ((r / weight) << 16) | ((g / weight) << 8) | (b / weight);
+        }
+    }
+}
+}  // namespace
+
 bool SdlTextureCache::Convert(const Texture& tex, bool grey, std::vector<std::uint32_t>& out) {
     int w = tex.width(), h = tex.height();
     out.resize(static_cast<std::size_t>(w) * h);
@@ -56,6 +91,7 @@ bool SdlTextureCache::Convert(const Texture& tex, bool grey, std::vector<std::ui
             minAlpha = std::min(minAlpha, c.a);
         }
     }
+    if (minAlpha == 0) BleedIntoClear(out, w, h);
     return minAlpha == 255;
 }
 
