@@ -92,7 +92,6 @@ Canvas PanelShape() {
     const float n = kPanelSize;
     Canvas c(kPanelSize, kPanelSize);
     c.Fill(RoundBox({n / 2, n / 2}, n, n, kPanelRadius), Hex(0xFFFFFF));
-    c.BleedEdges();
     return c;
 }
 
@@ -100,7 +99,6 @@ Canvas PillShape() {
     const float n = kPillSize;
     Canvas c(kPillSize, kPillSize);
     c.Fill(RoundBox({n / 2, n / 2}, n, n, n / 2), Hex(0xFFFFFF));
-    c.BleedEdges();
     return c;
 }
 

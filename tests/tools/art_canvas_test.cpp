@@ -31,23 +31,6 @@ TEST(ArtCanvas, EdgesAreAntiAliasedAndColoursCompositeOver) {
     EXPECT_EQ(mixed.a, 255);
 }
 
-// Bled edges: the clear pixels beside a shape take its colour and stay clear; pixels
-// farther out than the passes stay black, the drawing itself is untouched.
-TEST(ArtCanvas, BledEdgesTakeTheShapesColourAndStayClear) {
-    Canvas c(40, 20);
-    c.Fill(Rect(0, 0, 10, 20), Hex(0x43C59E));
-    c.BleedEdges(2);
-    Texture t = c.ToTexture();
-    EXPECT_EQ(Pixel(t, 5, 10), (Color32{0x43, 0xC5, 0x9E, 255}));
-    for (int x : {10, 11}) {
-        SCOPED_TRACE(x);
-        EXPECT_EQ(Pixel(t, x, 10).a, 0);
-        EXPECT_NEAR(Pixel(t, x, 10).g, 0xC5, 1);
-        EXPECT_NEAR(Pixel(t, x, 10).r, 0x43, 1);
-    }
-    EXPECT_EQ(Pixel(t, 13, 10), (Color32{0, 0, 0, 0}));
-}
-
 TEST(ArtCanvas, SavesAPngTheEngineReadsBack) {
     test::TempDir dir;
     Canvas c(16, 8, 2);  // 8 x 4 design units

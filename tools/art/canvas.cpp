@@ -234,32 +234,6 @@ void Canvas::Over(int x, int y, Rgba c, float cover) {
     d.a = outA;
 }
 
-void Canvas::BleedEdges(int passes) {
-    for (int pass = 0; pass < passes; ++pass) {
-        std::vector<Rgba> next = px_;
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x) {
-                Rgba& out = next[static_cast<std::size_t>(y) * w_ + x];
-                if (px_[static_cast<std::size_t>(y) * w_ + x].a > 0) continue;
-                float r = 0, g = 0, b = 0, weight = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= w_ || ny >= h_) continue;
-                        const Rgba& n = px_[static_cast<std::size_t>(ny) * w_ + nx];
-                        // A pixel bled in an earlier pass carries colour with no cover: count it lightly.
-                        float k = n.a > 0 ? n.a : (n.r + n.g + n.b > 0 ? 0.01f : 0);
-                        r += n.r * k;
-                        g += n.g * k;
-                        b += n.b * k;
-                        weight += k;
-                    }
-                if (weight > 0) out = {r / weight, g / weight, b / weight, 0};
-            }
-        px_ = std::move(next);
-    }
-}
-
 Texture Canvas::ToTexture() const {
     Texture t(w_, h_);
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };

@@ -102,10 +102,6 @@ public:
     // A soft round glow fading out from the centre.
     void Glow(V c, float r, Rgba color);
 
-    // Gives the see-through pixels next to the drawing its colour (`passes` pixels out), so
-    // that a picture scaled down or smoothed blends its edge with its own colour, not black.
-    void BleedEdges(int passes = 2);
-
     Texture ToTexture() const;
     // Writes the picture as a PNG through the engine's image codec; creates the folder.
     bool Save(const std::string& file, std::string& error) const;
