@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
-"""Turns the campaign script (content/Campaign/story.json) into the 43 level documents
-content/Campaign/Level{n}.json that the game loads. Run from the repository root:
+"""Turns the campaign script into the 43 level documents content/Campaign/Level{n}.json that
+the game loads. The script is content/Campaign/story.json (title, places, pictures) and one
+file a level, content/Campaign/Story/Level{n}.json. Run from the repository root:
 
     python3 tools/build_levels.py            # writes every level
+    python3 tools/build_levels.py 7 8        # writes levels 7 and 8 only
     python3 tools/build_levels.py --check    # exit 1 when a written level is out of date
 
-Each beat of the script lasts BEAT seconds: its caption, the actor's animation (the second
-friend's too, or idle), an optional walk, a prop that pops out and stays, a camera shake
-with a bump (sounds from content/Audio/audio_table.json).
+Each beat of the script lasts BEAT seconds (or its own "seconds"): its caption, the actor's
+animation (the second friend's too, or idle), an optional walk or path, things that come
+out, go, move or act, what the friends hold, a camera shake with a bump (sounds from
+content/Audio/audio_table.json). content/Campaign/README.md lists a beat's members.
 A lead-in ends a moment after its last caption has come up with the marker that offers the
 choices; a choice clip ends, once its last beat has played, with its result marker.
 
-Every clip sets where both friends stand and which props are out at its start, so a clip
-shows the same scene however it is reached (played on, replayed after a revive, jumped to).
+Every clip sets where both friends stand, what they hold, which things are out, where they
+are and what they do at its start, so a clip shows the same scene however it is reached
+(played on, replayed after a revive, jumped to).
 """
 import json
 import os
@@ -29,6 +33,8 @@ ENABLE_BEFORE_END = 1.5 # ...and offers the choices this long before its end
 CHOICE_TAIL = 0.5       # a choice clip runs this long past its last beat...
 RESULT_BEFORE_END = 0.3 # ...and says its result this long before its end
 WALK_TIME = 1.6         # a walk within a beat takes this long
+PATH_TIME = 2.0         # a path within a beat takes at most this long
+GLIDE_TIME = 1.2        # a thing moved within a beat gets there in this long
 
 UNITS = 0.01            # world units per picture pixel: a 1080 x 1920 layer fills the view
 GROUND_Y = 9.6 - 1190 * UNITS - 0.25  # where feet stand: a little in front of the ground line
@@ -36,7 +42,13 @@ CHARACTER_SCALE = 0.8
 HOME_X = {"Zedu": -2.1, "Duzozi": 2.1}
 SPOT_X = {"left": -2.9, "center": 0.0, "right": 2.9, "offRight": 8.5, "offLeft": -8.5}
 APART = 2.4             # the friends never stand closer than this
-LOOPED = {"idle", "walk", "talk", "think", "sad", "happy", "cheer"}
+LOOPED = {"idle", "walk", "talk", "think", "sad", "happy", "cheer",
+          "climb", "carry", "push", "pull", "dig", "paddle", "blow", "pour", "eat", "sleep", "wave", "ride"}
+# The supporting characters' clips that loop; the others play once and the creature goes
+# back to idle when its beat ends.
+CREATURE_LOOPED = {"idle", "happy", "sleep", "flap", "fly", "swim", "talk", "wave"}
+HELD_SIZE = 150         # a held picture's side, skeleton units
+HAND_SLOT = {"right": "Item_Right", "left": "Item_Left"}
 
 # Where props stand (x, height of their bottom above the feet line, scale, in front of the
 # friends). Props not listed stand on the ground: big ones between the friends, small ones
@@ -49,15 +61,6 @@ PROP_PLACE = {
     "birdhouse": (1.2, 2.8, 0.8, False),
     "sunTree": (0.0, 0.0, 0.72, False),
     "magpieNest": (2.6, 3.2, 0.9, False),
-}
-# A few scenes where a prop belongs somewhere particular.
-LEVEL_PROP_PLACE = {
-    (1, "ladder"): (2.4, 0.0, 0.6, False),
-    (16, "goldenSeed"): (0.0, 0.6, 1.0, True),
-    (42, "sprout"): (0.0, 0.0, 1.2, True),
-    (43, "ladder"): (0.6, 0.0, 0.7, False),
-    (43, "map"): (-3.6, 0.0, 0.6, True),
-    (43, "backpack"): (3.6, 0.0, 0.7, True),
 }
 SIDE_SPOTS = [3.7, -3.7, 3.2, -3.2]
 
@@ -73,6 +76,10 @@ SKY_COLOUR = {
 }
 
 
+class ScriptError(Exception):
+    pass
+
+
 def png_size(path):
     with open(path, "rb") as f:
         head = f.read(24)
@@ -83,17 +90,55 @@ def r3(v):
     return round(v, 3)
 
 
+def upper_first(name):
+    return name[:1].upper() + name[1:]
+
+
+def creature_file(name):
+    return os.path.join(CONTENT, "Skeletons", "Creatures", upper_first(name) + ".json")
+
+
+def picture_of(name):
+    """The picture of a thing that is no creature: a prop's, else an icon's."""
+    for folder in ("Props", "Icons"):
+        if os.path.exists(os.path.join(CONTENT, "Campaign", folder, name + ".png")):
+            return "Campaign/%s/%s" % (folder, name)
+    return None
+
+
+class Thing:
+    """A prop or a supporting character of a level: where it is authored to stand."""
+
+    def __init__(self, name, creature, picture, x, y, scale, front, flip):
+        self.name, self.creature, self.picture = name, creature, picture
+        self.x, self.y, self.scale, self.front, self.flip = x, y, scale, front, flip
+
+    @property
+    def path(self):
+        return ("FrontProps/" if self.front else "Props/") + self.name
+
+    def scale_pair(self, s=1.0):
+        return [r3(-self.scale * s if self.flip else self.scale * s), r3(self.scale * s)]
+
+
 class Scene:
-    """What is where while a level plays: positions of the friends, props that are out."""
+    """What is where while a level plays: where the friends stand, what they hold, which
+    things are out, where they are and what the creatures are doing."""
 
     def __init__(self):
-        self.x = dict(HOME_X)
-        self.props = []  # in the order they came out
+        self.pos = {who: (x, GROUND_Y) for who, x in HOME_X.items()}
+        self.props = []   # out, in the order they came out
+        self.at = {}      # things moved away from where they were authored
+        self.acting = {}  # creatures in a looping clip other than idle
+        self.held = {}    # (who, hand) -> hold spec
 
     def copy(self):
         s = Scene()
-        s.x = dict(self.x)
+        s.pos = dict(self.pos)
         s.props = list(self.props)
+        s.at = dict(self.at)
+        s.acting = dict(self.acting)
+        s.held = dict(self.held)
         return s
 
 
@@ -101,25 +146,149 @@ def other_of(actor):
     return "Duzozi" if actor == "Zedu" else "Zedu"
 
 
-def build_clip(level, beats, start, kind, result=None):
+def hold_spec(value, where):
+    """A beat's hold value: an item name or {"item", "hand", "size", "x", "y", "rotation"}."""
+    if isinstance(value, str):
+        value = {"item": value}
+    if not isinstance(value, dict) or not isinstance(value.get("item"), str):
+        raise ScriptError("%s: a hold is an item name or an object with an \"item\"" % where)
+    unknown = set(value) - {"item", "hand", "size", "x", "y", "rotation"}
+    if unknown:
+        raise ScriptError("%s: unknown member \"%s\"" % (where, sorted(unknown)[0]))
+    picture = picture_of(value["item"])
+    if picture is None:
+        raise ScriptError("%s: \"%s\" has no picture in Campaign/Icons or Campaign/Props" % (where, value["item"]))
+    hand = value.get("hand", "right")
+    if hand not in HAND_SLOT:
+        raise ScriptError("%s: hand is \"right\" or \"left\"" % where)
+    size = value.get("size", HELD_SIZE)
+    return {"picture": picture, "hand": hand, "width": size, "height": size,
+            "x": value.get("x", 0), "y": value.get("y", -30), "rotation": value.get("rotation", 0)}
+
+
+def picture_motion(kind, thing, base, t0, length):
+    """Movement keys (position, scale, rotation) of a picture thing doing `kind` from t0;
+    returns (keys, where it ends up, whether it is gone at the end)."""
+    x, y = base
+    s = thing.scale_pair()
+    keys = []
+
+    def key(t, pos=None, scale=None, rot=None, ease=None):
+        k = {"time": r3(t0 + t)}
+        if pos is not None:
+            k["position"] = [r3(pos[0]), r3(pos[1])]
+        if scale is not None:
+            k["scale"] = [r3(scale[0]), r3(scale[1])]
+        if rot is not None:
+            k["rotation"] = r3(rot)
+        if ease:
+            k["ease"] = ease
+        keys.append(k)
+
+    end, gone = (x, y), False
+    if kind == "hop":
+        for i in range(2):
+            key(i * 0.5, pos=(x, y), ease="easeOut")
+            key(i * 0.5 + 0.25, pos=(x, y + 0.6), ease="easeIn")
+        key(1.0, pos=(x, y))
+    elif kind == "nod":
+        for i, a in enumerate([0, -10, 0, -10, 0]):
+            key(i * 0.25, rot=a, ease="easeInOut")
+    elif kind == "wobble":
+        for i, a in enumerate([0, 8, -8, 6, -6, 0]):
+            key(i * 0.2, rot=a, ease="easeInOut")
+    elif kind == "spin":
+        key(0, rot=0, ease="easeInOut")
+        key(1.0, rot=-360)
+        key(1.01, rot=0)
+    elif kind == "grow":
+        key(0, scale=(0, 0), ease="easeOut")
+        key(0.45, scale=(s[0] * 1.12, s[1] * 1.12), ease="easeInOut")
+        key(0.65, scale=s)
+    elif kind == "shrink":
+        key(0, scale=s, ease="easeIn")
+        key(0.6, scale=(0, 0))
+        gone = True
+    elif kind == "float":
+        n = max(2, int(length / 0.8))
+        for i in range(n + 1):
+            key(i * length / n, pos=(x, y + (0.18 if i % 2 else 0)), ease="easeInOut")
+    elif kind == "fly":
+        key(0, pos=(x, y), ease="easeIn")
+        key(min(length, 1.8), pos=(x + 2.0, y + 7.0))
+        gone = True
+    elif kind == "fall":
+        half = thing_half_height(thing)
+        ground = GROUND_Y + half
+        key(0, pos=(x, y), ease="easeIn")
+        key(0.55, pos=(x, ground), ease="easeOut")
+        key(0.7, pos=(x, ground + 0.25), ease="easeIn")
+        key(0.85, pos=(x, ground))
+        end = (x, ground)
+    else:
+        raise ScriptError("unknown motion \"%s\" for \"%s\"" % (kind, thing.name))
+    return keys, end, gone
+
+
+def thing_half_height(thing):
+    if thing.creature:
+        return 0.0  # a creature stands on its own origin
+    w, h = png_size(os.path.join(CONTENT, thing.picture + ".png"))
+    return h * UNITS * thing.scale / 2
+
+
+def build_clip(level, beats, start, kind, result=None, where=""):
     """One timeline: beats played from scene `start`; returns (clip, scene at its end)."""
     scene = start.copy()
+    things = level["things"]
     n = len(beats)
-    if kind == "lead":
-        duration = n * BEAT + LEAD_TAIL
-    else:
-        duration = n * BEAT + CHOICE_TAIL
+    lengths = [b.get("seconds", BEAT) for b in beats]
+    starts = [float(sum(lengths[:i])) for i in range(n)]
+    duration = sum(lengths) + (LEAD_TAIL if kind == "lead" else CHOICE_TAIL)
     captions = []
     anim = {"Zedu": [], "Duzozi": []}
-    moves = {"Zedu": [{"time": 0, "position": [r3(scene.x["Zedu"]), r3(GROUND_Y)]}],
-             "Duzozi": [{"time": 0, "position": [r3(scene.x["Duzozi"]), r3(GROUND_Y)]}]}
+    moves = {who: [{"time": 0, "position": [r3(scene.pos[who][0]), r3(scene.pos[who][1])]}]
+             for who in ("Zedu", "Duzozi")}
     prop_on = {p: 0.0 for p in scene.props}
+    prop_off = {}
     markers = []
     sounds = []
+    # What the friends hold: (who, hand) -> list of [start, end, spec].
+    holds = {}
+    for (who, hand), spec in scene.held.items():
+        holds.setdefault((who, hand), []).append([0.0, None, spec])
+    # Things that move this clip: name -> keys; creature clips: name -> clips.
+    thing_keys = {}
+    creature_anim = {}
+    for name, t in things.items():
+        if t.creature:
+            a = scene.acting.get(name, "idle")
+            creature_anim[name] = [{"start": 0, "animation": a, "loop": a in CREATURE_LOOPED}]
+
+    def thing_at(name):
+        t = things[name]
+        return scene.at.get(name, (t.x, t.y))
+
+    def start_keys(name):
+        if name not in thing_keys:
+            x, y = thing_at(name)
+            thing_keys[name] = [{"time": 0, "position": [r3(x), r3(y)], "scale": things[name].scale_pair(),
+                                 "rotation": 0}]
+        return thing_keys[name]
+
+    for name in scene.at:
+        start_keys(name)
+
     for i, b in enumerate(beats):
-        t0 = i * BEAT
+        here = "%s/beats/%d" % (where, i)
+        unknown = set(b) - {"caption", "actor", "anim", "move", "other", "prop", "shake", "show", "hide",
+                            "hold", "act", "path", "otherPath", "to", "seconds"}
+        if unknown:
+            raise ScriptError("%s: unknown member \"%s\"" % (here, sorted(unknown)[0]))
+        t0 = starts[i]
+        beat_len = lengths[i]
         last = i == n - 1
-        end = duration if last else t0 + BEAT
+        end = duration if last else t0 + beat_len
         captions.append({"start": r3(t0 + CAPTION_GAP), "end": r3(end), "text": b["caption"]})
         actor = b["actor"]
         second = other_of(actor)
@@ -128,6 +297,10 @@ def build_clip(level, beats, start, kind, result=None):
         o = b.get("other")
         oa = o["anim"] if o else "idle"
         anim[second].append({"start": r3(t0), "animation": oa, "loop": oa in LOOPED})
+        if "path" in b or "otherPath" in b:
+            for who, key in ((actor, "path"), (second, "otherPath")):
+                if key in b:
+                    follow_path(moves, scene, who, b[key], t0, min(PATH_TIME, beat_len - 0.2), "%s/%s" % (here, key))
         if "move" in b:
             target = SPOT_X[b["move"]]
             moved = walk_to(moves, scene, actor, target, t0)
@@ -141,7 +314,7 @@ def build_clip(level, beats, start, kind, result=None):
                 if o and o["anim"] == "walk":
                     walk_to(moves, scene, second, target + (1.2 if target > 0 else -1.2) *
                             (1 if actor == "Zedu" else -1), t0)
-            elif abs(scene.x[second] - target) < APART:
+            elif abs(scene.pos[second][0] - target) < APART:
                 # The other friend steps aside, walking, then goes on with the beat.
                 side = 1 if HOME_X[second] > 0 else -1
                 away = target + side * APART
@@ -150,10 +323,64 @@ def build_clip(level, beats, start, kind, result=None):
                 if walk_to(moves, scene, second, away, t0) and oa != "walk":
                     anim[second][-1] = {"start": r3(t0), "animation": "walk", "loop": True}
                     anim[second].append({"start": r3(t0 + WALK_TIME), "animation": oa, "loop": oa in LOOPED})
-        if "prop" in b and b["prop"] not in scene.props:
-            scene.props.append(b["prop"])
-            prop_on[b["prop"]] = r3(t0 + 0.3)
-            sounds.append({"time": r3(t0 + 0.3), "id": "Story.Pop"})
+        out = ([b["prop"]] if "prop" in b else []) + list(b.get("show", []))
+        for p in out:
+            if p not in things:
+                raise ScriptError("%s: \"%s\" is not a thing of this level" % (here, p))
+            if p not in scene.props:
+                scene.props.append(p)
+                prop_on[p] = r3(t0 + 0.3)
+                prop_off.pop(p, None)
+                sounds.append({"time": r3(t0 + 0.3), "id": "Story.Pop"})
+        for p in b.get("hide", []):
+            if p in scene.props:
+                scene.props.remove(p)
+                prop_off[p] = r3(t0 + 0.3)
+        for who, value in b.get("hold", {}).items():
+            if who not in ("Zedu", "Duzozi"):
+                raise ScriptError("%s/hold: \"%s\" is not Zedu or Duzozi" % (here, who))
+            if value is None:
+                for hand in HAND_SLOT:
+                    if (who, hand) in scene.held:
+                        del scene.held[(who, hand)]
+                        holds[(who, hand)][-1][1] = t0
+                continue
+            spec = hold_spec(value, "%s/hold/%s" % (here, who))
+            hand = spec["hand"]
+            if (who, hand) in scene.held:
+                holds[(who, hand)][-1][1] = t0
+            scene.held[(who, hand)] = spec
+            holds.setdefault((who, hand), []).append([t0, None, spec])
+        for name, point in b.get("to", {}).items():
+            if name not in things:
+                raise ScriptError("%s/to: \"%s\" is not a thing of this level" % (here, name))
+            keys = start_keys(name)
+            x, y = thing_at(name)
+            keys.append({"time": r3(t0), "position": [r3(x), r3(y)], "ease": "easeInOut"})
+            keys.append({"time": r3(t0 + min(GLIDE_TIME, beat_len - 0.1)), "position": [r3(point[0]), r3(point[1])]})
+            scene.at[name] = (point[0], point[1])
+        for name, what in b.get("act", {}).items():
+            if name not in things:
+                raise ScriptError("%s/act: \"%s\" is not a thing of this level" % (here, name))
+            t = things[name]
+            if t.creature:
+                clips = creature_anim[name]
+                looped = what in CREATURE_LOOPED
+                clips.append({"start": r3(t0), "animation": what, "loop": looped})
+                if looped and what != "idle":
+                    scene.acting[name] = what
+                else:
+                    scene.acting.pop(name, None)
+                    if not looped and not last:
+                        clips.append({"start": r3(end), "animation": "idle", "loop": True})
+            else:
+                keys, end_at, gone = picture_motion(what, t, thing_at(name), t0, beat_len)
+                start_keys(name).extend(keys)
+                if end_at != thing_at(name):
+                    scene.at[name] = end_at
+                if gone and name in scene.props:
+                    scene.props.remove(name)
+                    prop_off[name] = r3(t0 + (1.8 if what == "fly" else 0.6))
         if b.get("shake"):
             markers.append({"time": r3(t0 + 0.4), "name": "SignalCamShake"})
             sounds.append({"time": r3(t0 + 0.4), "id": "Story.Bump"})
@@ -167,9 +394,34 @@ def build_clip(level, beats, start, kind, result=None):
     for who in ("Zedu", "Duzozi"):
         tracks.append({"type": "animation", "target": who, "clips": anim[who]})
         tracks.append({"type": "movement", "target": who, "keys": moves[who]})
+        for hand in ("right", "left"):
+            spans = holds.get((who, hand))
+            if not spans:
+                continue
+            clips = []
+            for s, e, spec in spans:
+                e = duration if e is None else e
+                if e - s <= 0:
+                    continue
+                c = {"start": r3(s), "end": r3(e), "picture": spec["picture"], "width": spec["width"],
+                     "height": spec["height"]}
+                for k in ("x", "y", "rotation"):
+                    if spec[k]:
+                        c[k] = spec[k]
+                clips.append(c)
+            if clips:
+                tracks.append({"type": "hold", "target": who, "slot": HAND_SLOT[hand], "clips": clips})
     for p in level["props"]:
-        clips = [{"start": prop_on[p], "end": r3(duration)}] if p in prop_on else []
-        tracks.append({"type": "activation", "target": level["group"][p] + "/" + p, "clips": clips})
+        t = things[p]
+        clips = []
+        if p in prop_on:
+            clips = [{"start": prop_on[p], "end": prop_off.get(p, r3(duration))}]
+        tracks.append({"type": "activation", "target": t.path, "clips": clips})
+    for p in level["props"]:
+        if p in thing_keys:
+            tracks.append({"type": "movement", "target": things[p].path, "keys": thing_keys[p]})
+        if p in creature_anim and (len(creature_anim[p]) > 1 or creature_anim[p][0]["animation"] != "idle"):
+            tracks.append({"type": "animation", "target": things[p].path, "clips": creature_anim[p]})
     if sounds:
         tracks.append({"type": "sound", "clips": sounds})
     markers.sort(key=lambda m: m["time"])
@@ -177,17 +429,36 @@ def build_clip(level, beats, start, kind, result=None):
 
 
 def walk_to(moves, scene, who, x, t0):
-    here = scene.x[who]
-    if abs(here - x) < 1e-6:
+    here = scene.pos[who]
+    if abs(here[0] - x) < 1e-6 and abs(here[1] - GROUND_Y) < 1e-6:
         return False
     keys = moves[who]
     if keys and keys[-1]["time"] == r3(t0):
         keys[-1]["ease"] = "easeInOut"
     else:
-        keys.append({"time": r3(t0), "position": [r3(here), r3(GROUND_Y)], "ease": "easeInOut"})
+        keys.append({"time": r3(t0), "position": [r3(here[0]), r3(here[1])], "ease": "easeInOut"})
     keys.append({"time": r3(t0 + WALK_TIME), "position": [r3(x), r3(GROUND_Y)]})
-    scene.x[who] = x
+    scene.pos[who] = (x, GROUND_Y)
     return True
+
+
+def follow_path(moves, scene, who, points, t0, length, where):
+    if not isinstance(points, list) or not points or not all(
+            isinstance(p, list) and len(p) == 2 and all(isinstance(v, (int, float)) for v in p) for p in points):
+        raise ScriptError("%s: a path is a list of [x, y] points" % where)
+    keys = moves[who]
+    here = scene.pos[who]
+    if keys and keys[-1]["time"] == r3(t0):
+        keys[-1]["ease"] = "easeInOut"
+    else:
+        keys.append({"time": r3(t0), "position": [r3(here[0]), r3(here[1])], "ease": "easeInOut"})
+    step = length / len(points)
+    for i, p in enumerate(points):
+        k = {"time": r3(t0 + step * (i + 1)), "position": [r3(p[0]), r3(p[1])]}
+        if i + 1 < len(points):
+            k["ease"] = "easeInOut"
+        keys.append(k)
+    scene.pos[who] = (points[-1][0], points[-1][1])
 
 
 def frame_shift(story_level):
@@ -195,7 +466,7 @@ def frame_shift(story_level):
     of one place each show their own part of it. The first level of a place, and levels
     whose props are placed against the place's own landmarks, keep the place as drawn."""
     no = story_level["level"]
-    if any(k[0] == no for k in LEVEL_PROP_PLACE):
+    if story_level.get("placeAsDrawn"):
         return 0.0
     return FRAMES[(no - FIRST_LEVEL[story_level["place"]]) % len(FRAMES)]
 
@@ -204,11 +475,11 @@ FRAMES = [0.0, 0.38, 0.7, 0.18, 0.55]
 FIRST_LEVEL = {}
 
 
-def prop_placement(level_no, prop, index, width):
-    if (level_no, prop) in LEVEL_PROP_PLACE:
-        return LEVEL_PROP_PLACE[(level_no, prop)]
+def default_placement(prop, index, width, creature):
     if prop in PROP_PLACE:
         return PROP_PLACE[prop]
+    if creature:
+        return (SIDE_SPOTS[index % len(SIDE_SPOTS)], 0.0, CHARACTER_SCALE, False)
     # Big things stand between the friends, behind them; small ones beside them.
     if width >= 500:
         return (0.0, 0.0, 1.0, False)
@@ -254,31 +525,81 @@ def actor(name, x, facing_right):
             "scale": [CHARACTER_SCALE, CHARACTER_SCALE], "components": components}
 
 
-def build_level(story_level):
-    no = story_level["level"]
-    level = {"props": [], "group": {}}
+def thing_node(t):
+    if t.creature:
+        node = {"name": t.name, "position": [r3(t.x), r3(t.y), 0], "active": False,
+                "components": [{"type": "SkeletonAnimation",
+                                "skeletonData": "Skeletons/Creatures/" + upper_first(t.name),
+                                "animationName": "idle", "flipX": t.flip}]}
+        if t.scale != 1.0:
+            node["scale"] = [t.scale, t.scale]
+        return node
+    node = sprite(t.picture, t.name, t.x, t.y, scale=t.scale, active=False)
+    if t.flip:
+        node["scale"] = [-t.scale, t.scale]
+    return node
+
+
+def level_things(story_level):
+    """Every thing a level brings out, in the order the script first names it."""
+    names = []
+
+    def add(n):
+        if n not in names:
+            names.append(n)
+
     for s in story_level["stages"]:
         for cl in [s["leadIn"]] + [c["clip"] for c in s["choices"]]:
             for b in cl["beats"]:
-                if "prop" in b and b["prop"] not in level["props"]:
-                    level["props"].append(b["prop"])
-    # Props behind the friends, and the few small ones that stand in front of them.
+                if "prop" in b:
+                    add(b["prop"])
+                for n in b.get("show", []):
+                    add(n)
+    return names
+
+
+def build_level(story_level):
+    no = story_level["level"]
+    where = "Story/Level%d.json" % no
+    level = {"props": level_things(story_level), "things": {}}
+    places = story_level.get("places", {})
     back, front = [], []
     for i, p in enumerate(level["props"]):
-        w, h = png_size(os.path.join(CONTENT, "Campaign", "Props", p + ".png"))
-        x, lift, scale, in_front = prop_placement(no, p, i, w)
-        y = GROUND_Y + lift + h * UNITS * scale / 2  # props stand on their bottom edge
-        (front if in_front else back).append(sprite("Campaign/Props/" + p, p, x, y, scale=scale, active=False))
-        level["group"][p] = "FrontProps" if in_front else "Props"
+        creature = os.path.exists(creature_file(p))
+        picture = None if creature else picture_of(p)
+        if not creature and picture is None:
+            raise ScriptError("%s: \"%s\" is no creature, prop or icon" % (where, p))
+        w = 0
+        h = 0
+        if picture:
+            w, h = png_size(os.path.join(CONTENT, picture + ".png"))
+        x, lift, scale, in_front = default_placement(p, i, w, creature)
+        flip = False
+        if p in places:
+            pl = places[p]
+            unknown = set(pl) - {"x", "y", "scale", "front", "flip"}
+            if unknown:
+                raise ScriptError("%s/places/%s: unknown member \"%s\"" % (where, p, sorted(unknown)[0]))
+            x = pl.get("x", x)
+            lift = pl.get("y", lift)
+            scale = pl.get("scale", scale)
+            in_front = pl.get("front", in_front)
+            flip = pl.get("flip", False)
+        y = GROUND_Y + lift + (h * UNITS * scale / 2 if picture else 0)  # props stand on their bottom edge
+        t = Thing(p, creature, picture, x, y, scale, in_front, flip)
+        level["things"][p] = t
+        (front if in_front else back).append(thing_node(t))
 
     stages = []
     scene = Scene()
-    for s in story_level["stages"]:
-        lead, after_lead = build_clip(level, s["leadIn"]["beats"], scene, "lead")
+    for si, s in enumerate(story_level["stages"]):
+        lead, after_lead = build_clip(level, s["leadIn"]["beats"], scene, "lead",
+                                      where="%s/stages/%d/leadIn" % (where, si))
         choices = []
         next_scene = None
-        for c in s["choices"]:
-            clip, end = build_clip(level, c["clip"]["beats"], after_lead, "choice", c["right"])
+        for ci, c in enumerate(s["choices"]):
+            clip, end = build_clip(level, c["clip"]["beats"], after_lead, "choice", c["right"],
+                                   where="%s/stages/%d/choices/%d/clip" % (where, si, ci))
             if c["right"] and next_scene is None:
                 next_scene = end
             choices.append({"iconChoice": "Campaign/Icons/" + c["icon"], "choiceAsset": clip})
@@ -286,7 +607,7 @@ def build_level(story_level):
         scene = next_scene or after_lead
 
     main = story_level["mainCharacter"]
-    end_x = max(-3.0, min(3.0, scene.x[main]))
+    end_x = max(-3.0, min(3.0, scene.pos[main][0]))
 
     return {
         "name": "Level%d" % no,
@@ -310,30 +631,59 @@ def build_level(story_level):
     }
 
 
+def read_levels(only):
+    """Every level of the script; one being written by someone else that cannot be read
+    stops only a run that writes it."""
+    folder = os.path.join(CONTENT, "Campaign", "Story")
+    levels = []
+    for n in range(1, 44):
+        path = os.path.join(folder, "Level%d.json" % n)
+        with open(path, encoding="utf-8") as f:
+            try:
+                level = json.load(f)
+            except ValueError as e:
+                if only and n not in only:
+                    continue
+                raise ScriptError("Story/Level%d.json: %s" % (n, e))
+        if level.get("level") != n:
+            raise ScriptError("Story/Level%d.json: \"level\" must be %d" % (n, n))
+        levels.append(level)
+    return levels
+
+
 def main():
-    check = "--check" in sys.argv[1:]
-    with open(os.path.join(CONTENT, "Campaign", "story.json")) as f:
-        story = json.load(f)
-    stale = []
-    for story_level in story["levels"]:
-        FIRST_LEVEL.setdefault(story_level["place"], story_level["level"])
-    for story_level in story["levels"]:
-        doc = build_level(story_level)
-        text = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
-        path = os.path.join(CONTENT, "Campaign", "Level%d.json" % story_level["level"])
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        if check:
-            stale.append(path)
-        else:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
+    args = sys.argv[1:]
+    check = "--check" in args
+    only = {int(a) for a in args if a.isdigit()}
+    try:
+        levels = read_levels(only)
+        for story_level in levels:
+            FIRST_LEVEL.setdefault(story_level["place"], story_level["level"])
+        stale = []
+        written = 0
+        for story_level in levels:
+            if only and story_level["level"] not in only:
+                continue
+            doc = build_level(story_level)
+            text = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
+            path = os.path.join(CONTENT, "Campaign", "Level%d.json" % story_level["level"])
+            old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+            written += 1
+            if old == text:
+                continue
+            if check:
+                stale.append(path)
+            else:
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text)
+    except ScriptError as e:
+        print("build_levels: %s" % e, file=sys.stderr)
+        return 2
     if check and stale:
         for p in stale:
             print("out of date: " + os.path.relpath(p, ROOT))
         return 1
-    print("%d levels %s" % (len(story["levels"]), "checked" if check else "written"))
+    print("%d levels %s" % (written, "checked" if check else "written"))
     return 0
 
 

@@ -1,5 +1,5 @@
 // The 43 level documents against the campaign script they are built from
-// (content/Campaign/story.json, by tools/build_levels.py): a level that is out of date with
+// (content/Campaign/Story/Level{n}.json, by tools/build_levels.py): a level that is out of date with
 // the script, or a campaign that drifts from its shape, fails here.
 #include <gtest/gtest.h>
 
@@ -86,12 +86,11 @@ TEST(CampaignContent, EveryClipStartsWhereTheStoryLeftOff) {
 }
 
 TEST(CampaignContent, EveryLevelTellsItsPartOfTheScript) {
-    ordered_json story = ReadJson("content/Campaign/story.json");
-    ASSERT_FALSE(story.is_discarded());
-    ASSERT_EQ(story["levels"].size(), 43u);
     std::set<std::string> places, mains;
-    for (const auto& level : story["levels"]) {
-        const int n = level["level"];
+    for (int n = 1; n <= 43; ++n) {
+        const ordered_json level = ReadJson("content/Campaign/Story/Level" + std::to_string(n) + ".json");
+        ASSERT_FALSE(level.is_discarded()) << n;
+        ASSERT_EQ(level["level"], n);
         const std::string file = "content/Campaign/Level" + std::to_string(n) + ".json";
         SCOPED_TRACE(file);
         ordered_json doc = ReadJson(file);
