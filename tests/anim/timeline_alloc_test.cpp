@@ -6,7 +6,9 @@
 #include <new>
 
 #include "anim/timeline_fixture.h"
+#include "platform/anim/skeleton_animation.h"
 #include "support/allocation_counter.h"
+#include "support/skeleton_fixture.h"
 
 namespace zedu {
 namespace {
@@ -59,6 +61,36 @@ TEST(TimelineSteadyState, FramesOfAPlayingTimelineAllocateNothing) {
     EXPECT_EQ(r.signals - signalsBefore, 6);
     EXPECT_EQ(sounds - soundsBefore, 6);
     EXPECT_EQ(actor->starts - startsBefore, 6);
+}
+
+TEST(TimelineSteadyState, HoldingPicturesAllocatesNothingOnceTheFirstLapHasRun) {
+    test::TimelineScene s;
+    auto* skeleton = s.t.scene().CreateGameObject("Duzozi", s.level->transform())->AddComponent<SkeletonAnimation>();
+    skeleton->SetSkeletonData(test::ParseSkeleton(R"({"bones": [{"name": "root"}, {"name": "hand", "parent": "root"}],
+        "slots": [{"name": "Item_Right", "bone": "hand"}, {"name": "Hand_Right", "bone": "hand", "attachment": "hand"}],
+        "attachments": {"Hand_Right": {"hand": {"path": "red", "width": 20, "height": 20}}},
+        "animations": {"idle": {"bones": {"hand": {"rotate": [{"time": 0, "value": 0}, {"time": 1, "value": 10}]}}}}})"));
+    skeleton->animationName = "idle";
+    auto asset = test::ParseTimeline(R"({"duration": 2.0, "tracks": [
+          {"type": "hold", "target": "Duzozi", "slot": "Item_Right", "clips": [
+              {"start": 0.2, "end": 0.9, "picture": "Campaign/Icons/key", "width": 100, "height": 100},
+              {"start": 1.1, "end": 1.8, "picture": "Campaign/Icons/trumpet", "rotation": 20}]},
+          {"type": "hold", "target": "Duzozi", "slot": "Hand_Right", "clips": [
+              {"start": 0.5, "end": 1.5, "picture": "Campaign/Icons/key"}]}]})");
+    s.player->Play(asset, WrapMode::Loop);
+    s.t.Steps(130);
+
+    int heldFrames = 0;
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 360; ++i) {  // three laps: every slot filled and emptied three times
+        s.t.Step();
+        if (skeleton->skeleton()->FindSlot("Item_Right")->attachment()) ++heldFrames;
+    }
+    g_counting = false;
+
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_NEAR(heldFrames, 252, 6);  // 1.4 s of every 2 s
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(TimelineAsset, ABrokenAssetLoadsNothingAndNamesFilePointerAndProblem) {
         {R"({"duration": 6, "markers": [{"time": 1, "name": ""}]})", {f + "/markers/0/name: must be a non-empty text"}},
         {R"({"duration": 6, "tracks": [{"target": "Zedu"}, {"type": "dance"}]})",
          {f + "/tracks/0/type: missing",
-          f + "/tracks/1/type: \"dance\" is not a track type: \"caption\", \"animation\", \"movement\", \"activation\" or \"sound\""}},
+          f + "/tracks/1/type: \"dance\" is not a track type: \"caption\", \"animation\", \"movement\", \"activation\", \"sound\" or \"hold\""}},
         {R"({"duration": 6, "tracks": [{"type": "caption", "clips": [{"start": 2, "end": 1, "text": "Hi"},
                                                                    {"start": 0, "end": 1, "text": 5}]}]})",
          {f + "/tracks/0/clips/0/end: must be after the start (2)", f + "/tracks/0/clips/1/text: must be a non-empty text"}},

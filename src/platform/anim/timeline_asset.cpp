@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/anim/animation_target.h"
+#include "platform/anim/skeleton_player.h"
 #include "platform/gfx/sprite_renderer.h"
 #include "platform/object/game_object.h"
 #include "platform/ui/graphic.h"
@@ -310,6 +311,57 @@ void ReadSoundTrack(Reader& r, const Json& track, const std::string& at, double 
     });
 }
 
+void ReadHoldTrack(Reader& r, const Json& track, const std::string& at, double limit,
+                   TimelineAsset::PictureLoader loader, TimelineTrack& out) {
+    r.OnlyKnown(track, at, {"type", "target", "slot", "clips"});
+    r.Path(track, "target", at, out.target);
+    r.Text(track, "slot", at, out.slot);
+    const Json* clips = r.Array(track, "clips", at, true);
+    if (!clips) return;
+    r.Objects(*clips, at + "/clips", [&](const Json& c, const std::string& cp) {
+        r.OnlyKnown(c, cp, {"start", "end", "picture", "width", "height", "x", "y", "rotation"});
+        HoldClip clip;
+        bool ok = Span(r, c, cp, limit, clip.start, clip.end);
+        SpritePtr sprite;
+        if (r.Text(c, "picture", cp, clip.picture)) {
+            sprite = loader ? loader(clip.picture) : nullptr;
+            if (!sprite) {
+                r.Error(cp + "/picture", "no picture " + Quote(clip.picture));
+                ok = false;
+            }
+        } else {
+            ok = false;
+        }
+        for (const char* key : {"width", "height"}) {
+            auto it = c.find(key);
+            if (it == c.end()) continue;
+            float v = 0;
+            if (!r.Number(*it, cp + "/" + key, v)) {
+                ok = false;
+            } else if (!(v > 0)) {
+                r.Error(cp + "/" + key, "must be more than 0");
+                ok = false;
+            }
+            (std::string(key) == "width" ? clip.width : clip.height) = v;
+        }
+        for (const char* key : {"x", "y", "rotation"}) {
+            auto it = c.find(key);
+            if (it == c.end()) continue;
+            float v = 0;
+            ok = r.Number(*it, cp + "/" + key, v) && ok;
+            (key[0] == 'x' ? clip.x : key[0] == 'y' ? clip.y : clip.rotation) = v;
+        }
+        if (!ok) return;
+        if (!(clip.width > 0)) clip.width = sprite->rect.width;
+        if (!(clip.height > 0)) clip.height = sprite->rect.height;
+        // Made here, once: every player of the asset shares it, and a frame only points a
+        // slot at it.
+        clip.region = RegionAttachment::Create(clip.picture, std::move(sprite), clip.width, clip.height, clip.x, clip.y,
+                                               clip.rotation);
+        out.holds.push_back(std::move(clip));
+    });
+}
+
 template <class T, class F>
 void SortBy(std::vector<T>& v, F key) {
     std::stable_sort(v.begin(), v.end(), [&](const T& a, const T& b) { return key(a) < key(b); });
@@ -379,10 +431,13 @@ TimelineAssetPtr TimelineAsset::FromJson(const Json& doc, const std::string& fil
             } else if (name == "sound") {
                 track.kind = TimelineTrackKind::Sound;
                 ReadSoundTrack(r, t, at, limit, track);
+            } else if (name == "hold") {
+                track.kind = TimelineTrackKind::Hold;
+                ReadHoldTrack(r, t, at, limit, pictureLoader_, track);
             } else {
                 r.Error(at + "/type", Quote(name) +
                                           " is not a track type: \"caption\", \"animation\", \"movement\", "
-                                          "\"activation\" or \"sound\"");
+                                          "\"activation\", \"sound\" or \"hold\"");
                 return;
             }
             asset->tracks.push_back(std::move(track));
@@ -402,6 +457,7 @@ void TimelineAsset::Finish() {
         SortBy(t.actorClips, [](const ActorClip& c) { return c.start; });
         SortBy(t.activations, [](const ActivationClip& c) { return c.start; });
         SortBy(t.sounds, [](const SoundCue& c) { return c.time; });
+        SortBy(t.holds, [](const HoldClip& c) { return c.start; });
         SortBy(t.movement.position, [](const auto& k) { return k.time; });
         SortBy(t.movement.rotation, [](const auto& k) { return k.time; });
         SortBy(t.movement.scale, [](const auto& k) { return k.time; });
@@ -436,6 +492,10 @@ TimelineAsset::References TimelineAsset::Collect() const {
             case TimelineTrackKind::Movement:
             case TimelineTrackKind::Activation:
                 AddOnce(refs.objectPaths, t.target);
+                break;
+            case TimelineTrackKind::Hold:
+                AddOnce(refs.objectPaths, t.target);
+                for (const HoldClip& c : t.holds) AddOnce(refs.pictures, c.picture);
                 break;
             case TimelineTrackKind::Sound:
                 for (const SoundCue& c : t.sounds) AddOnce(refs.audioIds, c.id);
@@ -481,6 +541,14 @@ void TimelineAsset::Check(const Transform* root, std::vector<std::string>& probl
             for (const ActorClip& c : t.actorClips)
                 if (!actor->HasAnimation(c.animation))
                     problem(at + "/clips", Quote(t.target) + " has no animation " + Quote(c.animation));
+        } else if (t.kind == TimelineTrackKind::Hold) {
+            SkeletonPlayer* player = go->GetComponent<SkeletonPlayer>();
+            Skeleton* skeleton = player ? player->skeleton() : nullptr;
+            if (!skeleton)
+                problem(at + "/target", Quote(t.target) + " has no skeleton to hold a picture");
+            else if (!skeleton->FindSlot(t.slot))
+                problem(at + "/slot", "the skeleton of " + Quote(t.target) + " (" + skeleton->data().name +
+                                          ") has no slot " + Quote(t.slot));
         } else if (t.kind == TimelineTrackKind::Movement && !t.movement.alpha.empty()) {
             if (!go->GetComponent<Graphic>() && !go->GetComponent<SpriteRenderer>())
                 problem(at + "/keys", "alpha keys, but " + Quote(t.target) + " has no image, label or sprite to fade");

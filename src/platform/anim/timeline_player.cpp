@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/anim/animation_target.h"
+#include "platform/anim/skeleton_player.h"
 #include "platform/base/log.h"
 #include "platform/base/reset_hooks.h"
 #include "platform/gfx/sprite_renderer.h"
@@ -122,6 +123,7 @@ void TimelinePlayer::Resolve() {
     Transform* root = transform();
     auto find = [&](const std::string& path) { return path.empty() ? root : root->Find(path); };
 
+    ReleaseHolds();
     states_.assign(a.tracks.size(), TrackState{});
     for (std::size_t i = 0; i < a.tracks.size(); ++i) {
         const TimelineTrack& t = a.tracks[i];
@@ -149,6 +151,16 @@ void TimelinePlayer::Resolve() {
             if (!st.actor)
                 missing(a.pointer + "/tracks/" + std::to_string(i) + "/target",
                         "\"" + t.target + "\" has nothing that plays animations");
+        } else if (t.kind == TimelineTrackKind::Hold) {
+            st.skeleton = go->GetComponent<SkeletonPlayer>();
+            SkeletonPlayer* sp = st.skeleton.Get();
+            Skeleton* sk = sp ? sp->skeleton() : nullptr;
+            if (!sk)
+                missing(a.pointer + "/tracks/" + std::to_string(i) + "/target",
+                        "\"" + t.target + "\" has no skeleton to hold a picture");
+            else if (!sk->FindSlot(t.slot))
+                missing(a.pointer + "/tracks/" + std::to_string(i) + "/slot",
+                        "the skeleton of \"" + t.target + "\" has no slot \"" + t.slot + "\"");
         }
     }
 
@@ -289,6 +301,13 @@ bool TimelinePlayer::Apply(const TimelineAsset& a, double t) {
                 }
                 break;
             }
+            case TimelineTrackKind::Hold: {
+                int clip = -1;
+                for (std::size_t j = 0; j < track.holds.size() && track.holds[j].start <= t; ++j)
+                    if (Covers(track.holds[j].start, track.holds[j].end, t, a.duration)) clip = static_cast<int>(j);
+                ApplyHold(track, st, clip);
+                break;
+            }
             case TimelineTrackKind::Caption:
             case TimelineTrackKind::Sound:
                 break;
@@ -296,6 +315,54 @@ bool TimelinePlayer::Apply(const TimelineAsset& a, double t) {
     }
     ApplyCaptions(a, t);
     return gen == generation_;
+}
+
+namespace {
+
+// The slot as the setup pose has it: its own attachment, or nothing.
+void RestoreSlot(Slot& slot) {
+    slot.SetAttachment(RegionAttachmentPtr{});
+    if (!slot.data().attachment.empty()) slot.SetAttachment(slot.data().attachment);
+}
+
+}  // namespace
+
+void TimelinePlayer::ApplyHold(const TimelineTrack& track, TrackState& st, int clip) {
+    SkeletonPlayer* sp = st.skeleton.Get();
+    Skeleton* sk = sp ? sp->skeleton() : nullptr;
+    if (!sk) return;
+    if (sk != st.posed || st.slot < 0 || st.slot >= static_cast<int>(sk->slots().size())) {
+        // First use, or the component rebuilt its skeleton: find the slot again.
+        st.posed = sk;
+        st.slot = -1;
+        st.held = kHeldUnknown;
+        auto slots = sk->slots();
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            if (slots[i].name() == track.slot) st.slot = static_cast<int>(i);
+        if (st.slot < 0) return;
+    }
+    Slot& slot = sk->slots()[static_cast<std::size_t>(st.slot)];
+    if (clip >= 0) {
+        // Put back whenever something else took it out meanwhile, so the picture is always
+        // there under a clip.
+        const RegionAttachmentPtr& region = track.holds[static_cast<std::size_t>(clip)].region;
+        if (slot.attachment() != region.get()) slot.SetAttachment(region);
+    } else if (st.held != -1) {
+        // Out of every clip: the slot goes back once, and is then left to whoever else uses it.
+        RestoreSlot(slot);
+    }
+    st.held = clip;
+}
+
+void TimelinePlayer::ReleaseHolds() {
+    for (TrackState& st : states_) {
+        if (st.held < 0) continue;
+        SkeletonPlayer* sp = st.skeleton.Get();
+        Skeleton* sk = sp ? sp->skeleton() : nullptr;
+        if (sk && sk == st.posed && st.slot >= 0 && st.slot < static_cast<int>(sk->slots().size()))
+            RestoreSlot(sk->slots()[static_cast<std::size_t>(st.slot)]);
+        st.held = -1;
+    }
 }
 
 void TimelinePlayer::ApplyCaptions(const TimelineAsset& a, double t) {

@@ -34,6 +34,8 @@ namespace zedu {
 
 class AnimationTarget;
 class Graphic;
+class Skeleton;
+class SkeletonPlayer;
 class SpriteRenderer;
 
 enum class WrapMode { None, Hold, Loop };
@@ -111,6 +113,7 @@ private:
         std::string name;
         Event<void()> ops;
     };
+    static constexpr int kHeldUnknown = -2;
     // What one track drives in the play under way.
     struct TrackState {
         Ref<Transform> target;
@@ -120,6 +123,11 @@ private:
         AnimationTarget* actor = nullptr;  // valid while actorComponent is
         int actorClip = -1;                // the actor clip last started
         bool rect = false;                 // the target is laid out in its parent's rectangle
+        // Hold tracks: the skeleton and slot they found, and the clip shown (-1 none).
+        Ref<SkeletonPlayer> skeleton;
+        const Skeleton* posed = nullptr;
+        int slot = -1;
+        int held = kHeldUnknown;
     };
 
     void Begin(TimelineAssetPtr asset, WrapMode mode);
@@ -132,6 +140,10 @@ private:
     bool Fire(const TimelineAsset& asset, double from, double to, bool fromIncluded);
     void ApplyCaptions(const TimelineAsset& asset, double t);
     void HideCaptions();
+    // Hold tracks: puts clip `clip` (-1: the setup pose) into the slot, finding it first.
+    void ApplyHold(const TimelineTrack& track, TrackState& st, int clip);
+    // Gives back every slot the play's hold tracks hold.
+    void ReleaseHolds();
     void Finish();
 
     TimelineAssetPtr current_;

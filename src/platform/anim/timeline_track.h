@@ -1,13 +1,16 @@
 #pragma once
-// What a timeline is made of: markers, and tracks of five kinds. Times are seconds from the
+// What a timeline is made of: markers, and tracks of six kinds. Times are seconds from the
 // start of the timeline. A target is an object path below the timeline player's object,
 // names joined by '/'; "" is the player's object itself.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/math.h"
 
 namespace zedu {
+
+struct RegionAttachment;
 
 // How the segment from a key to the next key of the same channel is eased.
 enum class TimelineEase { Linear, EaseIn, EaseOut, EaseInOut, Step };
@@ -40,6 +43,16 @@ struct ActivationClip {
     double end = 0;
 };
 
+// From `start` until `end` the target skeleton's slot shows `picture`: a region made once,
+// when the asset loads, sized and placed in the slot bone's space (skeleton units).
+struct HoldClip {
+    double start = 0;
+    double end = 0;
+    std::string picture;
+    float width = 0, height = 0, x = 0, y = 0, rotation = 0;
+    std::shared_ptr<const RegionAttachment> region;
+};
+
 // An audio id played once when playback passes `time`.
 struct SoundCue {
     double time = 0;
@@ -66,17 +79,19 @@ struct MovementKeys {
     static float Evaluate(const std::vector<TimelineKey<float>>& keys, double time);
 };
 
-enum class TimelineTrackKind { Caption, Animation, Movement, Activation, Sound };
+enum class TimelineTrackKind { Caption, Animation, Movement, Activation, Sound, Hold };
 
 // One track. Only the list of its own kind is filled, sorted by time.
 struct TimelineTrack {
     TimelineTrackKind kind = TimelineTrackKind::Movement;
-    std::string target;  // animation, movement and activation tracks
+    std::string target;  // animation, movement, activation and hold tracks
+    std::string slot;    // hold tracks: the slot of the target's skeleton
     std::vector<CaptionClip> captions;
     std::vector<ActorClip> actorClips;
     MovementKeys movement;
     std::vector<ActivationClip> activations;
     std::vector<SoundCue> sounds;
+    std::vector<HoldClip> holds;
 };
 
 // A moment at which playback does something once: a marker or a sound cue.

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/anim/timeline_asset.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "platform/gfx/image_codec.h"
@@ -206,6 +207,8 @@ SkeletonDataPtr Resources::LoadSkeleton(const std::string& path) {
 
 // Components below this layer load skeletons by path through this.
 [[maybe_unused]] static const bool kSkeletonLoaderInstalled = (SkeletonData::InstallLoader(&Resources::LoadSkeleton), true);
+// Timelines below this layer find the pictures their hold clips name through this.
+[[maybe_unused]] static const bool kTimelinePicturesInstalled = (TimelineAsset::InstallPictureLoader(&SkeletonPicture), true);
 
 PrefabPtr Prefab::Load(const std::string& path, std::string& error) {
     if (auto it = Registry().find(path); it != Registry().end()) return it->second;
