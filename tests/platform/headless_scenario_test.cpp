@@ -29,6 +29,8 @@ TEST(ScenarioScript, ParsesTheUiActions) {
         {"await Main Camera", ScriptAction::Kind::Await, "Main Camera", kDefaultAwaitSeconds},
         {"buttons", ScriptAction::Kind::Buttons, "", 0},
         {"puzzle solve", ScriptAction::Kind::Steps, "solve", 0},
+        {"shown", ScriptAction::Kind::Shown, "", 0},
+        {"shown Level/Props", ScriptAction::Kind::Shown, "Level/Props", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

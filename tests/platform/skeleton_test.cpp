@@ -2,6 +2,7 @@
 // state on track 0, document validation, and the shipped characters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -352,10 +353,14 @@ TEST(SkeletonData, TheShippedCharactersLoadWithTheirSlotsAndAnimations) {
     SkeletonDataPtr duzozi = Resources::LoadSkeleton("Skeletons/Duzozi");
     ASSERT_TRUE(zedu);
     ASSERT_TRUE(duzozi);
-    EXPECT_EQ(zedu->AnimationNames(), kExpressions);
+    // The expressions come first, in this order; the action clips follow them.
+    auto starts = [](const std::vector<std::string>& names, const std::vector<std::string>& with) {
+        return names.size() >= with.size() && std::equal(with.begin(), with.end(), names.begin());
+    };
+    EXPECT_TRUE(starts(zedu->AnimationNames(), kExpressions));
     std::vector<std::string> withWave = kExpressions;
     withWave.insert(withWave.begin(), "Comming_Soon");  // first: the win panel never picks it at random
-    EXPECT_EQ(duzozi->AnimationNames(), withWave);
+    EXPECT_TRUE(starts(duzozi->AnimationNames(), withWave));
     for (const char* part : {"head", "body", "arm_left_upper", "arm_left_lower", "leg_right_upper", "leg_right_lower", "foot_left"}) {
         EXPECT_GE(zedu->FindBone(part), 0) << part;
         EXPECT_GE(duzozi->FindBone(part), 0) << part;
@@ -399,7 +404,7 @@ TEST(SkeletonView, LoadsByPathStartsItsAnimationAndDressesSlots) {
     EXPECT_EQ(view->state()->GetCurrent(0)->name(), "walk");
     EXPECT_TRUE(view->state()->GetCurrent(0)->loop);
     std::size_t shown = view->DrawItems().size();
-    EXPECT_EQ(shown, view->skeleton()->slots().size() - 1);  // all but the empty hat
+    EXPECT_EQ(shown, view->skeleton()->slots().size() - 3);  // all but the empty hat and hands
 
     // Dressing the hat slot from a picture, placed like its authored hat.
     Slot* hat = view->skeleton()->FindSlot("Slot_Hat");

@@ -105,13 +105,15 @@ void Skeleton::UpdateWorldTransform() {
 }
 
 void Skeleton::CollectDraws(std::vector<SkeletonDraw>& out, const Affine& toSpace, Color tint, bool grey) const {
-    for (const Slot& s : slots_) {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const Slot& s = slots_[i];
         const RegionAttachment* a = s.attachment();
         if (!a || !a->sprite) continue;
         Color c{tint.r * color.r * s.color.r * a->color.r, tint.g * color.g * s.color.g * a->color.g,
                 tint.b * color.b * s.color.b * a->color.b, tint.a * color.a * s.color.a * a->color.a};
         if (!(c.a > 0.002f)) continue;
-        out.push_back({a->sprite.get(), toSpace * s.bone_->world_ * a->local, a->width, a->height, c, grey});
+        out.push_back({a->sprite.get(), toSpace * s.bone_->world_ * a->local, a->width, a->height, c, grey,
+                       static_cast<int>(i)});
     }
 }
 

@@ -63,6 +63,7 @@ struct SkeletonDraw {
     float width = 0, height = 0;
     Color color;
     bool grey = false;
+    int slot = -1;  // the slot it shows, by index in draw order
 };
 
 class Skeleton {

@@ -105,9 +105,22 @@ void SkeletonPlayer::AddDraws(DrawListBuilder& list, const DrawContext& at) {
     for (const SkeletonDraw& d : DrawItems()) {
         if (!d.sprite) continue;
         list.SetGrey(d.grey);
+        list.SetPiece(d.slot);
         list.Picture(*d.sprite, at.toPixels * d.transform, {-d.width * 0.5f, -d.height * 0.5f, d.width, d.height}, d.color);
     }
     list.SetGrey(false);
+    list.SetPiece(-1);
+}
+
+std::string_view SkeletonPlayer::StageName() const { return skeletonData; }
+
+std::string_view SkeletonPlayer::StagePiece(int piece) const {
+    // A region made at run time (held by a timeline, an outfit piece) has no picture path
+    // of the skeleton's own: it is a thing of its own, named by its slot.
+    if (!skeleton_ || piece < 0 || piece >= static_cast<int>(skeleton_->slots().size())) return {};
+    const Slot& slot = skeleton_->slots()[static_cast<std::size_t>(piece)];
+    const RegionAttachment* a = slot.attachment();
+    return a && a->path.empty() ? std::string_view(slot.name()) : std::string_view();
 }
 
 }  // namespace zedu

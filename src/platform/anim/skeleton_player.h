@@ -67,6 +67,10 @@ public:
     std::span<const SkeletonDraw> DrawItems();
     // Its posed attachments, back to front, into the frame's draw list.
     void AddDraws(DrawListBuilder& list, const DrawContext& at) override;
+    // The stage report's names: the skeleton data's, and a slot's for a picture put there at
+    // run time.
+    std::string_view StageName() const override;
+    std::string_view StagePiece(int piece) const override;
 
     unsigned Ticks() const override { return kTickAnimation; }
     void Start() override;

@@ -46,6 +46,11 @@ void Log::SetEcho(bool echo) {
     g_echo = echo;
 }
 
+bool Log::echo() {
+    std::lock_guard lock(g_mutex);
+    return g_echo;
+}
+
 void Log::SetQuiet(bool quiet) {
     std::lock_guard lock(g_mutex);
     g_quiet = quiet;

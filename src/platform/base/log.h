@@ -23,6 +23,7 @@ public:
     static void SetQuiet(bool quiet);
     // Nothing at all is echoed while off (a fuzzer feeds millions of broken documents).
     static void SetEcho(bool echo);
+    static bool echo();
 };
 
 }  // namespace zedu

@@ -71,6 +71,12 @@ struct DrawItem {
     int wrapPixels = 0;
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    // Who made it, for the stage report: the object's instance id (0: none), its piece (a
+    // skeleton's slot index; -1 for a drawable drawn whole) and whether it belongs to the
+    // canvas (drawn over the world, as the HUD) rather than to the world.
+    std::uint64_t object = 0;
+    std::int32_t piece = -1;
+    bool canvas = false;
 };
 
 // One piece of a nine-sliced picture: where it goes (local units) and what it shows.

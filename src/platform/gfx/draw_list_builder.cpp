@@ -66,6 +66,9 @@ void DrawListBuilder::Begin(DrawList& list, int width, int height) {
     clip_ = list.canvas;
     stack_.clear();
     grey_ = outsideMask_ = false;
+    object_ = 0;
+    piece_ = -1;
+    canvas_ = false;
 }
 
 void DrawListBuilder::Finish() {
@@ -90,6 +93,9 @@ bool DrawListBuilder::Usable(const Affine& m, const Rect& local, Color c) const 
 }
 
 void DrawListBuilder::Emit(DrawItem& item) {
+    item.object = object_;
+    item.piece = piece_;
+    item.canvas = canvas_;
     if (grey_) item.color = Grey(item.color);
     item.color.a = Clamp01(item.color.a);
     if (item.kind == DrawKind::Text) {
@@ -157,7 +163,7 @@ void DrawListBuilder::Picture(const Sprite& sprite, const Affine& m, Rect local,
     item.uv = uv;
     item.sprite = &sprite;
     item.grey = grey_;
-    item.opaque = c.a >= 254.5f / 255 && AxisAligned(m) && sprite.texture && sprite.texture->opaque();
+    item.opaque = !measureOnly_ && c.a >= 254.5f / 255 && AxisAligned(m) && sprite.texture && sprite.texture->opaque();
     Emit(item);
 }
 
@@ -177,7 +183,8 @@ void DrawListBuilder::SlicedPicture(const Sprite& sprite, const Affine& m, Rect 
     item.sliceCenter = fillCenter;
     item.slice = slice;
     item.sliceUv = sliceUv;
-    item.opaque = fillCenter && c.a >= 254.5f / 255 && AxisAligned(m) && sprite.texture && sprite.texture->opaque();
+    item.opaque = !measureOnly_ && fillCenter && c.a >= 254.5f / 255 && AxisAligned(m) && sprite.texture &&
+                  sprite.texture->opaque();
     Emit(item);
 }
 

@@ -2,6 +2,7 @@
 // Fills a DrawList: drawables hand it quads in their own local space, and it keeps the
 // clip (masks), applies the material (grey, drawn outside the mask), drops what cannot be
 // seen and, at the end, what the front-most opaque full-canvas item hides.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     void Finish();
 
     DrawList& list() { return *list_; }
+    // For a walk that only measures where things are drawn: no picture is read to tell
+    // whether it hides what lies under it (so no picture needs decoding), and nothing is
+    // dropped as hidden. Kept across frames.
+    void SetMeasureOnly(bool measureOnly) { measureOnly_ = measureOnly; }
     // Output pixels per canvas unit.
     float canvasScale() const { return list_->canvasScale; }
     // Canvas units (y up) to output pixels (y down).
@@ -37,6 +42,15 @@ public:
     // Grey or not for the draws that follow, whatever the material said (a skeleton greys
     // single attachments).
     void SetGrey(bool grey) { grey_ = grey; }
+    // Who the draws that follow come from (DrawItem::object, DrawItem::canvas); the walk sets
+    // it before each object. The piece goes back to -1.
+    void SetSource(std::uint64_t object, bool canvas) {
+        object_ = object;
+        canvas_ = canvas;
+        piece_ = -1;
+    }
+    // The piece of the drawable the draws that follow belong to (a skeleton's slot); -1: whole.
+    void SetPiece(int piece) { piece_ = piece; }
 
     void Fill(const Affine& m, Rect local, Color c);
     void RoundedFill(const Affine& m, Rect local, float radius, Color c);
@@ -84,6 +98,10 @@ private:
     std::vector<ClipFrame> stack_;
     bool grey_ = false;
     bool outsideMask_ = false;
+    std::uint64_t object_ = 0;
+    std::int32_t piece_ = -1;
+    bool canvas_ = false;
+    bool measureOnly_ = false;
 };
 
 }  // namespace zedu

@@ -13,6 +13,8 @@
 // `at.toPixels * attachmentToObject`, the quad {-w/2, -h/2, w, h} and its colour, with
 // list.SetGrey(...) before a grey one. The sprites must live until the frame has been
 // drawn (the list points to them).
+#include <string_view>
+
 #include "platform/math.h"
 #include "platform/object/component.h"
 #include "platform/object/transform.h"
@@ -32,6 +34,17 @@ struct DrawContext {
 class Drawable : public Component {
 public:
     virtual void AddDraws(DrawListBuilder& list, const DrawContext& at) = 0;
+
+    // What the stage report calls the picture this drawable shows as a whole; empty: the
+    // name of the first sprite it drew.
+    virtual std::string_view StageName() const { return {}; }
+    // The name of piece `piece` (DrawListBuilder::SetPiece) when that piece stands on stage
+    // as a thing of its own (a picture put into a skeleton slot while playing, such as
+    // something held in a hand); empty when it is just a part of the whole.
+    virtual std::string_view StagePiece(int piece) const {
+        (void)piece;
+        return {};
+    }
 };
 
 }  // namespace zedu

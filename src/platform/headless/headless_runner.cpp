@@ -11,6 +11,13 @@
 #include "platform/object/rect_transform.h"
 
 namespace zedu {
+namespace {
+
+// The output `shown` measures in: the reference canvas.
+constexpr int kShownWidth = 1080;
+constexpr int kShownHeight = 1920;
+
+}  // namespace
 
 HeadlessRunner::HeadlessRunner(Engine& engine, HeadlessOptions options) : engine_(engine), opts_(std::move(options)) {
     if (!(opts_.dt > 0) || !std::isfinite(opts_.dt)) opts_.dt = 1.0f / 60.0f;
@@ -102,10 +109,17 @@ bool HeadlessRunner::RunAction(const ScriptAction& a, HeadlessResult& r) {
             return false;
         }
         case ScriptAction::Kind::Buttons: {
-            for (Button* b : engine_.eventSystem().TappableButtons(engine_.scene())) {
-                std::string path = Scene::PathOf(b->gameObject());
-                if (opts_.print) opts_.print(path);
-                else std::printf("%s\n", path.c_str());
+            for (Button* b : engine_.eventSystem().TappableButtons(engine_.scene())) Print(Scene::PathOf(b->gameObject()));
+            std::fflush(stdout);
+            return true;
+        }
+        case ScriptAction::Kind::Shown: {
+            // Measured on the reference canvas, whatever size the screenshots are.
+            drawer_.Build(engine_.scene(), kShownWidth, kShownHeight, shownList_);
+            report_.Read(shownList_, engine_.scene());
+            for (const StageEntry& e : report_.entries()) {
+                std::string line = StageReport::Line(e);
+                if (line.find(a.text) != std::string::npos) Print(line);
             }
             std::fflush(stdout);
             return true;
@@ -143,6 +157,11 @@ bool HeadlessRunner::RunAction(const ScriptAction& a, HeadlessResult& r) {
             return true;
     }
     return true;
+}
+
+void HeadlessRunner::Print(const std::string& line) {
+    if (opts_.print) opts_.print(line);
+    else std::printf("%s\n", line.c_str());
 }
 
 bool HeadlessRunner::TapObject(GameObject* go, std::string& error) {

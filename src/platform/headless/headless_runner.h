@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "platform/app/engine.h"
+#include "platform/gfx/draw_list.h"
 #include "platform/headless/script.h"
+#include "platform/ui/scene_drawer.h"
+#include "platform/ui/stage_report.h"
 
 namespace zedu {
 
@@ -17,7 +20,7 @@ struct HeadlessOptions {
     std::vector<ScriptAction> script;
     // Makes a renderer for screenshots when the engine has none.
     std::function<std::unique_ptr<IRenderer>()> makeRenderer;
-    // Where `buttons` prints, one line at a time; standard output when not set.
+    // Where `buttons` and `shown` print, one line at a time; standard output when not set.
     std::function<void(const std::string& line)> print;
 };
 
@@ -40,11 +43,16 @@ private:
     bool RunAction(const ScriptAction& a, HeadlessResult& r);
     // The tap of a player at the centre of `go`; false with `error` set when it cannot be tapped.
     bool TapObject(GameObject* go, std::string& error);
+    void Print(const std::string& line);
 
     Engine& engine_;
     HeadlessOptions opts_;
     std::unique_ptr<IRenderer> ownRenderer_;
     HeadlessResult* result_ = nullptr;
+    // `shown` draws the scene as it stands into a list of its own.
+    SceneDrawer drawer_;
+    DrawList shownList_;
+    StageReport report_;
 };
 
 }  // namespace zedu

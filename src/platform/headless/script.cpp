@@ -116,6 +116,10 @@ ScriptParseResult ParseScript(const std::string& text, const std::string& fileNa
                 return result;
             }
             a.kind = ScriptAction::Kind::Buttons;
+        } else if (verb == "shown") {
+            // What the frame shows; the rest of the line, if any, keeps only the lines with it.
+            a.kind = ScriptAction::Kind::Shown;
+            a.text = arg;
         } else if (verb == "screenshot") {
             a.kind = ScriptAction::Kind::Screenshot;
             if (arg.empty()) {

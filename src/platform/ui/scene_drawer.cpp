@@ -22,6 +22,12 @@ bool Finite(const Rect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
 }
 
+// Without a camera the world is seen as a default camera at the origin would see it.
+Affine WorldToCanvas(const Camera* cam) {
+    return cam ? cam->WorldToCanvasMatrix()
+               : Affine{kCanvasHeight / 19.2f, 0, 0, kCanvasHeight / 19.2f, kCanvasWidth * 0.5f, kCanvasHeight * 0.5f};
+}
+
 }  // namespace
 
 void SceneDrawer::Build(Scene& scene, int width, int height, DrawList& list) {
@@ -33,19 +39,24 @@ void SceneDrawer::Build(Scene& scene, int width, int height, DrawList& list) {
     list.background = (cam ? cam->backgroundColor : RenderSettings::clearColor()).WithAlpha(1);
     if (list.canvas.empty()) return;
 
-    // Without a main camera the world is seen as a default camera at the origin would see it.
-    Affine worldToCanvas = cam ? cam->WorldToCanvasMatrix()
-                               : Affine{kCanvasHeight / 19.2f, 0, 0, kCanvasHeight / 19.2f, kCanvasWidth * 0.5f,
-                                        kCanvasHeight * 0.5f};
-    Affine worldToPx = builder_.canvasToPixels() * worldToCanvas;
+    Affine worldToPx = builder_.canvasToPixels() * WorldToCanvas(cam);
     for (Transform* root : scene.roots())
-        if (!root->gameObject()->rectTransform()) Walk(root, worldToPx, true);
+        if (!root->gameObject()->rectTransform()) Walk(root, worldToPx, true, false);
     for (Transform* root : scene.roots())
-        if (root->gameObject()->rectTransform()) Walk(root, builder_.canvasToPixels(), true);
+        if (root->gameObject()->rectTransform()) Walk(root, builder_.canvasToPixels(), true, true);
     builder_.Finish();
 }
 
-void SceneDrawer::Walk(Transform* t, const Affine& parentToPixels, bool root) {
+void SceneDrawer::BuildWorld(Transform& root, const Camera* camera, int width, int height, DrawList& list) {
+    builder_.Begin(list, width, height);
+    list.barColor = RenderSettings::barColor();
+    list.background = (camera ? camera->backgroundColor : RenderSettings::clearColor()).WithAlpha(1);
+    if (list.canvas.empty()) return;
+    Walk(&root, builder_.canvasToPixels() * WorldToCanvas(camera), true, false);
+    builder_.Finish();
+}
+
+void SceneDrawer::Walk(Transform* t, const Affine& parentToPixels, bool root, bool canvas) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf() || go->destroyPending()) return;
     DrawContext at;
@@ -62,6 +73,7 @@ void SceneDrawer::Walk(Transform* t, const Affine& parentToPixels, bool root) {
             break;
         }
     at.maskGraphicHidden = mask && !mask->showMaskGraphic;
+    builder_.SetSource(go->GetInstanceID(), canvas);
 
     for (const auto& c : go->components()) {
         if (!c->enabled()) continue;
@@ -74,7 +86,7 @@ void SceneDrawer::Walk(Transform* t, const Affine& parentToPixels, bool root) {
 
     bool clips = mask && rt;
     if (clips) builder_.PushMask(at.toPixels, at.rect);
-    for (Transform* ch : t->children()) Walk(ch, at.toPixels, false);
+    for (Transform* ch : t->children()) Walk(ch, at.toPixels, false, canvas);
     if (clips) builder_.PopClip();
 }
 
