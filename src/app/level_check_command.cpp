@@ -1,9 +1,11 @@
 #include "app/level_check_command.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "campaign/level_check.h"
+#include "campaign/lexicon.h"
 #include "platform/app/engine.h"
 #include "platform/base/application.h"
 #include "platform/res/resources.h"
@@ -11,20 +13,36 @@
 
 namespace zedu {
 
-int RunLevelCheckCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
-    for (const std::string& f : files)
-        if (!f.empty() && f[0] == '-') {
-            err << "zedu levelcheck: unknown option " << f << " (usage: zedu levelcheck [FILE...])\n";
+int RunLevelCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    LevelCheckOptions options;
+    options.staging = kLevelCheckStagingByDefault;
+    std::vector<std::string> files;
+    for (const std::string& a : args) {
+        if (a == "--staging") {
+            options.contract = false;
+            options.staging = true;
+        } else if (!a.empty() && a[0] == '-') {
+            err << "zedu levelcheck: unknown option " << a << " (usage: zedu levelcheck [--staging] [FILE...])\n";
             return 2;
+        } else {
+            files.push_back(a);
         }
+    }
     // A scene to build the levels in; pictures are read as the game reads them.
     static SdlImageCodec codec;
     if (!ImageCodec::Get()) ImageCodec::Install(&codec);
     Engine engine;
     std::vector<std::string> problems;
+    // The staging check's words, read once for every level.
+    std::optional<Lexicon> lexicon;
+    if (options.staging) {
+        lexicon = Lexicon::Load(problems);
+        if (lexicon) options.lexicon = &*lexicon;
+        else options.staging = false;
+    }
     int checked = 0;
     if (files.empty()) {
-        checked = LevelCheck::Shipped(problems);
+        checked = LevelCheck::Shipped(problems, options);
     } else {
         for (const std::string& file : files) {
             std::ifstream in(file, std::ios::binary);
@@ -34,7 +52,7 @@ int RunLevelCheckCommand(const std::vector<std::string>& files, std::ostream& ou
             }
             std::ostringstream text;
             text << in.rdbuf();
-            LevelCheck::Document(file, "", text.str(), problems);
+            LevelCheck::Document(file, "", text.str(), problems, options);
             Resources::ClearCache();
             ++checked;
         }

@@ -37,6 +37,21 @@ TEST(LevelCheckCommand, ABrokenFileIsOneLineAndStatusOne) {
     EXPECT_EQ(clean.out, "levelcheck: 1 level, no problems\n");
 }
 
+// For authors staging a level: only what the clips fail to show, not the other checks.
+TEST(LevelCheckCommand, StagingPrintsOnlyTheStagingProblems) {
+    const std::string dir = "tests/campaign/levelcheck/";
+    Outcome o = RunLevelCheck({"--staging", dir + "staging_absent_owl.json", dir + "no_right_choice.json"});
+    EXPECT_EQ(o.status, 1);
+    // The second breaks the stage contract, which is not told here; its clips show nothing.
+    const std::string choices = dir + "no_right_choice.json: /components/1/listStageData/0/listChoiceData/";
+    EXPECT_EQ(o.out, dir + "staging_absent_owl.json: /components/1/listStageData/0/prepareAsset/tracks/0/clips/0: "
+                           "caption names \"owl\" but no owl is on stage\n" +
+                         choices + "0/choiceAsset: choice clip does not show its card's item \"ladder\"\n" +
+                         choices + "1/choiceAsset: choice clip does not show its card's item \"trumpet\"\n");
+    Outcome plain = RunLevelCheck({dir + "staging_absent_owl.json"});
+    EXPECT_EQ(plain.status, kLevelCheckStagingByDefault ? 1 : 0) << plain.out;
+}
+
 TEST(LevelCheckCommand, AnOptionIsWrongUse) {
     Outcome o = RunLevelCheck({"--fast"});
     EXPECT_EQ(o.status, 2);

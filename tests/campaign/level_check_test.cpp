@@ -91,6 +91,47 @@ INSTANTIATE_TEST_SUITE_P(
               kLm + "/listStageData/1/listChoiceData/0/choiceAsset/markers/0/time: 5 is past the end of the timeline (1)"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.fixture); });
 
+// The staging check plays each clip on the level's camera: what a caption names and what a
+// card offers must be on stage (between the caption strip and the cards) long enough.
+std::vector<std::string> CheckStaging(const std::string& name, bool staging) {
+    const std::string file = kDir + name + ".json";
+    std::vector<std::string> problems;
+    LevelCheckOptions options;
+    options.staging = staging;
+    LevelCheck::Document(file, "", Read(file), problems, options);
+    return problems;
+}
+
+class StagingCheckTest : public ::testing::TestWithParam<Case> {
+protected:
+    test::TestEngine t;
+};
+
+TEST_P(StagingCheckTest, TellsWhatIsNotOnStage) {
+    const Case& c = GetParam();
+    std::vector<std::string> expected;
+    for (const std::string& l : c.lines) expected.push_back(kDir + c.fixture + ".json: " + l);
+    EXPECT_EQ(CheckStaging(c.fixture, true), expected);
+    // A category of its own: the other checks find nothing wrong with these levels.
+    EXPECT_EQ(CheckStaging(c.fixture, false), std::vector<std::string>{});
+}
+
+const std::string kLead = kStage + "/prepareAsset";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, StagingCheckTest,
+    ::testing::Values(
+        Case{"staging_good", {}},
+        // Named by two words ("owl", "owls"), told once.
+        Case{"staging_absent_owl", {kLead + "/tracks/0/clips/0: caption names \"owl\" but no owl is on stage"}},
+        Case{"staging_under_strip", {kLead + "/tracks/0/clips/0: caption names \"owl\" but no owl is on stage"}},
+        // Out from 1.4 s of a caption sampled at 0, 0.1 ... 2 s: 7 of 21 looks.
+        Case{"staging_partial",
+             {kLead + "/tracks/0/clips/0: caption names \"owl\" but the owl is on stage for only 33% of it"}},
+        Case{"staging_no_item",
+             {kStage + "/listChoiceData/1/choiceAsset: choice clip does not show its card's item \"trumpet\""}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.fixture); });
+
 TEST_F(LevelCheckTest, TextThatIsNotJsonIsOneProblem) {
     std::vector<std::string> problems = Check("not_json");
     ASSERT_EQ(problems.size(), 1u);
