@@ -159,6 +159,8 @@ void CampaignBot::Act() {
             if (Shot("result", 0.5)) return;
         }
     }
+    // The mid-clip picture: the middle of the first beat of the first choice clip played.
+    if (demo_ && MidClip() && Shot("clip", 0)) return;
     // The rating card may open over the win panel; a player in a hurry says later.
     if (UIRating* rating = OpenPanel<UIRating>()) {
         TapIfTappable(rating->buttonLater.Get());
@@ -182,6 +184,23 @@ void CampaignBot::Act() {
         case Phase::Done:
             return;
     }
+}
+
+bool CampaignBot::MidClip() const {
+    const LevelManager* level = GameManager::levelManager.Get();
+    const TimelinePlayer* player = level ? level->timelinePlayer.Get() : nullptr;
+    if (!player || !player->isPlaying() || level->currentStage < 0 ||
+        level->currentStage >= static_cast<int>(level->listStageData.size()))
+        return false;
+    const TimelineAsset* clip = player->playableAsset.get();
+    bool choice = false;
+    for (const ChoiceData& c : level->listStageData[static_cast<std::size_t>(level->currentStage)].listChoiceData)
+        choice = choice || c.choiceAsset.get() == clip;
+    if (!choice) return false;
+    // A clip without captions is one beat.
+    const double start = clip->captions.empty() ? 0 : clip->captions.front().start;
+    const double end = clip->captions.empty() ? clip->duration : clip->captions.front().end;
+    return player->time() >= (start + end) * 0.5 && player->time() < end;
 }
 
 void CampaignBot::ActHome() {

@@ -31,7 +31,8 @@ struct BotOptions {
     // Simulated seconds without anything to tap before the run counts as stuck.
     double stuckSeconds = 300;
     // Demo: starts at level 1 (through the level list) and writes pictures of the home screen,
-    // a choice, a result, the win panel and the level list into this folder.
+    // a choice, a result, the middle of a choice clip's first beat, the win panel and the level
+    // list into this folder.
     std::string screenshotDir;
     std::function<std::unique_ptr<IRenderer>()> makeRenderer;
     // Where the per-level lines go; standard output when not set.
@@ -90,6 +91,8 @@ private:
     bool TapIfTappable(GameObject* go);
     bool Tappable(GameObject* go) const;
     bool Shot(const std::string& name, double settle);
+    // A choice clip plays, between the middle and the end of its first beat.
+    bool MidClip() const;
     void Broken(const std::string& why);
     void Print(const std::string& line);
     std::string Seconds(double s) const;

@@ -13,6 +13,7 @@
 #include "app/campaign_bot.h"
 #include "app/level_check_command.h"
 #include "app/prefs_command.h"
+#include "app/sheet_command.h"
 #include "app/scene_parts.h"
 #include "platform/base/application.h"
 #include "platform/app/engine.h"
@@ -136,6 +137,8 @@ int RunApp(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "prefs") return RunPrefs(argc, argv);
     if (argc >= 2 && std::string(argv[1]) == "levelcheck")
         return RunLevelCheckCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    if (argc >= 2 && std::string(argv[1]) == "sheet")
+        return RunSheetCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     AppOptions opts;
     CLI::App app{"Zedu Tales: a story game about Zedu and Duzozi.", "zedu"};
     app.footer(std::string("\nThe preference store without starting the game:\n  ") + (kPrefsUsage + 7) +

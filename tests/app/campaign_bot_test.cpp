@@ -165,7 +165,7 @@ TEST_F(CampaignBotTest, ALevelThatCannotBeWonIsReportedWithStatusOne) {
     }
 }
 
-// The demo: levels 1 and 2 from wherever the player is, with five pictures on the way.
+// The demo: levels 1 and 2 from wherever the player is, with six pictures on the way.
 TEST_F(CampaignBotTest, TheDemoPlaysLevelsOneAndTwoAndLeavesItsPictures) {
     MemoryPrefStore store;
     test::StoreProgress(store, 5);
@@ -189,7 +189,7 @@ TEST_F(CampaignBotTest, TheDemoPlaysLevelsOneAndTwoAndLeavesItsPictures) {
             EXPECT_GT(std::filesystem::file_size(s), 1000u) << s;
         }
         EXPECT_EQ(names, (std::vector<std::string>{"demo-home.png", "demo-choice.png", "demo-result.png",
-                                                   "demo-win.png", "demo-levels.png"}));
+                                                   "demo-clip.png", "demo-win.png", "demo-levels.png"}));
         t.Shutdown();
     }
     Services::Reset();
