@@ -339,6 +339,8 @@ std::vector<Part> Parts(const Look& l) {
             Limb(k.sleeve, 40, k.zedu ? 16 : 19, k.zedu ? 15 : 17, 56));
         add("Arm_" + s + "_Lower", "arm_lower", "arm_" + b + "_lower", "Arm" + s + "Lower", 44, 86, {22, kJoint}, {0, 0},
             Limb(k.body, 36, 13, 12, 44));
+        // What the hand holds (a timeline puts a picture there) sits under the fingers.
+        p.push_back({"Item_" + s, "", "hand_" + b, "", 0, 0, {}, {}, nullptr, false});
         add("Hand_" + s, "hand", "hand_" + b, "Hand" + s, 50, 50, {25, 25}, {0, -4}, [=](Canvas& c) { Hand(c, k); });
     }
     return p;
@@ -399,6 +401,26 @@ void Arms(Anim& a, std::initializer_list<Anim::K> upper, std::initializer_list<A
     keys("arm_right_lower", lower, 1);
 }
 
+// Keeps a hand upright while its arm moves: the hand bone turns back by what the arm (and
+// the body it hangs on) turned, plus `tilt`. A held picture then stands up in the hand.
+// `sums` are, per key, the arm's upper + lower angles plus the body's lean at that time.
+void Level(Anim& a, const std::string& hand, std::initializer_list<Anim::K> sums, float tilt = 0) {
+    Json& list = a.Bone(hand, "rotate");
+    for (const Anim::K& k : sums) list.push_back({{"time", k.t}, {"value", tilt - k.a}, {"curve", k.curve}});
+}
+
+// Sitting cross-legged on the spot (on a raft, a sled): the hips come down to the feet line,
+// the thighs fold out and the shins back in under them.
+void SitCrossLegged(Anim& a, float duration) {
+    a.Move("hip", {{0, 0, -70}, {duration, 0, -70}});
+    a.Rot("leg_left_upper", {{0, -80}, {duration, -80}});
+    a.Rot("leg_left_lower", {{0, 165}, {duration, 165}});
+    a.Rot("foot_left", {{0, -85}, {duration, -85}});
+    a.Rot("leg_right_upper", {{0, 80}, {duration, 80}});
+    a.Rot("leg_right_lower", {{0, -165}, {duration, -165}});
+    a.Rot("foot_right", {{0, 85}, {duration, 85}});
+}
+
 Json Animations(const Look& l) {
     const std::string eyes = "Eyes", mouth = "Mouth";
     Json all = Json::object();
@@ -419,13 +441,17 @@ Json Animations(const Look& l) {
         put("Comming_Soon", a);
     }
     {
-        // Breathing, a slow sway and a blink.
+        // Breathing with a soft squash and stretch, a blink, and once in a while a look to
+        // either side. Calm: it plays behind most captions.
         Anim a;
-        a.Duration(2.4f);
-        a.Scale("body", {{0, 1, 1}, {1.2f, 1.02f, 1.04f}, {2.4f, 1, 1}});
-        a.Rot("head", {{0, 0}, {1.2f, 2.5f}, {2.4f, 0}});
-        Arms(a, {{0, 4}, {1.2f, 8}, {2.4f, 4}}, {{0, 0}, {1.2f, -4}, {2.4f, 0}});
-        a.Show(eyes, {{0, "eyes_open"}, {1.7f, "eyes_closed"}, {1.82f, "eyes_open"}});
+        a.Duration(4.8f);
+        a.Scale("body", {{0, 1.015f, 0.985f}, {1.2f, 0.985f, 1.03f}, {2.4f, 1.015f, 0.985f}, {3.6f, 0.985f, 1.03f},
+                         {4.8f, 1.015f, 0.985f}});
+        a.Move("body", {{0, 0, -1}, {1.2f, 0, 1}, {2.4f, 0, -1}, {3.6f, 0, 1}, {4.8f, 0, -1}});
+        a.Rot("head", {{0, 0}, {1.2f, 2}, {2.4f, 0}, {2.7f, 6}, {3.2f, 6}, {3.6f, -4}, {4.0f, -4}, {4.5f, 0}, {4.8f, 0}});
+        a.Move("head", {{0, 0, 0}, {2.4f, 0, 0}, {2.7f, -7, 2}, {3.2f, -7, 2}, {3.6f, 6, 2}, {4.0f, 6, 2}, {4.5f, 0, 0}, {4.8f, 0, 0}});
+        Arms(a, {{0, 4}, {1.2f, 7}, {2.4f, 4}, {3.6f, 7}, {4.8f, 4}}, {{0, 0}, {1.2f, -4}, {2.4f, 0}, {3.6f, -4}, {4.8f, 0}});
+        a.Show(eyes, {{0, "eyes_open"}, {1.7f, "eyes_closed"}, {1.82f, "eyes_open"}, {4.2f, "eyes_closed"}, {4.32f, "eyes_open"}});
         put("idle", a);
     }
     {
@@ -551,6 +577,254 @@ Json Animations(const Look& l) {
         a.Show(mouth, {{0, "mouth_open"}});
         put("cheer", a);
     }
+    // Actions. Each is authored facing +x (the way Zedu faces unmirrored); the right arm is
+    // the one that holds things (slot Item_Right), and a held pose keeps its hand upright.
+    {
+        // Climbing a ladder on the spot: hands reach up in turn, the other knee lifts.
+        Anim a;
+        a.Duration(1.2f);
+        a.Rot("arm_right_upper", {{0, 135}, {0.6f, 50}, {1.2f, 135}});
+        a.Rot("arm_right_lower", {{0, 30}, {0.6f, 75}, {1.2f, 30}});
+        a.Rot("arm_left_upper", {{0, -50}, {0.6f, -135}, {1.2f, -50}});
+        a.Rot("arm_left_lower", {{0, -75}, {0.6f, -30}, {1.2f, -75}});
+        a.Move("arm_right_upper", {{0, 0, 8}, {0.6f, 0, 0}, {1.2f, 0, 8}});
+        a.Move("arm_left_upper", {{0, 0, 0}, {0.6f, 0, 8}, {1.2f, 0, 0}});
+        a.Move("leg_left_upper", {{0, 0, 22}, {0.6f, 0, 0}, {1.2f, 0, 22}});
+        a.Rot("leg_left_lower", {{0, -22}, {0.6f, 0}, {1.2f, -22}});
+        a.Move("leg_right_upper", {{0, 0, 0}, {0.6f, 0, 22}, {1.2f, 0, 0}});
+        a.Rot("leg_right_lower", {{0, 0}, {0.6f, 22}, {1.2f, 0}});
+        a.Move("hip", {{0, 0, 2}, {0.3f, 0, 8}, {0.6f, 0, 2}, {0.9f, 0, 8}, {1.2f, 0, 2}});
+        a.Rot("body", {{0, -3}, {0.6f, 3}, {1.2f, -3}});
+        a.Rot("head", {{0, -4}, {0.6f, 4}, {1.2f, -4}});
+        a.Show(mouth, {{0, "mouth_flat"}});
+        put("climb", a);
+    }
+    {
+        // Carrying something in front of the belly in both hands, walking along under it.
+        Anim a;
+        a.Duration(0.8f);
+        a.Move("hip", {{0, 0, 0}, {0.2f, 0, 6}, {0.4f, 0, 0}, {0.6f, 0, 6}, {0.8f, 0, 0}});
+        a.Move("leg_left_upper", {{0, 0, 0}, {0.2f, 0, 14}, {0.4f, 0, 0}, {0.8f, 0, 0}});
+        a.Move("leg_right_upper", {{0, 0, 0}, {0.4f, 0, 0}, {0.6f, 0, 14}, {0.8f, 0, 0}});
+        a.Rot("leg_left_lower", {{0, 0}, {0.2f, -16}, {0.4f, 0}, {0.8f, 0}});
+        a.Rot("leg_right_lower", {{0, 0}, {0.4f, 0}, {0.6f, 16}, {0.8f, 0}});
+        a.Rot("body", {{0, 3}, {0.4f, 1}, {0.8f, 3}});
+        a.Rot("arm_right_upper", {{0, -8}, {0.4f, -5}, {0.8f, -8}});
+        a.Rot("arm_right_lower", {{0, -82}, {0.4f, -85}, {0.8f, -82}});
+        a.Rot("arm_left_upper", {{0, 8}, {0.4f, 5}, {0.8f, 8}});
+        a.Rot("arm_left_lower", {{0, 82}, {0.4f, 85}, {0.8f, 82}});
+        Level(a, "hand_right", {{0, -87}, {0.4f, -89}, {0.8f, -87}});
+        Level(a, "hand_left", {{0, 93}, {0.4f, 91}, {0.8f, 93}});
+        a.Rot("head", {{0, -2}, {0.4f, 2}, {0.8f, -2}});
+        put("carry", a);
+    }
+    {
+        // Pushing: leaning in, arms straight ahead, the back leg braced; each shove squashes.
+        Anim a;
+        a.Duration(1.0f);
+        a.Rot("body", {{0, -14}, {0.5f, -18}, {1.0f, -14}});
+        a.Scale("body", {{0, 1, 1}, {0.5f, 1.05f, 0.95f}, {1.0f, 1, 1}});
+        a.Move("hip", {{0, -4, -3}, {0.5f, 2, -4}, {1.0f, -4, -3}});
+        a.Rot("arm_right_upper", {{0, 96}, {0.5f, 100}, {1.0f, 96}});
+        a.Rot("arm_right_lower", {{0, 4}, {0.5f, 0}, {1.0f, 4}});
+        a.Rot("arm_left_upper", {{0, 92}, {0.5f, 96}, {1.0f, 92}});
+        a.Rot("arm_left_lower", {{0, 4}, {0.5f, 0}, {1.0f, 4}});
+        Level(a, "hand_right", {{0, 86}, {0.5f, 82}, {1.0f, 86}});
+        a.Rot("leg_left_upper", {{0, -18}, {0.5f, -22}, {1.0f, -18}});
+        a.Rot("leg_right_upper", {{0, 10}, {0.5f, 8}, {1.0f, 10}});
+        a.Rot("leg_right_lower", {{0, -12}, {0.5f, -10}, {1.0f, -12}});
+        a.Rot("head", {{0, 8}, {0.5f, 10}, {1.0f, 8}});
+        a.Show(eyes, {{0, "eyes_open"}, {0.4f, "eyes_closed"}, {0.7f, "eyes_open"}});
+        a.Show(mouth, {{0, "mouth_flat"}});
+        put("push", a);
+    }
+    {
+        // Pulling: leaning back, arms reaching forward, tugging back in jerks.
+        Anim a;
+        a.Duration(1.0f);
+        a.Rot("body", {{0, 14}, {0.45f, 22}, {1.0f, 14}});
+        a.Scale("body", {{0, 1, 1}, {0.45f, 0.97f, 1.04f}, {1.0f, 1, 1}});
+        a.Move("hip", {{0, -4, -3}, {0.45f, -12, -5}, {1.0f, -4, -3}});
+        a.Rot("arm_right_upper", {{0, 74}, {0.45f, 62}, {1.0f, 74}});
+        a.Rot("arm_right_lower", {{0, 4}, {0.45f, 18}, {1.0f, 4}});
+        a.Rot("arm_left_upper", {{0, 70}, {0.45f, 58}, {1.0f, 70}});
+        a.Rot("arm_left_lower", {{0, 6}, {0.45f, 20}, {1.0f, 6}});
+        Level(a, "hand_right", {{0, 92}, {0.45f, 102}, {1.0f, 92}});
+        a.Rot("leg_right_upper", {{0, 20}, {0.45f, 24}, {1.0f, 20}});
+        a.Rot("leg_right_lower", {{0, 4}, {0.45f, 4}, {1.0f, 4}});
+        a.Rot("leg_left_upper", {{0, -4}, {0.45f, -6}, {1.0f, -4}});
+        a.Rot("leg_left_lower", {{0, 12}, {0.45f, 14}, {1.0f, 12}});
+        a.Rot("head", {{0, -3}, {0.45f, -5}, {1.0f, -3}});
+        a.Show(eyes, {{0, "eyes_open"}, {0.35f, "eyes_closed"}, {0.65f, "eyes_open"}});
+        a.Show(mouth, {{0, "mouth_flat"}});
+        put("pull", a);
+    }
+    {
+        // Digging: crouched and bent over, both hands scoop down and forward, then lift.
+        Anim a;
+        a.Duration(1.2f);
+        a.Move("hip", {{0, 0, -8}, {1.2f, 0, -8}});
+        a.Rot("leg_left_upper", {{0, -25}, {1.2f, -25}});
+        a.Rot("leg_left_lower", {{0, 50}, {1.2f, 50}});
+        a.Rot("foot_left", {{0, -25}, {1.2f, -25}});
+        a.Rot("leg_right_upper", {{0, 25}, {1.2f, 25}});
+        a.Rot("leg_right_lower", {{0, -50}, {1.2f, -50}});
+        a.Rot("foot_right", {{0, 25}, {1.2f, 25}});
+        a.Rot("body", {{0, -8}, {0.5f, -12}, {1.2f, -8}});
+        a.Move("body", {{0, 0, -4}, {0.5f, 0, -6}, {1.2f, 0, -4}});
+        a.Rot("head", {{0, 2}, {0.5f, 4}, {1.2f, 2}});
+        a.Move("head", {{0, 0, -8}, {0.5f, 2, -12}, {1.2f, 0, -8}});
+        a.Rot("arm_right_upper", {{0, 30}, {0.5f, 14}, {0.8f, 60}, {1.2f, 30}});
+        a.Rot("arm_right_lower", {{0, 10}, {0.5f, 0}, {0.8f, 50}, {1.2f, 10}});
+        a.Rot("arm_left_upper", {{0, 26}, {0.5f, 10}, {0.8f, 54}, {1.2f, 26}});
+        a.Rot("arm_left_lower", {{0, 14}, {0.5f, 4}, {0.8f, 54}, {1.2f, 14}});
+        a.Show(mouth, {{0, "mouth_flat"}});
+        put("dig", a);
+    }
+    {
+        // Paddling, sat on a raft: both hands on the paddle, a stroke on one side, then the other.
+        Anim a;
+        a.Duration(1.6f);
+        SitCrossLegged(a, 1.6f);
+        a.Rot("body", {{0, -6}, {0.4f, -2}, {0.8f, 6}, {1.2f, 2}, {1.6f, -6}});
+        a.Rot("arm_right_upper", {{0, 60}, {0.4f, 30}, {0.8f, -20}, {1.2f, -40}, {1.6f, 60}});
+        a.Rot("arm_right_lower", {{0, 40}, {0.4f, 10}, {0.8f, -40}, {1.2f, -30}, {1.6f, 40}});
+        a.Rot("arm_left_upper", {{0, 40}, {0.4f, 20}, {0.8f, -50}, {1.2f, -30}, {1.6f, 40}});
+        a.Rot("arm_left_lower", {{0, 50}, {0.4f, 30}, {0.8f, -30}, {1.2f, -10}, {1.6f, 50}});
+        a.Rot("head", {{0, 3}, {0.8f, -3}, {1.6f, 3}});
+        put("paddle", a);
+    }
+    {
+        // Blowing: a breath in, then leaning forward and blowing out with an "o" mouth.
+        Anim a;
+        a.Duration(1.6f);
+        a.Rot("body", {{0, 0}, {0.45f, 4}, {0.7f, -8}, {1.3f, -8}, {1.6f, 0}});
+        a.Scale("body", {{0, 1, 1}, {0.45f, 0.97f, 1.04f}, {0.7f, 1.03f, 0.97f}, {1.3f, 1.02f, 0.98f}, {1.6f, 1, 1}});
+        a.Rot("head", {{0, 0}, {0.45f, 4}, {0.7f, -6}, {1.3f, -6}, {1.6f, 0}});
+        a.Scale("head", {{0, 1, 1}, {0.45f, 1, 1}, {0.7f, 1.04f, 0.98f}, {1.3f, 1.02f, 0.99f}, {1.6f, 1, 1}});
+        a.Rot("arm_right_upper", {{0, 60}, {0.45f, 62}, {0.7f, 72}, {1.3f, 72}, {1.6f, 60}});
+        a.Rot("arm_right_lower", {{0, 40}, {0.45f, 42}, {0.7f, 36}, {1.3f, 36}, {1.6f, 40}});
+        Level(a, "hand_right", {{0, 100}, {0.45f, 108}, {0.7f, 100}, {1.3f, 100}, {1.6f, 100}});
+        a.Rot("arm_left_upper", {{0, -6}, {1.6f, -6}});
+        a.Show(eyes, {{0, "eyes_open"}, {0.7f, "eyes_closed"}, {1.4f, "eyes_open"}});
+        a.Show(mouth, {{0, "mouth_smile"}, {0.45f, "mouth_o"}, {1.45f, "mouth_smile"}});
+        put("blow", a);
+    }
+    {
+        // Pouring: the right arm raised forward, the hand tipping what it holds and back.
+        Anim a;
+        a.Duration(1.6f);
+        a.Rot("arm_right_upper", {{0, 100}, {0.8f, 104}, {1.6f, 100}});
+        a.Rot("arm_right_lower", {{0, 10}, {0.8f, 4}, {1.6f, 10}});
+        a.Rot("body", {{0, -3}, {0.8f, -5}, {1.6f, -3}});
+        Level(a, "hand_right", {{0, 107}, {0.8f, 103 + 60.0f}, {1.6f, 107}});
+        a.Rot("arm_left_upper", {{0, -6}, {1.6f, -6}});
+        a.Rot("head", {{0, -6}, {0.8f, -9}, {1.6f, -6}});
+        a.Move("head", {{0, 4, -2}, {1.6f, 4, -2}});
+        a.Show(mouth, {{0, "mouth_smile"}, {0.6f, "mouth_o"}, {1.2f, "mouth_smile"}});
+        put("pour", a);
+    }
+    {
+        // Eating: the right hand up at the mouth, munching, a nod with each bite.
+        Anim a;
+        a.Duration(1.2f);
+        a.Rot("arm_right_upper", {{0, -100}, {0.3f, -75}, {0.6f, -100}, {0.9f, -75}, {1.2f, -100}});
+        a.Rot("arm_right_lower", {{0, -75}, {0.3f, -85}, {0.6f, -75}, {0.9f, -85}, {1.2f, -75}});
+        Level(a, "hand_right", {{0, -175}, {0.3f, -160}, {0.6f, -175}, {0.9f, -160}, {1.2f, -175}});
+        a.Rot("arm_left_upper", {{0, -4}, {1.2f, -4}});
+        a.Rot("head", {{0, -3}, {0.15f, -5}, {0.3f, -2}, {0.45f, -5}, {0.6f, -3}, {0.75f, -5}, {0.9f, -2}, {1.05f, -5}, {1.2f, -3}});
+        a.Move("head", {{0, 0, -6}, {0.15f, 0, -9}, {0.3f, 0, -6}, {0.45f, 0, -9}, {0.6f, 0, -6}, {0.75f, 0, -9}, {0.9f, 0, -6}, {1.05f, 0, -9}, {1.2f, 0, -6}});
+        a.Show(eyes, {{0, "eyes_happy"}});
+        a.Show(mouth, {{0, "mouth_open"}, {0.15f, "mouth_flat"}, {0.3f, "mouth_open"}, {0.45f, "mouth_flat"}, {0.6f, "mouth_open"},
+                       {0.75f, "mouth_flat"}, {0.9f, "mouth_open"}, {1.05f, "mouth_flat"}, {1.2f, "mouth_open"}});
+        put("eat", a);
+    }
+    {
+        // Asleep on its feet: eyes shut, the head drooping to one side, slow deep breaths.
+        Anim a;
+        a.Duration(3.6f);
+        a.Rot("head", {{0, 12}, {1.8f, 16}, {3.6f, 12}});
+        a.Move("head", {{0, -4, -10}, {1.8f, -6, -14}, {3.6f, -4, -10}});
+        a.Scale("body", {{0, 1.02f, 0.97f}, {1.8f, 0.99f, 1.02f}, {3.6f, 1.02f, 0.97f}});
+        a.Rot("body", {{0, 2}, {1.8f, 3}, {3.6f, 2}});
+        Arms(a, {{0, -2}, {1.8f, 1}, {3.6f, -2}}, {{0, 0}, {3.6f, 0}});
+        a.Show(eyes, {{0, "eyes_closed"}});
+        a.Show(mouth, {{0, "mouth_flat"}, {1.2f, "mouth_o"}, {2.6f, "mouth_flat"}});
+        put("sleep", a);
+    }
+    {
+        // Waving: the right arm up beside the head, the hand swinging to and fro.
+        Anim a;
+        a.Duration(1.2f);
+        a.Rot("arm_right_upper", {{0, 128}, {0.6f, 132}, {1.2f, 128}});
+        a.Rot("arm_right_lower", {{0, 10}, {0.3f, 45}, {0.6f, 10}, {0.9f, 45}, {1.2f, 10}});
+        a.Rot("arm_left_upper", {{0, -6}, {1.2f, -6}});
+        a.Rot("body", {{0, -2}, {0.6f, 2}, {1.2f, -2}});
+        a.Rot("head", {{0, -3}, {0.6f, 3}, {1.2f, -3}});
+        a.Show(eyes, {{0, "eyes_happy"}});
+        a.Show(mouth, {{0, "mouth_open"}});
+        put("wave", a);
+    }
+    {
+        // Riding, sat on a raft, a boat or a sled: hands on the knees, bobbing gently.
+        Anim a;
+        a.Duration(2.0f);
+        SitCrossLegged(a, 2.0f);
+        a.Move("body", {{0, 0, 0}, {1.0f, 0, -4}, {2.0f, 0, 0}});
+        a.Rot("body", {{0, 2}, {1.0f, -2}, {2.0f, 2}});
+        a.Rot("head", {{0, -2}, {1.0f, 3}, {2.0f, -2}});
+        Arms(a, {{0, 28}, {1.0f, 30}, {2.0f, 28}}, {{0, -10}, {1.0f, -12}, {2.0f, -10}});
+        put("ride", a);
+    }
+    {
+        // Holding something out: the right arm comes up straight forward at shoulder height.
+        Anim a;
+        a.Duration(0.6f);
+        a.Rot("arm_right_upper", {{0, 4, 0, "easeOut"}, {0.35f, 96}, {0.6f, 90}});
+        a.Rot("arm_right_lower", {{0, 0}, {0.35f, -4}, {0.6f, 0}});
+        a.Rot("body", {{0, 0}, {0.35f, -4}, {0.6f, -3}});
+        Level(a, "hand_right", {{0, 4, 0, "easeOut"}, {0.35f, 88}, {0.6f, 87}});
+        a.Rot("arm_left_upper", {{0, -4}, {0.6f, -6}});
+        a.Rot("head", {{0, 0}, {0.35f, -5}, {0.6f, -4}});
+        a.Show(mouth, {{0, "mouth_smile"}});
+        put("holdOut", a);
+    }
+    {
+        // Throwing: a wind-up with the arm raised back (a squash), then flung forward and up
+        // (a stretch), held at the end of the throw.
+        Anim a;
+        a.Duration(0.9f);
+        a.Rot("body", {{0, 0}, {0.3f, 6}, {0.42f, -9}, {0.6f, -5}, {0.9f, -5}});
+        a.Scale("body", {{0, 1, 1}, {0.3f, 1.05f, 0.94f}, {0.42f, 0.95f, 1.06f}, {0.6f, 1, 1}, {0.9f, 1, 1}});
+        a.Move("hip", {{0, 0, 0}, {0.3f, -6, -2}, {0.42f, 6, 0}, {0.6f, 4, 0}, {0.9f, 4, 0}});
+        a.Rot("arm_right_upper", {{0, 4}, {0.3f, 118}, {0.42f, 100, 0, "easeOut"}, {0.6f, 122}, {0.9f, 120}});
+        a.Rot("arm_right_lower", {{0, 0}, {0.3f, 22}, {0.42f, -10, 0, "easeOut"}, {0.6f, 0}, {0.9f, 0}});
+        a.Rot("arm_left_upper", {{0, -4}, {0.3f, 40}, {0.42f, -30}, {0.6f, -20}, {0.9f, -20}});
+        a.Rot("arm_left_lower", {{0, 0}, {0.3f, 20}, {0.42f, -10}, {0.9f, -10}});
+        a.Rot("leg_right_upper", {{0, 0}, {0.3f, 0}, {0.42f, 8}, {0.9f, 8}});
+        a.Rot("leg_left_upper", {{0, 0}, {0.3f, -8}, {0.42f, -4}, {0.9f, -4}});
+        a.Rot("head", {{0, 0}, {0.3f, 5}, {0.42f, -6}, {0.9f, -4}});
+        a.Show(eyes, {{0, "eyes_open"}, {0.2f, "eyes_wide"}, {0.5f, "eyes_open"}});
+        a.Show(mouth, {{0, "mouth_flat"}, {0.4f, "mouth_o"}, {0.6f, "mouth_open"}});
+        put("throw", a);
+    }
+    {
+        // Pointing: the right arm straight out to the side, the other hand on the hip, the
+        // head turned to look along the arm.
+        Anim a;
+        a.Duration(0.6f);
+        a.Rot("arm_right_upper", {{0, 4, 0, "easeOut"}, {0.3f, 100}, {0.6f, 95}});
+        a.Rot("arm_right_lower", {{0, 0}, {0.3f, 4}, {0.6f, 0}});
+        Level(a, "hand_right", {{0, 4, 0, "easeOut"}, {0.3f, 106}, {0.6f, 97}});
+        a.Rot("arm_left_upper", {{0, -4}, {0.3f, -45}, {0.6f, -42}});
+        a.Rot("arm_left_lower", {{0, 0}, {0.3f, 95}, {0.6f, 92}});
+        a.Rot("body", {{0, 0}, {0.3f, 3}, {0.6f, 2}});
+        a.Rot("head", {{0, 0}, {0.3f, -7}, {0.6f, -6}});
+        a.Move("head", {{0, 0, 0}, {0.3f, 8, 0}, {0.6f, 7, 0}});
+        a.Show(eyes, {{0, "eyes_open"}});
+        a.Show(mouth, {{0, "mouth_o"}, {0.4f, "mouth_smile"}});
+        put("point", a);
+    }
     return all;
 }
 
@@ -587,6 +861,7 @@ bool Build(const Look& l, const std::filesystem::path& content) {
             // The first picture of a slot is its setup attachment unless it starts empty.
             if (p.shown) s["attachment"] = p.attachment;
             slots.push_back(s);
+            if (p.file.empty()) continue;  // a slot without pictures of its own
             attachments[p.slot] = Json::object();
         } else if (p.shown) {
             for (Json& s : slots)
@@ -615,7 +890,8 @@ bool Build(const Look& l, const std::filesystem::path& content) {
         std::fprintf(stderr, "art_skeletons: %s: cannot be written\n", file.string().c_str());
         return false;
     }
-    std::printf("art_skeletons: wrote %s (%zu pictures)\n", file.string().c_str(), parts.size());
+    std::printf("art_skeletons: wrote %s (%zu pictures)\n", file.string().c_str(),
+                static_cast<std::size_t>(std::count_if(parts.begin(), parts.end(), [](const Part& p) { return !p.file.empty(); })));
     return ok;
 }
 
