@@ -47,7 +47,7 @@ LOOPED = {"idle", "walk", "talk", "think", "sad", "happy", "cheer",
 # The supporting characters' clips that loop; the others play once and the creature goes
 # back to idle when its beat ends.
 CREATURE_LOOPED = {"idle", "happy", "sleep", "flap", "fly", "swim", "talk", "wave"}
-HELD_SIZE = 150         # a held picture's side, skeleton units
+HELD_SIZE = 190         # a held picture's side, skeleton units
 HAND_SLOT = {"right": "Item_Right", "left": "Item_Left"}
 
 # Where props stand (x, height of their bottom above the feet line, scale, in front of the
@@ -98,9 +98,10 @@ def creature_file(name):
     return os.path.join(CONTENT, "Skeletons", "Creatures", upper_first(name) + ".json")
 
 
-def picture_of(name):
-    """The picture of a thing that is no creature: a prop's, else an icon's."""
-    for folder in ("Props", "Icons"):
+def picture_of(name, folders=("Props", "Icons")):
+    """The picture of a thing that is no creature: a prop's, else an icon's (a held item
+    looks among the icons first: they are drawn to be held)."""
+    for folder in folders:
         if os.path.exists(os.path.join(CONTENT, "Campaign", folder, name + ".png")):
             return "Campaign/%s/%s" % (folder, name)
     return None
@@ -112,13 +113,17 @@ class Thing:
     def __init__(self, name, creature, picture, x, y, scale, front, flip):
         self.name, self.creature, self.picture = name, creature, picture
         self.x, self.y, self.scale, self.front, self.flip = x, y, scale, front, flip
+        self.rotation = 0
+        self.skeleton = upper_first(name)
 
     @property
     def path(self):
         return ("FrontProps/" if self.front else "Props/") + self.name
 
     def scale_pair(self, s=1.0):
-        return [r3(-self.scale * s if self.flip else self.scale * s), r3(self.scale * s)]
+        # A creature turns round by its skeleton's flipX; a picture by a negative scale.
+        mirrored = self.flip and not self.creature
+        return [r3(-self.scale * s if mirrored else self.scale * s), r3(self.scale * s)]
 
 
 class Scene:
@@ -155,14 +160,17 @@ def hold_spec(value, where):
     unknown = set(value) - {"item", "hand", "size", "x", "y", "rotation"}
     if unknown:
         raise ScriptError("%s: unknown member \"%s\"" % (where, sorted(unknown)[0]))
-    picture = picture_of(value["item"])
+    picture = picture_of(value["item"], ("Icons", "Props"))
     if picture is None:
         raise ScriptError("%s: \"%s\" has no picture in Campaign/Icons or Campaign/Props" % (where, value["item"]))
     hand = value.get("hand", "right")
     if hand not in HAND_SLOT:
         raise ScriptError("%s: hand is \"right\" or \"left\"" % where)
     size = value.get("size", HELD_SIZE)
-    return {"picture": picture, "hand": hand, "width": size, "height": size,
+    # The longer side is `size`; the picture keeps its shape (a held ladder stays a ladder).
+    w, h = png_size(os.path.join(CONTENT, picture + ".png"))
+    longer = max(w, h)
+    return {"picture": picture, "hand": hand, "width": r3(size * w / longer), "height": r3(size * h / longer),
             "x": value.get("x", 0), "y": value.get("y", -30), "rotation": value.get("rotation", 0)}
 
 
@@ -273,7 +281,7 @@ def build_clip(level, beats, start, kind, result=None, where=""):
         if name not in thing_keys:
             x, y = thing_at(name)
             thing_keys[name] = [{"time": 0, "position": [r3(x), r3(y)], "scale": things[name].scale_pair(),
-                                 "rotation": 0}]
+                                 "rotation": things[name].rotation}]
         return thing_keys[name]
 
     for name in scene.at:
@@ -339,8 +347,12 @@ def build_clip(level, beats, start, kind, result=None, where=""):
         for who, value in b.get("hold", {}).items():
             if who not in ("Zedu", "Duzozi"):
                 raise ScriptError("%s/hold: \"%s\" is not Zedu or Duzozi" % (here, who))
-            if value is None:
-                for hand in HAND_SLOT:
+            if value is None or (isinstance(value, dict) and "item" in value and value["item"] is None):
+                # null empties both hands; {"hand": "left", "item": null} only that one.
+                hands = [value["hand"]] if isinstance(value, dict) and "hand" in value else list(HAND_SLOT)
+                for hand in hands:
+                    if hand not in HAND_SLOT:
+                        raise ScriptError("%s/hold/%s: hand is \"right\" or \"left\"" % (here, who))
                     if (who, hand) in scene.held:
                         del scene.held[(who, hand)]
                         holds[(who, hand)][-1][1] = t0
@@ -357,7 +369,9 @@ def build_clip(level, beats, start, kind, result=None, where=""):
             keys = start_keys(name)
             x, y = thing_at(name)
             keys.append({"time": r3(t0), "position": [r3(x), r3(y)], "ease": "easeInOut"})
-            keys.append({"time": r3(t0 + min(GLIDE_TIME, beat_len - 0.1)), "position": [r3(point[0]), r3(point[1])]})
+            # A thing ridden along a friend's path gets there with them.
+            glide = min(PATH_TIME, beat_len - 0.2) if ("path" in b or "otherPath" in b) else min(GLIDE_TIME, beat_len - 0.1)
+            keys.append({"time": r3(t0 + glide), "position": [r3(point[0]), r3(point[1])]})
             scene.at[name] = (point[0], point[1])
         for name, what in b.get("act", {}).items():
             if name not in things:
@@ -375,7 +389,13 @@ def build_clip(level, beats, start, kind, result=None, where=""):
                         clips.append({"start": r3(end), "animation": "idle", "loop": True})
             else:
                 keys, end_at, gone = picture_motion(what, t, thing_at(name), t0, beat_len)
-                start_keys(name).extend(keys)
+                held = start_keys(name)
+                if t0 > 0:
+                    # Stays as it is until the motion starts.
+                    x, y = thing_at(name)
+                    held.append({"time": r3(t0), "position": [r3(x), r3(y)], "scale": t.scale_pair(),
+                                 "rotation": t.rotation})
+                held.extend(keys)
                 if end_at != thing_at(name):
                     scene.at[name] = end_at
                 if gone and name in scene.props:
@@ -419,7 +439,8 @@ def build_clip(level, beats, start, kind, result=None, where=""):
         tracks.append({"type": "activation", "target": t.path, "clips": clips})
     for p in level["props"]:
         if p in thing_keys:
-            tracks.append({"type": "movement", "target": things[p].path, "keys": thing_keys[p]})
+            keys = sorted(thing_keys[p], key=lambda k: k["time"])  # a glide and a motion in one beat
+            tracks.append({"type": "movement", "target": things[p].path, "keys": keys})
         if p in creature_anim and (len(creature_anim[p]) > 1 or creature_anim[p][0]["animation"] != "idle"):
             tracks.append({"type": "animation", "target": things[p].path, "clips": creature_anim[p]})
     if sounds:
@@ -529,14 +550,18 @@ def thing_node(t):
     if t.creature:
         node = {"name": t.name, "position": [r3(t.x), r3(t.y), 0], "active": False,
                 "components": [{"type": "SkeletonAnimation",
-                                "skeletonData": "Skeletons/Creatures/" + upper_first(t.name),
+                                "skeletonData": "Skeletons/Creatures/" + t.skeleton,
                                 "animationName": "idle", "flipX": t.flip}]}
         if t.scale != 1.0:
             node["scale"] = [t.scale, t.scale]
+        if t.rotation:
+            node["rotation"] = t.rotation
         return node
     node = sprite(t.picture, t.name, t.x, t.y, scale=t.scale, active=False)
     if t.flip:
         node["scale"] = [-t.scale, t.scale]
+    if t.rotation:
+        node["rotation"] = t.rotation
     return node
 
 
@@ -565,8 +590,10 @@ def build_level(story_level):
     places = story_level.get("places", {})
     back, front = [], []
     for i, p in enumerate(level["props"]):
-        creature = os.path.exists(creature_file(p))
-        picture = None if creature else picture_of(p)
+        pl = places.get(p, {})
+        shown_as = pl.get("picture", p)  # a thing may wear another's picture ("newLantern")
+        creature = os.path.exists(creature_file(shown_as))
+        picture = None if creature else picture_of(shown_as)
         if not creature and picture is None:
             raise ScriptError("%s: \"%s\" is no creature, prop or icon" % (where, p))
         w = 0
@@ -577,7 +604,7 @@ def build_level(story_level):
         flip = False
         if p in places:
             pl = places[p]
-            unknown = set(pl) - {"x", "y", "scale", "front", "flip"}
+            unknown = set(pl) - {"x", "y", "scale", "front", "flip", "picture", "rotation"}
             if unknown:
                 raise ScriptError("%s/places/%s: unknown member \"%s\"" % (where, p, sorted(unknown)[0]))
             x = pl.get("x", x)
@@ -587,6 +614,8 @@ def build_level(story_level):
             flip = pl.get("flip", False)
         y = GROUND_Y + lift + (h * UNITS * scale / 2 if picture else 0)  # props stand on their bottom edge
         t = Thing(p, creature, picture, x, y, scale, in_front, flip)
+        t.skeleton = upper_first(shown_as)
+        t.rotation = pl.get("rotation", 0)  # degrees: a ladder laid across a gap
         level["things"][p] = t
         (front if in_front else back).append(thing_node(t))
 

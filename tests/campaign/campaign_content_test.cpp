@@ -3,6 +3,7 @@
 // the script, or a campaign that drifts from its shape, fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -23,6 +24,14 @@ std::vector<std::string> Captions(const ordered_json& clip) {
         if (t["type"] == "caption")
             for (const auto& c : t["clips"]) out.push_back(c["text"]);
     return out;
+}
+
+double LastCaptionStart(const ordered_json& clip) {
+    double last = -1;
+    for (const auto& t : clip["tracks"])
+        if (t["type"] == "caption")
+            for (const auto& c : t["clips"]) last = std::max(last, c["start"].get<double>());
+    return last;
 }
 
 std::vector<std::string> Markers(const ordered_json& clip) {
@@ -118,10 +127,10 @@ TEST(CampaignContent, EveryLevelTellsItsPartOfTheScript) {
                 EXPECT_EQ(Captions(made["choiceAsset"]), said);
                 EXPECT_EQ(Markers(made["choiceAsset"]),
                           std::vector<std::string>{choice["right"] ? "SignalNextStage" : "SignalGameOver"});
-                // A wrong pick shows its consequence first: the result comes after its last caption starts.
+                // A pick shows its consequence first: the result comes well after its last caption starts.
                 const auto& markers = made["choiceAsset"]["markers"];
                 double result = markers[markers.size() - 1]["time"];
-                EXPECT_GT(result, (said.size() - 1) * 2.5 + 1.5);
+                EXPECT_GT(result, LastCaptionStart(made["choiceAsset"]) + 1.3);
             }
         }
     }
