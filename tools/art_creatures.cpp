@@ -586,6 +586,13 @@ int main(int argc, char** argv) {
         for (const std::string& n : names) ok &= Strip(n, content, args[1]);
         return ok ? 0 : 1;
     }
+    if (args.size() > 1 || (!args.empty() && (args[0].rfind("-", 0) == 0 || !fs::is_directory(args[0])))) {
+        // Anything else is a mistake: writing skeletons into a folder named "--help" helps nobody.
+        std::fprintf(stderr,
+                     "usage: tool_art_creatures [content-folder]\n"
+                     "       tool_art_creatures --strips OUT-FOLDER [content-folder] [Name...]\n");
+        return 2;
+    }
     fs::path content = !args.empty() ? fs::path(args[0]) : fs::path(ZEDU_CONTENT_DIR);
     bool ok = true;
     for (const CreatureArt& a : Creatures()) ok &= Build(a, content);
