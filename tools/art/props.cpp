@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "art/level_kit.h"
 
@@ -527,12 +529,27 @@ void MagpieNest(Canvas& cv) {
     V f = Foot(cv);
     Shape nest = Intersect(Ellipse(f + V{0, -70}, 170, 74), Rect(0, f.y - 100, DesignWidth(cv) * 1.f, f.y));
     nest = Union(nest, Ellipse(f + V{0, -100}, 170, 30));
-    // trinkets: a coin, a button, a spoon, a bead
-    O(cv, Circle(f + V{-100, -120}, 22), kGold, 5);
-    O(cv, Circle(f + V{110, -118}, 18), kSky, 5);
-    O(cv, Capsule(f + V{60, -120}, f + V{100, -170}, 10), kSteel, 5);
-    O(cv, Ellipse(f + V{104, -176}, 14, 18, 0.6f), kSteel, 5);
-    O(cv, Star(f + V{-60, -128}, 18, 8), kPink, 4);
+    // the hoard heaped in the bowl: coins, buttons, a spoon, a ring, a key, beads
+    O(cv, Circle(f + V{-30, -146}, 26), kGold, 5);
+    O(cv, Ellipse(f + V{40, -148}, 30, 20, 0.3f), kSteel, 5);  // a lid
+    O(cv, Capsule(f + V{60, -130}, f + V{104, -184}, 10), kSteel, 5);
+    O(cv, Ellipse(f + V{108, -190}, 15, 20, 0.6f), kSteel, 5);
+    O(cv, Circle(f + V{-100, -138}, 22), kGold, 5);
+    O(cv, Rim(Circle(f + V{-66, -170}, 16), 9), kGold, 4);  // a ring
+    O(cv, Circle(f + V{116, -134}, 18), kSky, 5);
+    O(cv, Star(f + V{-128, -138}, 20, 9), kPink, 4);
+    O(cv, Union({Capsule(f + V{-10, -160}, f + V{34, -186}, 8), Capsule(f + V{28, -182}, f + V{36, -170}, 7),
+                 Circle(f + V{-16, -156}, 14)}),
+      kGoldDark, 4);  // a key
+    cv.Fill(Circle(f + V{-16, -156}, 5), Hex(0x9C6B3C));
+    O(cv, Circle(f + V{76, -136}, 12), kMint, 4);
+    O(cv, Circle(f + V{-144, -124}, 11), kCoral, 4);
+    Shine(cv, f + V{-40, -158}, 8, 4, -0.6f, 0.7f);
+    Shine(cv, f + V{-108, -148}, 6, 4, -0.6f, 0.7f);
+    Shine(cv, f + V{32, -156}, 10, 4, 0.3f, 0.6f);
+    cv.Fill(Union(Circle(f + V{110, -136}, 3), Circle(f + V{122, -136}, 3)), Hex(0x2B2350, 0.8f));  // buttonholes
+    O(cv, Star(f + V{14, -212}, 14, 4, 4), kWhite, 2);
+    O(cv, Star(f + V{-86, -176}, 10, 3, 4), kWhite, 2);
     Ink(cv, nest, kL);
     cv.Fill(nest, Hex(0x9C6B3C));
     Rng rng(5);
@@ -541,21 +558,6 @@ void MagpieNest(Canvas& cv) {
         V b = a + Rotate({rng.Uniform(40, 80), 0}, rng.Uniform(-0.4f, 0.4f) + (i % 2 ? kPi : 0));
         cv.Fill(Intersect(Capsule(a, b, 6), Grow(nest, -2)), i % 3 ? Hex(0x7A4E2A) : Hex(0xC08A50));
     }
-    // the magpie: black and white, long tail
-    V m = f + V{10, -150};
-    Shape tail = Polygon({m + V{40, -10}, m + V{180, -60}, m + V{186, -40}, m + V{50, 20}});
-    Shape body = Ellipse(m + V{0, -20}, 64, 44, -0.2f);
-    Shape head = Circle(m + V{-60, -70}, 34);
-    Shape beak = Polygon({m + V{-90, -76}, m + V{-126, -66}, m + V{-90, -60}});
-    Ink(cv, Union({tail, body, head, beak}), kL);
-    cv.Fill(tail, Hex(0x2F4A8A));
-    cv.Fill(body, Hex(0x231D33));
-    cv.Fill(Ellipse(m + V{-10, -6}, 40, 26, -0.2f), kWhite);
-    cv.Fill(Ellipse(m + V{30, -34}, 36, 14, -0.3f), Hex(0x3A5AA0));
-    cv.Fill(head, Hex(0x231D33));
-    cv.Fill(beak, Hex(0x3B3355));
-    cv.Fill(Circle(m + V{-66, -76}, 9), kWhite);
-    cv.Fill(Circle(m + V{-68, -76}, 5), kInk);
 }
 
 void Map(Canvas& cv) {
@@ -675,17 +677,16 @@ void Raft(Canvas& cv) {
 void Rowboat(Canvas& cv) {
     V f = Foot(cv);
     Shape hull = Intersect(Ellipse(f + V{0, -150}, 290, 150), Rect(0, f.y - 150, DesignWidth(cv) * 1.f, f.y));
-    hull = Union(hull, RoundBox(f + V{0, -150}, 600, 26, 13));
-    Shape oars = Union(Capsule(f + V{-180, -180}, f + V{-60, -90}, 14), Capsule(f + V{170, -190}, f + V{60, -90}, 14));
-    Ink(cv, Union(hull, oars), kL);
+    Shape gunwale = RoundBox(f + V{0, -150}, 600, 26, 13);
+    hull = Union(hull, gunwale);
+    Ink(cv, hull, kL);
     cv.Fill(hull, kWood);
     for (int i = 1; i < 4; ++i)
         cv.Fill(Intersect(hull, Rect(0, f.y - 150 + i * 36.f, DesignWidth(cv) * 1.f, f.y - 146 + i * 36.f)), kWoodDark);
     cv.Fill(Intersect(hull, Rect(0, f.y - 140, DesignWidth(cv) * 1.f, f.y - 110)), kSky);
-    cv.Outlined(RoundBox(f + V{0, -150}, 600, 26, 13), kWoodLight, kInk, 4);
-    cv.Fill(oars, kWoodLight);
-    cv.Outlined(Ellipse(f + V{-196, -196}, 40, 16, 0.7f), kWood, kInk, 4);
-    cv.Outlined(Ellipse(f + V{186, -206}, 40, 16, -0.7f), kWood, kInk, 4);
+    cv.Outlined(gunwale, kWoodLight, kInk, 4);
+    // the empty rowlocks where oars would sit
+    for (float x : {-120.f, 120.f}) O(cv, Arc(f + V{x, -166}, 14, kPi, 2 * kPi, 7), kSteelDark, 3);
     O(cv, Circle(f + V{240, -100}, 16), kCream, 4);
     cv.Fill(Path({f + V{254, -96}, f + V{290, -60}, f + V{300, 0}}, 6), Hex(0xC08A50));
 }
@@ -998,6 +999,324 @@ void Wheelbarrow(Canvas& cv) {
     cv.Fill(Polygon({f + V{-30, -190}, f + V{122, -190}, f + V{80, -100}, f + V{-30, -100}}), kCoralShade);
 }
 
+// A stretch of cave floor split by a crack too wide to step over: two slabs of rock and
+// the dark drop between them, seen from the side.
+void Crack(Canvas& cv) {
+    V f = Foot(cv);
+    const float w = DesignWidth(cv), h = 96, face = 28;  // the slab's height, and its top face
+    Rgba rock = Hex(0x6A5CA8), rockDark = Hex(0x57499A), top = Hex(0x8A7CCB), deep = Hex(0x140F2B);
+    Shape slab = Intersect(RoundBox(f + V{0, -h / 2}, w - 2 * kL - 6, h, 30), Ellipse(f, w / 2 - kL, h * 1.3f));
+    // the gap, widest at the floor's surface, its two edges jagged all the way down
+    Shape gap = Polygon({f + V{-78, -h - 20}, f + V{-52, -84}, f + V{-68, -64}, f + V{-32, -44}, f + V{-46, -22},
+                         f + V{-18, 10}, f + V{24, 10}, f + V{10, -20}, f + V{38, -40}, f + V{20, -60},
+                         f + V{54, -80}, f + V{40, -94}, f + V{82, -h - 20}});
+    Shape halves = Subtract(slab, gap);
+    cv.Fill(Intersect(gap, Rect(0, f.y - h, w, f.y + kL)),
+            [=](V p) { return Mix(Hex(0x2E2560), deep, std::clamp((p.y - (f.y - h)) / 50, 0.f, 1.f)); });
+    Ink(cv, halves, kL);
+    cv.Fill(halves, rock);
+    cv.Fill(Intersect(halves, Rect(0, f.y - 36, w, f.y + 10)), rockDark);
+    cv.Fill(Subtract(halves, Moved(halves, {0, face})), top);
+    cv.Fill(Intersect(Moved(halves, {0, face}), Subtract(halves, Moved(halves, {0, face + 5}))),
+            Hex(0x2B2350, 0.35f));
+    // hairline cracks running off the gap, and the grain of the rock
+    Shape lines = Union({Path({f + V{-60, -78}, f + V{-110, -72}, f + V{-140, -80}}, 4),
+                         Path({f + V{46, -86}, f + V{96, -80}, f + V{120, -88}, f + V{150, -84}}, 4),
+                         Path({f + V{-40, -34}, f + V{-90, -40}}, 4), Path({f + V{30, -30}, f + V{70, -24}}, 4)});
+    cv.Fill(Intersect(lines, halves), Hex(0x2B2350, 0.6f));
+    for (float x : {-250.f, -190.f, 200.f, 270.f})
+        cv.Fill(Capsule(f + V{x, -50}, f + V{x + 40, -50}, 5), Hex(0x2B2350, 0.18f));
+    Shine(cv, f + V{-230, -h + 12}, 60, 6, 0, 0.22f);
+    Shine(cv, f + V{220, -h + 12}, 50, 6, 0, 0.22f);
+    // loose stones on the lips, and a few tumbling in
+    O(cv, Ellipse(f + V{-120, -h - 8}, 20, 12), Hex(0x9A90D0), 5);
+    O(cv, Ellipse(f + V{150, -h - 6}, 14, 9), Hex(0x9A90D0), 5);
+    for (V d : {V{-6, -58}, V{8, -34}, V{-2, -14}}) cv.Fill(Circle(f + d, 5 - d.y * 0.02f), Hex(0x6A5CA8, 0.8f));
+}
+
+// A tall rounded door of glowing crystal set in the cave's rock; no handle, no keyhole.
+void CrystalDoor(Canvas& cv) {
+    V f = Foot(cv);
+    const float arch = -410;  // where the rock's round top starts
+    Shape rock = Union({Rect(f.x - 196, f.y + arch, f.x + 196, f.y), Circle(f + V{0, arch}, 196),
+                        Circle(f + V{-172, -120}, 34), Circle(f + V{174, -260}, 30), Circle(f + V{-140, -520}, 44),
+                        Circle(f + V{150, -500}, 40), Circle(f + V{10, -596}, 26)});
+    Shape door = Union(Rect(f.x - 118, f.y - 390, f.x + 118, f.y), Circle(f + V{0, -390}, 118));
+    Ink(cv, rock, kL);
+    cv.Fill(rock, Hex(0x5A4C9C));
+    cv.Fill(Subtract(rock, Moved(rock, {-18, -14})), Hex(0x4A3D85));
+    for (V d : {V{-150, -300}, V{150, -140}, V{-120, -470}, V{120, -430}})
+        cv.Fill(Capsule(f + d, f + d + V{34, 8}, 6), Hex(0x2B2350, 0.3f));
+    Shine(cv, f + V{-120, -560}, 34, 12, -0.5f, 0.18f);
+    cv.Glow(f + V{0, -300}, 200, Hex(0xC9B8FF, 0.7f));
+    // the crystal: violet below melting into blue at the top, cut into facets
+    Rgba violet = Hex(0x9B6BDF), blue = Hex(0x6FA8FF);
+    Ink(cv, door, kL);
+    cv.Fill(door, [=](V p) { return Mix(blue, violet, std::clamp((p.y - (f.y - 500)) / 480, 0.f, 1.f)); });
+    const V apex = f + V{0, -430}, mid = f + V{6, -200};
+    const std::vector<std::vector<V>> facets = {
+        {apex, f + V{-118, -390}, f + V{-118, -260}, mid},
+        {apex, f + V{118, -390}, f + V{118, -300}, mid},
+        {mid, f + V{-118, -260}, f + V{-118, 0}, f + V{-30, 0}},
+        {mid, f + V{118, -300}, f + V{118, 0}, f + V{60, 0}},
+        {apex, f + V{-40, -508}, f + V{50, -500}},
+    };
+    const Rgba tints[] = {Hex(0xFFFFFF, 0.22f), Hex(0x2B2350, 0.14f), Hex(0x2B2350, 0.1f), Hex(0xFFFFFF, 0.16f),
+                          Hex(0xFFFFFF, 0.3f)};
+    for (std::size_t i = 0; i < facets.size(); ++i) cv.Fill(Intersect(door, Polygon(facets[i])), tints[i]);
+    Shape edges = Union({Path({f + V{-40, -508}, apex, mid, f + V{-30, 0}}, 4), Path({apex, f + V{50, -500}}, 4),
+                         Path({f + V{-118, -390}, apex, f + V{118, -390}}, 4), Path({f + V{-118, -260}, mid}, 4),
+                         Path({mid, f + V{118, -300}}, 4), Path({mid, f + V{60, 0}}, 4)});
+    cv.Fill(Intersect(edges, door), Hex(0xFFFFFF, 0.45f));
+    cv.Fill(Rim(Grow(door, -12), 6), Hex(0xFFFFFF, 0.35f));
+    cv.Glow(f + V{0, -280}, 110, Hex(0xFFFFFF, 0.45f));
+    Shine(cv, f + V{-70, -400}, 10, 40, 0.3f, 0.5f);
+    for (auto [d, r] : {std::pair{V{-60, -470}, 16.f}, {V{70, -330}, 12.f}, {V{-50, -140}, 10.f}, {V{60, -80}, 14.f}})
+        O(cv, Star(f + d, r, r * 0.25f, 4), kWhite, 2);
+    // little crystals growing at the foot of the rock
+    for (auto [x, hh, lean] : {std::tuple{-168.f, 70.f, -0.3f}, {-140.f, 44.f, 0.2f}, {160.f, 56.f, 0.3f}}) {
+        V b = f + V{x, 0}, tip = b + Rotate({0, -hh}, lean);
+        Shape c = Polygon({b + Rotate({-14, 0}, lean), b + Rotate({14, 0}, lean), b + Rotate({14, -hh * 0.75f}, lean),
+                           tip, b + Rotate({-14, -hh * 0.75f}, lean)});
+        O(cv, c, Hex(0x6FD3FF), 4);
+        cv.Fill(Polygon({b, b + Rotate({14, 0}, lean), b + Rotate({14, -hh * 0.75f}, lean), tip}),
+                Hex(0x2B2350, 0.15f));
+    }
+}
+
+// A round grey pebble with its shade and shine.
+void Pebble(Canvas& cv, V c, float r, float turn, Rgba col) {
+    Shape p = Ellipse(c, r * 1.15f, r * 0.92f, turn);
+    O(cv, p, col, 6);
+    cv.Fill(Intersect(Grow(p, -3), Subtract(p, Moved(p, {-r * 0.2f, -r * 0.22f}))), Shade(col, -0.16f));
+    Shine(cv, c + V{-r * 0.38f, -r * 0.4f}, r * 0.32f, r * 0.16f, -0.5f + turn, 0.45f);
+}
+
+// A heap of round pebbles piled up against a small dark hole in a rock wall; the hole still
+// shows between the top pebbles.
+void PebbleHeap(Canvas& cv) {
+    V f = Foot(cv);
+    Shape wall = Intersect(Union({Ellipse(f + V{0, -120}, 294, 280), Circle(f + V{-200, -290}, 80),
+                                  Circle(f + V{170, -310}, 70), Circle(f + V{-30, -370}, 40)}),
+                           Rect(0, 0, DesignWidth(cv), f.y));
+    Shape hole = Intersect(Ellipse(f + V{0, -120}, 150, 200), Rect(0, 0, DesignWidth(cv), f.y));
+    Ink(cv, wall, kL);
+    cv.Fill(wall, Hex(0x7E7A9C));
+    cv.Fill(Subtract(wall, Moved(wall, {-22, -16})), Hex(0x66628A));
+    for (V d : {V{-220, -200}, V{200, -180}, V{-160, -330}, V{120, -350}, V{230, -90}})
+        cv.Fill(Capsule(f + d, f + d + V{40, 6}, 6), Hex(0x2B2350, 0.25f));
+    Shine(cv, f + V{-160, -330}, 50, 14, -0.4f, 0.18f);
+    Ink(cv, hole, 6);
+    cv.Fill(hole, Hex(0x1B1536));
+    cv.Fill(Intersect(hole, Ellipse(f + V{20, -120}, 110, 170)), Hex(0x0E0A20));
+    // the heap: wide at the bottom, thinning to a few at the top
+    const Rgba greys[] = {Hex(0xA9AEC2), Hex(0x9AA0B4), Hex(0xB5BFD0), Hex(0x8E93A8), Hex(0xC2C6D4)};
+    struct Row {
+        float y, r, half;
+        int n;
+    };
+    const Row rows[] = {{-262, 32, 60, 2}, {-206, 40, 130, 4}, {-138, 46, 190, 5}, {-58, 52, 230, 6}};
+    Rng rng(12);
+    int k = 0;
+    for (const Row& row : rows)
+        for (int i = 0; i < row.n; ++i) {
+            float t = row.n == 1 ? 0.5f : i / (row.n - 1.f);
+            V c = f + V{-row.half + 2 * row.half * t + rng.Uniform(-8, 8), row.y + rng.Uniform(-6, 6)};
+            Pebble(cv, c, row.r * rng.Uniform(0.9f, 1.1f), rng.Uniform(-0.4f, 0.4f), greys[k++ % 5]);
+        }
+    // a few small ones rolled away
+    Pebble(cv, f + V{-270, -22}, 20, 0.2f, greys[1]);
+    Pebble(cv, f + V{276, -18}, 16, -0.3f, greys[2]);
+}
+
+// A big friendly steamship on the water, heading right: a red and blue hull with
+// portholes, white decks, a yellow funnel puffing smoke, bunting and a flag.
+void BigShip(Canvas& cv) {
+    V f = Foot(cv);
+    const float w = DesignWidth(cv);
+    Shape hull = Grow(Polygon({f + V{-404, -196}, f + V{420, -234}, f + V{320, -20}, f + V{-356, -20}}), 18);
+    Shape deck1 = RoundBox(f + V{-50, -262}, 500, 96, 18);
+    Shape deck2 = RoundBox(f + V{-70, -346}, 300, 84, 16);
+    Shape bridge = RoundBox(f + V{150, -330}, 120, 70, 14);
+    Shape funnel = Polygon({f + V{-120, -384}, f + V{-20, -384}, f + V{-36, -478}, f + V{-128, -478}});
+    Shape mast = Capsule(f + V{300, -230}, f + V{300, -470}, 12);
+    Shape flag = Polygon({f + V{300, -470}, f + V{380, -458}, f + V{360, -440}, f + V{382, -420}, f + V{300, -428}});
+    Ink(cv, Union({hull, deck1, deck2, bridge, funnel, mast, flag}), kL);
+    cv.Fill(mast, kWood);
+    O(cv, flag, kCoral, 0);
+    cv.Fill(Polygon({f + V{300, -428}, f + V{382, -420}, f + V{360, -440}, f + V{330, -440}}), kCoralShade);
+    // the bunting from the mast to the funnel, behind the decks
+    std::vector<V> rope;
+    for (int i = 0; i <= 20; ++i) {
+        float t = i / 20.f;
+        rope.push_back(f + V{300 - 330 * t, -460 + 40 * std::sin(t * kPi)});
+    }
+    cv.Fill(Path(rope, 4), kInk);
+    const Rgba bunting[] = {kSun, kSky, kCoral, kMint};
+    for (int i = 2; i < 19; i += 3) {
+        V a = rope[i], b = rope[i + 1];
+        V c = (a + b) * 0.5f + V{0, 26};
+        O(cv, Polygon({a, b, c}), bunting[(i / 3) % 4], 3);
+    }
+    cv.Fill(funnel, kSun);
+    cv.Fill(Intersect(funnel, Rect(0, f.y - 456, w, f.y - 428)), kRed);
+    cv.Fill(Intersect(funnel, Rect(0, f.y - 490, w, f.y - 462)), Hex(0x3B3355));
+    cv.Fill(Intersect(funnel, Rect(f.x - 52, 0, w, f.y)), Hex(0x2B2350, 0.15f));
+    // decks and cabins
+    for (const Shape* d : {&deck2, &bridge, &deck1}) {
+        cv.Fill(*d, kWhite);
+        cv.Fill(Subtract(*d, Moved(*d, {-10, -10})), Hex(0xDCE6F2));
+    }
+    for (int i = 0; i < 5; ++i) O(cv, RoundBox(f + V{-260.f + i * 86, -268}, 50, 40, 12), Hex(0xBDE6FF), 5);
+    for (int i = 0; i < 3; ++i) O(cv, Circle(f + V{-170.f + i * 70, -350}, 18), Hex(0xBDE6FF), 5);
+    O(cv, RoundBox(f + V{150, -334}, 84, 30, 8), Hex(0xBDE6FF), 5);
+    // the lifebuoy on the deck rail
+    V ring = f + V{170, -262};
+    O(cv, Rim(Circle(ring, 24), 14), kWhite, 4);
+    for (int i = 0; i < 4; ++i) cv.Fill(Arc(ring, 24, i * kPi / 2, i * kPi / 2 + 0.6f, 14), kRed);
+    // the hull: blue topsides, a white band, red below
+    cv.Fill(hull, Hex(0x3A76C8));
+    cv.Fill(Intersect(hull, Rect(0, f.y - 110, w, f.y + 20)), kRed);
+    cv.Fill(Intersect(hull, Rect(0, f.y - 124, w, f.y - 106)), kWhite);
+    cv.Fill(Intersect(hull, Subtract(hull, Moved(hull, {0, 14}))), Hex(0xFFFFFF, 0.3f));  // the deck's edge
+    for (int i = 0; i < 7; ++i) {
+        V c = f + V{-290.f + i * 90, -158};
+        O(cv, Circle(c, 20), kCream, 6);
+        cv.Fill(Circle(c, 11), Hex(0xBDE6FF));
+        cv.Fill(Arc(c, 7, Radians(200), Radians(260), 4), Hex(0xFFFFFF, 0.9f));
+    }
+    // the anchor at the bow
+    V an = f + V{330, -150};
+    Shape anchor = Union({Capsule(an, an + V{0, -40}, 7), Capsule(an + V{-12, -30}, an + V{12, -30}, 6),
+                          Arc(an + V{0, -14}, 16, Radians(10), Radians(170), 6), Rim(Circle(an + V{0, -46}, 6), 4)});
+    cv.Fill(anchor, kCream);
+    // smoke puffing from the funnel, blown the way the flag flies
+    for (auto [d, r] : {std::pair{V{-60, -492}, 18.f}, {V{-16, -500}, 22.f}, {V{34, -494}, 16.f}})
+        O(cv, Circle(f + d, r), Hex(0xEEF2F8), 4);
+    // the water it floats on, and the wave the bow pushes up
+    Shape sea = Intersect(Below([=](float x) { return f.y - 46 + 7 * std::sin((x - f.x) * 2 * kPi / 96); }, 0, w, f.y),
+                          RoundBox(f + V{0, -40}, w - 2 * kL - 4, 80, 30));
+    Shape bowWave = Union(Circle(f + V{360, -56}, 22), Circle(f + V{396, -44}, 16));
+    O(cv, Union(sea, bowWave), Hex(0x8CCEF6), 6);
+    cv.Fill(Intersect(sea, Rect(0, f.y - 24, w, f.y + 10)), kSky);
+    for (float x : {-340.f, -180.f, 20.f, 210.f})
+        cv.Fill(Capsule(f + V{x, -30}, f + V{x + 60, -30}, 5), Hex(0xFFFFFF, 0.6f));
+    cv.Fill(bowWave, Hex(0xEAF6FF));
+}
+
+// A small sandy island with one palm tree, in the sea.
+void Island(Canvas& cv) {
+    V f = Foot(cv);
+    const float w = DesignWidth(cv);
+    Rgba sand = Hex(0xF2CF7E), sandShade = Hex(0xD9AF5A);
+    Shape mound = Intersect(Ellipse(f + V{-30, -40}, 260, 120), Rect(0, 0, w, f.y - 30));
+    // the palm's trunk bends up and over to the right
+    std::vector<V> trunkLine;
+    for (int i = 0; i <= 16; ++i) {
+        float t = i / 16.f;
+        trunkLine.push_back(f + V{-50 + 130 * t * t, -120 - 160 * t});
+    }
+    Shape trunk = TaperPath(trunkLine, 40, 24);
+    V crown = trunkLine.back();
+    Shape leaves = Nothing();
+    for (float a : {-165.f, -130.f, -95.f, -58.f, -22.f, 10.f, 160.f}) {
+        V d = Rotate({1, 0}, Radians(a));
+        float len = 140;
+        std::vector<V> leaf;
+        for (int i = 0; i <= 8; ++i) {
+            float t = i / 8.f;
+            leaf.push_back(crown + d * (len * t) + V{0, 50 * t * t});  // each frond droops at its tip
+        }
+        leaves = Union(leaves, TaperPath(leaf, 30, 6));
+    }
+    Ink(cv, Union({mound, trunk, leaves}), kL);
+    cv.Fill(trunk, kWood);
+    for (int i = 2; i < 16; i += 2) {
+        V a = trunkLine[i], b = trunkLine[i + 1];
+        V n = Rotate((b - a) * (1 / Len(b - a)), kPi / 2);
+        cv.Fill(Intersect(Capsule(a - n * 20, a + n * 20, 5), trunk), kWoodDark);
+    }
+    cv.Fill(mound, sand);  // the trunk's foot is buried in the sand
+    cv.Fill(Intersect(mound, Subtract(mound, Moved(mound, {-20, -16}))), sandShade);
+    cv.Fill(leaves, kLeaf);
+    for (float a : {-140.f, -60.f, 5.f})
+        cv.Fill(Intersect(Capsule(crown, crown + Rotate({120, 0}, Radians(a)) + V{0, 30}, 4), leaves), kLeafDark);
+    for (V d : {V{-14, 12}, V{14, 14}, V{0, 28}}) {
+        O(cv, Circle(crown + d, 14), Hex(0x7A4E2A), 4);
+        Shine(cv, crown + d + V{-4, -4}, 4, 3, 0, 0.4f);
+    }
+    // a starfish and a shell on the beach
+    O(cv, Star(f + V{-170, -74}, 22, 10, 5, 0.2f), kCoral, 4);
+    O(cv, Intersect(Circle(f + V{80, -56}, 16), Rect(0, 0, w, f.y - 52)), kPink, 4);
+    Shine(cv, f + V{-110, -140}, 60, 10, -0.2f, 0.3f);
+    // the sea all round, lapping at the sand
+    Shape sea = Intersect(Below([=](float x) { return f.y - 48 + 7 * std::sin((x - f.x) * 2 * kPi / 110); }, 0, w, f.y),
+                          RoundBox(f + V{0, -40}, w - 2 * kL - 4, 80, 34));
+    O(cv, sea, Hex(0x8CCEF6), 6);
+    cv.Fill(Intersect(sea, Rect(0, f.y - 24, w, f.y + 10)), kSky);
+    cv.Fill(Intersect(Grow(mound, 12), Intersect(sea, Rect(0, 0, w, f.y - 34))), Hex(0xFFFFFF, 0.8f));  // foam
+    for (float x : {-300.f, 190.f, 270.f}) cv.Fill(Capsule(f + V{x, -30}, f + V{x + 50, -30}, 5), Hex(0xFFFFFF, 0.6f));
+}
+
+// The baker's round brick oven, a fire glowing in its small arched mouth.
+void Oven(Canvas& cv) {
+    V f = Foot(cv);
+    const float w = DesignWidth(cv);
+    const float shoulder = -310;  // where the walls round into the dome
+    Shape plinth = RoundBox(f + V{0, -32}, 440, 64, 12);
+    Shape body = Union(Rect(f.x - 196, f.y + shoulder, f.x + 196, f.y - 50), Ellipse(f + V{0, shoulder}, 196, 190));
+    Shape mouth = Union(Rect(f.x - 74, f.y - 200, f.x + 74, f.y - 64), Circle(f + V{0, -200}, 74));
+    Shape archBricks = Subtract(Grow(mouth, 30), Rect(0, f.y - 64, w, f.y + 10));
+    Shape door = Union(RoundBox(f + V{-118, -146}, 46, 150, 12), Circle(f + V{-118, -214}, 23));
+    Ink(cv, Union({plinth, body, door}), kL);
+    // bricks: staggered courses of warm red on paler mortar
+    cv.Fill(body, Hex(0xE9B48E));
+    cv.Fill(body, [=](V p) {
+        const float course = 34, brick = 70;
+        float row = std::floor((f.y - p.y) / course);
+        float v = (f.y - p.y) - row * course;
+        float u = std::fmod(p.x - f.x + 1000 + (static_cast<int>(row) % 2) * brick * 0.5f, brick);
+        return (v > 4 && u > 4) ? Hex(0xC9573E) : Hex(0, 0);
+    });
+    cv.Fill(Intersect(body, Subtract(body, Moved(body, {-26, -14}))), Hex(0x2B2350, 0.2f));
+    Shine(cv, f + V{-110, -430}, 40, 16, -0.6f, 0.25f);
+    cv.Glow(f + V{0, -150}, 190, Hex(0xFFB347, 0.55f));
+    O(cv, archBricks, Hex(0xD9684A), 6);
+    for (int i = 0; i <= 8; ++i) {  // the arch's wedge bricks
+        V d = Rotate({1, 0}, kPi + i * kPi / 8);
+        V c = f + V{0, -200};
+        cv.Fill(Capsule(c + d * 76, c + d * 102, 4), Hex(0xE9B48E));
+    }
+    // the fire inside
+    Ink(cv, mouth, 6);
+    cv.Fill(mouth, Hex(0x5A2A1E));
+    cv.Fill(Intersect(mouth, Circle(f + V{0, -100}, 120)), [=](V p) {
+        float d = std::min(Len(p - (f + V{0, -70})) / 140, 1.f);
+        return Mix(Hex(0xFFD166), Hex(0xC9483D), d);
+    });
+    for (auto [x, hgt] : {std::pair{-40.f, 70.f}, {0.f, 100.f}, {40.f, 64.f}}) {
+        V b = f + V{x, -80};
+        Shape flame = SmoothUnion(Circle(b, 22), Polygon({b + V{0, -hgt}, b + V{18, -8}, b + V{-18, -8}}), 10);
+        cv.Fill(Intersect(flame, mouth), kOrange);
+        cv.Fill(Intersect(Grow(flame, -8), mouth), kSun);
+    }
+    cv.Fill(Intersect(Rect(f.x - 70, f.y - 84, f.x + 70, f.y - 64), mouth), Hex(0x3B2030));  // the hearth
+    for (float x : {-46.f, 6.f}) cv.Fill(Capsule(f + V{x, -80}, f + V{x + 40, -76}, 12), Hex(0x7A4E2A));  // logs
+    // the little iron door, swung open to the left
+    cv.Fill(door, Hex(0x4A3F6B));
+    cv.Fill(Subtract(door, Moved(door, {-8, -6})), Hex(0x3B3355));
+    for (float y : {-196.f, -110.f}) cv.Fill(Circle(f + V{-118, y}, 5), kSteelDark);
+    // the stone plinth
+    cv.Fill(plinth, kStone);
+    cv.Fill(Intersect(plinth, Rect(0, f.y - 20, w, f.y + 10)), Hex(0x7C8198));
+    for (float x : {-150.f, -50.f, 60.f, 160.f}) cv.Fill(Rect(f.x + x, f.y - 60, f.x + x + 4, f.y - 4), Hex(0x6E7390));
+    cv.Fill(Intersect(plinth, Ellipse(f + V{0, -64}, 160, 60)), [=](V p) {  // firelight on the stone
+        V d = p - (f + V{0, -64});
+        float t = std::min(std::sqrt(d.x * d.x / (160 * 160) + d.y * d.y / (60 * 60)), 1.f);
+        return Hex(0xFFC94A, 0.45f * (1 - t) * (1 - t));
+    });
+}
+
 }  // namespace
 
 Canvas PropCanvas(const PropArt& prop, float scale) {
@@ -1010,10 +1329,13 @@ const std::vector<PropArt>& CampaignProps() {
     static const std::vector<PropArt> props = {
         {"alarmClock", 200, 210, AlarmClock},
         {"backpack", 280, 320, Backpack},
+        {"bigShip", 900, 520, BigShip},
         {"birdhouse", 300, 420, Birdhouse},
         {"box", 540, 420, BigBox},
         {"cableCar", 460, 560, CableCar},
         {"crab", 240, 190, Crab},
+        {"crack", 700, 120, Crack},
+        {"crystalDoor", 420, 620, CrystalDoor},
         {"dog", 620, 300, Dog},
         {"dolphin", 440, 440, Dolphin},
         {"duck", 300, 270, Duck},
@@ -1023,6 +1345,7 @@ const std::vector<PropArt>& CampaignProps() {
         {"goldenSeed", 140, 150, GoldenSeed},
         {"hedgehog", 560, 220, Hedgehogs},
         {"hut", 680, 660, Hut},
+        {"island", 700, 380, Island},
         {"ladder", 300, 820, Ladder},
         {"lantern", 160, 250, Lantern},
         {"log", 780, 260, Log},
@@ -1030,7 +1353,9 @@ const std::vector<PropArt>& CampaignProps() {
         {"map", 420, 200, Map},
         {"mole", 240, 190, Mole},
         {"net", 220, 560, Net},
+        {"oven", 460, 520, Oven},
         {"owl", 300, 480, Owl},
+        {"pebbleHeap", 600, 420, PebbleHeap},
         {"raft", 680, 180, Raft},
         {"rowboat", 640, 280, Rowboat},
         {"sailboat", 620, 760, Sailboat},
