@@ -40,6 +40,8 @@ int RunLevelCheckCommand(const std::vector<std::string>& args, std::ostream& out
         if (lexicon) options.lexicon = &*lexicon;
         else options.staging = false;
     }
+    StagingTally tally;
+    if (options.staging) options.tally = &tally;
     int checked = 0;
     if (files.empty()) {
         checked = LevelCheck::Shipped(problems, options);
@@ -58,6 +60,12 @@ int RunLevelCheckCommand(const std::vector<std::string>& args, std::ostream& out
         }
     }
     for (const std::string& p : problems) out << p << "\n";
+    if (options.staging && (tally.captions > 0 || tally.clips > 0)) {
+        // How far the staging is, for authors; the problems above stay one a line on their own.
+        err << "levelcheck: staging: " << tally.captionsShown << " of " << tally.captions
+            << " captions show what they name, " << tally.clipsShown << " of " << tally.clips
+            << " choice clips show their card's item\n";
+    }
     if (!problems.empty()) return 1;
     out << "levelcheck: " << checked << (checked == 1 ? " level" : " levels") << ", no problems\n";
     return 0;

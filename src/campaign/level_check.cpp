@@ -111,8 +111,9 @@ void LastLower(std::string_view path, std::string& out) {
 // caption names it or a choice clip is about it.
 class Stager {
 public:
-    Stager(Checker& checker, GameObject* root, const LevelManager& level, const Json& doc, const Lexicon& lexicon)
-        : c_(checker), root_(root), level_(level), doc_(doc), lexicon_(lexicon) {
+    Stager(Checker& checker, GameObject* root, const LevelManager& level, const Json& doc, const Lexicon& lexicon,
+           StagingTally* tally)
+        : c_(checker), root_(root), level_(level), doc_(doc), lexicon_(lexicon), tally_(tally ? *tally : ownTally_) {
         player_ = root->GetComponent<TimelinePlayer>();
         for (Camera* cam : root->GetComponentsInChildren<Camera>(true))
             if (!camera_ || cam->gameObject()->tag() == Camera::kMainTag) camera_ = cam;
@@ -287,19 +288,28 @@ private:
             return static_cast<double>(on) / in;
         };
         auto percent = [](double f) { return std::to_string(static_cast<int>(std::floor(f * 100))) + "%"; };
-        for (std::size_t i = 0; i < captions.size(); ++i)
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            bool all = true;
             for (std::size_t n = 0; n < captions[i].names.size(); ++n) {
                 const Lexicon::Named& named = captions[i].names[n];
                 const std::string& thing = lexicon_.things()[static_cast<std::size_t>(named.thing)].name;
                 double f = share(captionWants[i][n], captions[i].start, captions[i].end);
+                all = all && f >= 0.5;
                 if (f <= 0)
                     c_.Problem(captions[i].pointer, "caption names \"" + named.word + "\" but no " + thing + " is on stage");
                 else if (f < 0.5)
                     c_.Problem(captions[i].pointer, "caption names \"" + named.word + "\" but the " + thing +
                                                         " is on stage for only " + percent(f) + " of it");
             }
+            if (!captions[i].names.empty()) {
+                ++tally_.captions;
+                tally_.captionsShown += all ? 1 : 0;
+            }
+        }
         if (itemWant >= 0) {
             double f = share(itemWant, 0, duration);
+            ++tally_.clips;
+            tally_.clipsShown += f >= 0.5 ? 1 : 0;
             if (f <= 0)
                 c_.Problem(at, "choice clip does not show its card's item \"" + item + "\"");
             else if (f < 0.5)
@@ -344,6 +354,8 @@ private:
     const LevelManager& level_;
     const Json& doc_;
     const Lexicon& lexicon_;
+    StagingTally ownTally_;
+    StagingTally& tally_;
     TimelinePlayer* player_ = nullptr;
     Camera* camera_ = nullptr;
     std::vector<SkeletonPlayer*> skeletons_;
@@ -441,7 +453,7 @@ void LevelCheck::Document(const std::string& file, const std::string& path, cons
                 own = Lexicon::Load(problems);
                 lexicon = own ? &*own : nullptr;
             }
-            if (lexicon && prefab->document()) Stager(c, root, *level, *prefab->document(), *lexicon).Run();
+            if (lexicon && prefab->document()) Stager(c, root, *level, *prefab->document(), *lexicon, options.tally).Run();
         }
     }
     scene->Destroy(holder);

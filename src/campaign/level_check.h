@@ -14,6 +14,14 @@ class Lexicon;
 class LevelManager;
 class Transform;
 
+// How much of what the clips tell the staging check found shown, for a summary.
+struct StagingTally {
+    int captions = 0;       // captions that name a thing...
+    int captionsShown = 0;  // ...and show everything they name
+    int clips = 0;          // choice clips with a card's item...
+    int clipsShown = 0;     // ...that show it
+};
+
 struct LevelCheckOptions {
     // What loading checks is always told: a document that does not load cannot be checked.
     // Beyond that: the stage contract and everything the level names outside itself...
@@ -26,6 +34,8 @@ struct LevelCheckOptions {
     bool staging = false;
     // The words of the staging check; none: the campaign's lexicon, read for the document.
     const Lexicon* lexicon = nullptr;
+    // Counted into when given.
+    StagingTally* tally = nullptr;
 };
 
 class LevelCheck {

@@ -48,6 +48,11 @@ TEST(LevelCheckCommand, StagingPrintsOnlyTheStagingProblems) {
                            "caption names \"owl\" but no owl is on stage\n" +
                          choices + "0/choiceAsset: choice clip does not show its card's item \"ladder\"\n" +
                          choices + "1/choiceAsset: choice clip does not show its card's item \"trumpet\"\n");
+    // The tally goes to the error stream, so the problems stay one a line on the output.
+    EXPECT_EQ(o.err, "levelcheck: staging: 1 of 2 captions show what they name, 2 of 4 choice clips show their card's item\n");
+    Outcome good = RunLevelCheck({"--staging", dir + "staging_good.json"});
+    EXPECT_EQ(good.status, 0);
+    EXPECT_NE(good.err.find("2 of 2 captions show what they name, 2 of 2 choice clips"), std::string::npos) << good.err;
     Outcome plain = RunLevelCheck({dir + "staging_absent_owl.json"});
     EXPECT_EQ(plain.status, kLevelCheckStagingByDefault ? 1 : 0) << plain.out;
 }
