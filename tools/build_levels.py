@@ -6,6 +6,7 @@ file a level, content/Campaign/Story/Level{n}.json. Run from the repository root
     python3 tools/build_levels.py            # writes every level
     python3 tools/build_levels.py 7 8        # writes levels 7 and 8 only
     python3 tools/build_levels.py --check    # exit 1 when a written level is out of date
+    python3 tools/build_levels.py --content-dir DIR   # another content folder
 
 Each beat of the script lasts BEAT seconds (or its own "seconds"): its caption, the actor's
 animation (the second friend's too, or idle), an optional walk or path, things that come
@@ -18,6 +19,7 @@ Every clip sets where both friends stand, what they hold, which things are out, 
 are and what they do at its start, so a clip shows the same scene however it is reached
 (played on, replayed after a revive, jumped to).
 """
+import argparse
 import json
 import os
 import struct
@@ -40,6 +42,8 @@ UNITS = 0.01            # world units per picture pixel: a 1080 x 1920 layer fil
 GROUND_Y = 9.6 - 1190 * UNITS - 0.25  # where feet stand: a little in front of the ground line
 CHARACTER_SCALE = 0.8
 HOME_X = {"Zedu": -2.1, "Duzozi": 2.1}
+FACING = {"Zedu": "right", "Duzozi": "left"}  # the friends face each other
+TURN_TIME = 0.12        # a friend turns round this quickly
 SPOT_X = {"left": -2.9, "center": 0.0, "right": 2.9, "offRight": 8.5, "offLeft": -8.5}
 APART = 2.4             # the friends never stand closer than this
 LOOPED = {"idle", "walk", "talk", "think", "sad", "happy", "cheer",
@@ -136,6 +140,7 @@ class Scene:
         self.at = {}      # things moved away from where they were authored
         self.acting = {}  # creatures in a looping clip other than idle
         self.held = {}    # (who, hand) -> hold spec
+        self.facing = dict(FACING)  # who -> "right" or "left"
 
     def copy(self):
         s = Scene()
@@ -144,6 +149,7 @@ class Scene:
         s.at = dict(self.at)
         s.acting = dict(self.acting)
         s.held = dict(self.held)
+        s.facing = dict(self.facing)
         return s
 
 
@@ -257,6 +263,13 @@ def build_clip(level, beats, start, kind, result=None, where=""):
     anim = {"Zedu": [], "Duzozi": []}
     moves = {who: [{"time": 0, "position": [r3(scene.pos[who][0]), r3(scene.pos[who][1])]}]
              for who in ("Zedu", "Duzozi")}
+    # A friend turned away from the other is mirrored by its scale.
+    def facing_scale(who):
+        x = CHARACTER_SCALE if scene.facing[who] == FACING[who] else -CHARACTER_SCALE
+        return [r3(x), CHARACTER_SCALE]
+
+    turns = {who: ([{"time": 0, "scale": facing_scale(who)}] if scene.facing[who] != FACING[who] else [])
+             for who in ("Zedu", "Duzozi")}
     prop_on = {p: 0.0 for p in scene.props}
     prop_off = {}
     markers = []
@@ -290,7 +303,7 @@ def build_clip(level, beats, start, kind, result=None, where=""):
     for i, b in enumerate(beats):
         here = "%s/beats/%d" % (where, i)
         unknown = set(b) - {"caption", "actor", "anim", "move", "other", "prop", "shake", "show", "hide",
-                            "hold", "act", "path", "otherPath", "to", "seconds"}
+                            "hold", "act", "path", "otherPath", "to", "seconds", "face"}
         if unknown:
             raise ScriptError("%s: unknown member \"%s\"" % (here, sorted(unknown)[0]))
         t0 = starts[i]
@@ -305,10 +318,22 @@ def build_clip(level, beats, start, kind, result=None, where=""):
         o = b.get("other")
         oa = o["anim"] if o else "idle"
         anim[second].append({"start": r3(t0), "animation": oa, "loop": oa in LOOPED})
+        for who, way in b.get("face", {}).items():
+            if who not in FACING or way not in ("right", "left"):
+                raise ScriptError("%s/face: {\"Zedu\" or \"Duzozi\": \"right\" or \"left\"}" % here)
+            if scene.facing[who] != way:
+                before = facing_scale(who)
+                scene.facing[who] = way
+                turns[who] += [{"time": r3(t0), "scale": before}, {"time": r3(t0 + TURN_TIME), "scale": facing_scale(who)}]
         if "path" in b or "otherPath" in b:
             for who, key in ((actor, "path"), (second, "otherPath")):
                 if key in b:
-                    follow_path(moves, scene, who, b[key], t0, min(PATH_TIME, beat_len - 0.2), "%s/%s" % (here, key))
+                    length = min(PATH_TIME, beat_len - 0.2)
+                    follow_path(moves, scene, who, b[key], t0, length, "%s/%s" % (here, key))
+                    walking = (a if who == actor else oa) == "walk"
+                    if walking and length < beat_len - 0.05:
+                        # Arrived: stands rather than walking on the spot.
+                        anim[who].append({"start": r3(t0 + length), "animation": "idle", "loop": True})
         if "move" in b:
             target = SPOT_X[b["move"]]
             moved = walk_to(moves, scene, actor, target, t0)
@@ -413,7 +438,8 @@ def build_clip(level, beats, start, kind, result=None, where=""):
     tracks = [{"type": "caption", "clips": captions}]
     for who in ("Zedu", "Duzozi"):
         tracks.append({"type": "animation", "target": who, "clips": anim[who]})
-        tracks.append({"type": "movement", "target": who, "keys": moves[who]})
+        # Position keys first: where a friend starts and ends is read off them.
+        tracks.append({"type": "movement", "target": who, "keys": moves[who] + turns[who]})
         for hand in ("right", "left"):
             spans = holds.get((who, hand))
             if not spans:
@@ -681,9 +707,20 @@ def read_levels(only):
 
 
 def main():
-    args = sys.argv[1:]
-    check = "--check" in args
-    only = {int(a) for a in args if a.isdigit()}
+    global CONTENT
+    parser = argparse.ArgumentParser(prog="build_levels.py",
+                                     description="Writes content/Campaign/Level{n}.json from the campaign script.")
+    parser.add_argument("levels", nargs="*", type=int, metavar="N", help="levels to write (default: all)")
+    parser.add_argument("--check", action="store_true", help="exit 1 when a written level is out of date")
+    parser.add_argument("--content-dir", metavar="DIR", default=CONTENT,
+                        help="the content folder (default: the project's content/)")
+    args = parser.parse_args()  # a mistake: the usage line and status 2
+    CONTENT = os.path.abspath(args.content_dir)
+    check = args.check
+    only = set(args.levels)
+    for n in sorted(only):
+        if not 1 <= n <= 43:
+            parser.error("there is no level %d: the campaign has levels 1 to 43" % n)
     try:
         levels = read_levels(only)
         for story_level in levels:

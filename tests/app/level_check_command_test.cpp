@@ -26,7 +26,8 @@ TEST(LevelCheckCommand, TheShippedLevelsAreClean) {
 }
 
 TEST(LevelCheckCommand, ABrokenFileIsOneLineAndStatusOne) {
-    const std::string good = "tests/campaign/levelcheck/good.json";
+    // Good by every check, the staging's included.
+    const std::string good = "tests/campaign/levelcheck/staging_good.json";
     const std::string bad = "tests/campaign/levelcheck/no_choice.json";
     Outcome o = RunLevelCheck({good, bad, "tests/campaign/levelcheck/none.json"});
     EXPECT_EQ(o.status, 1);

@@ -45,8 +45,16 @@ std::vector<std::string> Markers(const ordered_json& clip) {
 std::vector<double> Stand(const ordered_json& clip, const std::string& who, bool atEnd) {
     for (const auto& t : clip["tracks"])
         if (t["type"] == "movement" && t["target"] == who) {
-            const auto& keys = t["keys"];
-            const auto& k = atEnd ? keys[keys.size() - 1] : keys[0];
+            // The keys that place them (others turn them round); the first and the last by time.
+            const ordered_json* first = nullptr;
+            const ordered_json* last = nullptr;
+            for (const auto& k : t["keys"]) {
+                if (!k.contains("position")) continue;
+                if (!first || k["time"].get<double>() < (*first)["time"].get<double>()) first = &k;
+                if (!last || k["time"].get<double>() >= (*last)["time"].get<double>()) last = &k;
+            }
+            if (!first) return {};
+            const auto& k = atEnd ? *last : *first;
             return {k["position"][0].get<double>(), k["position"][1].get<double>()};
         }
     return {};

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "art/level_kit.h"
+#include "art/story_props.h"
 
 namespace zedu::art {
 namespace {
@@ -1372,7 +1373,12 @@ const std::vector<PropArt>& CampaignProps() {
         {"wateringCan", 300, 230, WateringCan},
         {"wheelbarrow", 480, 300, Wheelbarrow},
     };
-    return props;
+    static const std::vector<PropArt> all = [] {
+        std::vector<PropArt> list = props;
+        AddStoryProps(list);
+        return list;
+    }();
+    return all;
 }
 
 }  // namespace zedu::art
