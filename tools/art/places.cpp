@@ -80,7 +80,12 @@ void SkySun(Canvas& cv, V c, float r) {
 }
 
 void Clouds(Canvas& cv, const std::vector<std::pair<V, float>>& clouds, Rgba col = kWhite, Rgba shade = Hex(0xDDEBFA)) {
-    for (auto [c, s] : clouds) Tiled(c.x, [&](float x) { Cloud(cv, {x, c.y}, s, col, shade); });
+    for (const auto& cloud : clouds) {
+        // A structured binding cannot be captured by every compiler the project builds with.
+        const V c = cloud.first;
+        const float s = cloud.second;
+        Tiled(c.x, [&](float x) { Cloud(cv, {x, c.y}, s, col, shade); });
+    }
 }
 
 void Stars(Canvas& cv, std::uint32_t seed, int count, float y0, float y1) {
