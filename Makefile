@@ -7,7 +7,7 @@ MAKEFLAGS += --no-print-directory
 # The build's own progress lines are kept in a log and shown only when the build fails.
 QUIET_BUILD = cmake --build $(1) -j $(JOBS) >$(1)/last-build.log 2>&1 || { cat $(1)/last-build.log; exit 1; }
 
-.PHONY: all configure build run test bench asan asan-clang fuzz soak clean bootstrap
+.PHONY: all configure build run test bench asan asan-clang fuzz soak clean bootstrap content
 
 all: build
 
@@ -31,6 +31,11 @@ run: configure
 test: configure
 	@$(call QUIET_BUILD,build)
 	@ctest --preset default -j $(JOBS)
+
+# Every generated file in content/ (content/GENERATED lists them) rewritten from its sources.
+content: configure
+	@cmake --build build --target content_tools -j $(JOBS) >build/last-build.log 2>&1 || { cat build/last-build.log; exit 1; }
+	@scripts/build-content --build build
 
 # The bot through the campaign under every service fault, then 200 kill -9 trials.
 soak: configure

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "campaign/campaign_world.h"
-#include "core/ui_loading.h"
+#include "screens/ui_loading.h"
 
 namespace zedu {
 namespace {
@@ -25,19 +25,24 @@ void BM_StartUpToHome(benchmark::State& state) {
         t.Shutdown();
         state.ResumeTiming();
     }
+    // The stand-ins must not stay registered for the benchmarks that draw the shipped levels.
+    test::UnregisterBuiltLevels();
 }
 BENCHMARK(BM_StartUpToHome)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLevelBehindHome(benchmark::State& state) {
-    test::CampaignWorld w;
-    int level = 1;
-    for (auto _ : state) {
-        GameManager::currentData = level;
-        GameManager::LoadLevel();
-        w.Step();  // the old level goes at the end of this frame
-        level = level % GameManager::levelMax + 1;
+    {
+        test::CampaignWorld w;
+        int level = 1;
+        for (auto _ : state) {
+            GameManager::currentData = level;
+            GameManager::LoadLevel();
+            w.Step();  // the old level goes at the end of this frame
+            level = level % GameManager::levelMax + 1;
+        }
+        state.SetItemsProcessed(state.iterations());
     }
-    state.SetItemsProcessed(state.iterations());
+    test::UnregisterBuiltLevels();
 }
 BENCHMARK(BM_LoadLevelBehindHome)->Unit(benchmark::kMicrosecond);
 

@@ -6,13 +6,13 @@
 #include "campaign/game_manager.h"
 #include "outfits/skin_attachment.h"
 #include "outfits/skin_list.h"
-#include "outfits/ui_wardrobe.h"
+#include "screens/ui_wardrobe.h"
 #include "platform/anim/skeleton_view.h"
 #include "platform/services/services.h"
 #include "support/recording_analytics.h"
 #include "support/scripted_ad_service.h"
 #include "support/test_engine.h"
-#include "ui/ui_manager.h"
+#include "screens/ui_manager.h"
 
 namespace zedu {
 namespace {

@@ -8,9 +8,9 @@
 #include "platform/base/random.h"
 #include "platform/gfx/sprite.h"
 #include "platform/object/scene.h"
-#include "puzzle/ui_puzzle.h"
-#include "puzzle/ui_puzzle_core.h"
-#include "ui/ui_manager.h"
+#include "screens/ui_puzzle.h"
+#include "screens/ui_puzzle_core.h"
+#include "screens/ui_manager.h"
 #include "support/test_engine.h"
 
 namespace {

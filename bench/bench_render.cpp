@@ -1,5 +1,5 @@
-// Frame cost (update plus render) with the offscreen software renderer at 540 x 960: the
-// loading screen, the settings over the home screen, a shipped level, and a busy screen of 200 images and 50 labels. Text that does not change
+// Frame cost (update plus render) with the offscreen software renderer at 540 x 960 of a busy
+// screen of 200 images and 50 labels (each game screen has its own in bench_screens). Text that does not change
 // must cost no rasterisation after its first frame ("raster/frame" stays 0). Also the scene
 // walk alone: the loading screen into its draw list.
 #include <benchmark/benchmark.h>
@@ -8,9 +8,7 @@
 #include <memory>
 
 #include "app/scene_parts.h"
-#include "audio/ui_setting.h"
-#include "campaign/game_manager.h"
-#include "core/ui_loading.h"
+#include "screens/ui_loading.h"
 #include "platform/gfx/texture.h"
 #include "platform/res/resources.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -20,7 +18,7 @@
 #include "platform/ui/scene_drawer.h"
 #include "platform/object/rect_transform.h"
 #include "support/test_engine.h"
-#include "ui/ui_manager.h"
+#include "screens/ui_manager.h"
 
 namespace zedu {
 namespace {
@@ -38,49 +36,6 @@ void RunFrames(benchmark::State& state, test::TestEngine& t, SdlRenderer& r) {
         benchmark::Counter(static_cast<double>(r.stats().textRasterizations - before), benchmark::Counter::kAvgIterations);
     state.counters["draws"] = r.stats().drawCalls;
 }
-
-void BM_LoadingScreenFrame(benchmark::State& state) {
-    test::TestEngine t;
-    auto r = Offscreen();
-    t.engine().SetRenderer(r.get());
-    BuildGameScene(t.scene());
-    t.Step();
-    // Keep the loading screen up for as long as the benchmark runs.
-    if (UILoading* loading = UIManager::Get<UILoading>()) loading->estimate = 1e9f;
-    RunFrames(state, t, *r);
-    t.engine().SetRenderer(nullptr);
-}
-BENCHMARK(BM_LoadingScreenFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// A shipped level being played, seen as a player sees it: the level's scene with its
-// skeletons and lead-in, the HUD over it, drawn into a 540 x 960 picture.
-void BM_ShippedLevelFrame(benchmark::State& state) {
-    test::TestEngine t;
-    auto r = Offscreen();
-    t.engine().SetRenderer(r.get());
-    BuildGameScene(t.scene());
-    t.RunFor(4.0f);  // past the loading screen: level 1 behind the home screen
-    GameManager::TapToStart();
-    t.RunFor(1.0f);  // the lead-in is playing
-    RunFrames(state, t, *r);
-    t.engine().SetRenderer(nullptr);
-}
-BENCHMARK(BM_ShippedLevelFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// The settings panel open over the home screen: panels and buttons of the theme (each a lip
-// and a face), the level behind them, drawn into a 540 x 960 picture.
-void BM_SettingsOverHomeFrame(benchmark::State& state) {
-    test::TestEngine t;
-    auto r = Offscreen();
-    t.engine().SetRenderer(r.get());
-    BuildGameScene(t.scene());
-    t.RunFor(4.0f);  // past the loading screen: the home screen
-    if (UISetting* setting = UIManager::Get<UISetting>()) setting->Open();
-    t.RunFor(1.0f);
-    RunFrames(state, t, *r);
-    t.engine().SetRenderer(nullptr);
-}
-BENCHMARK(BM_SettingsOverHomeFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A level's pictures made ready for the software target the first time they are drawn:
 // the 38 props (see-through around their shapes), converted to its pixel format.

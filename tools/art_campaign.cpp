@@ -3,7 +3,7 @@
 // behind the cheering character, the settings switch tracks and knob, the rating star, and
 // the small icons of the home hub and the settings rows.
 //
-//   tool_art_campaign [content-folder]     (default: the project's content/)
+//   tool_art_campaign [--content-dir DIR]     (default: the project's content/)
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "art/canvas.h"
+#include "art/tool_args.h"
 
 namespace {
 
@@ -196,7 +197,9 @@ bool Save(const Canvas& c, const std::filesystem::path& file, const Border& bord
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path dir = std::filesystem::path(argc > 1 ? argv[1] : ZEDU_CONTENT_DIR) / "UI" / "Campaign";
+    zedu::art::ToolArgs args("tool_art_campaign", "Draws the pictures of the campaign's panels.", "[--content-dir DIR]");
+    if (auto status = args.Parse(argc, argv)) return *status;
+    std::filesystem::path dir = args.content / "UI" / "Campaign";
     bool ok = true;
     ok &= Save(LevelNormal(), dir / "LevelNormal.png", kTileBorder);
     ok &= Save(LevelCurrent(), dir / "LevelCurrent.png", kTileBorder);

@@ -7,10 +7,10 @@
 // Each part is drawn once on a canvas that frames the whole creature and cut out to the
 // box its ink covers, so a picture is no bigger than what it shows.
 //
-//   tool_art_creatures [content-folder]                 (default: the project's content/)
-//   tool_art_creatures --strips OUT-FOLDER [content-folder] [Name...]
-//       draws each creature in a row of poses of its clips into OUT-FOLDER/<Name>.png,
-//       from the written documents, to look them over.
+//   tool_art_creatures [--content-dir DIR]          (default: the project's content/)
+//   tool_art_creatures [--content-dir DIR] --strips OUT-FOLDER [Name...]
+//       draws each creature (each one named) in a row of poses of its clips into
+//       OUT-FOLDER/<Name>.png, from the written documents, to look them over.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +24,7 @@
 
 #include "art/canvas.h"
 #include "art/creatures.h"
+#include "art/tool_args.h"
 #include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_data.h"
@@ -570,31 +571,22 @@ bool Strip(const std::string& name, const fs::path& content, const fs::path& out
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "--strips") {
-        if (args.size() < 2) {
-            std::fprintf(stderr, "usage: tool_art_creatures --strips OUT-FOLDER [content-folder] [Name...]\n");
-            return 2;
-        }
-        // A content folder after the output one is a folder that exists; the rest are names.
-        const bool folder = args.size() > 2 && fs::is_directory(args[2]);
-        fs::path content = folder ? fs::path(args[2]) : fs::path(ZEDU_CONTENT_DIR);
-        std::vector<std::string> names(args.begin() + std::min<std::size_t>(folder ? 3 : 2, args.size()), args.end());
+    ToolArgs args("tool_art_creatures", "Draws the supporting characters and writes their skeletons.",
+                  "[--content-dir DIR] [--strips OUT-FOLDER [Name...]]");
+    std::string strips;
+    std::vector<std::string> names;
+    args.app.add_option("--strips", strips, "Draws rows of poses into this folder instead of writing the creatures");
+    args.app.add_option("names", names, "With --strips: the creatures to draw (default: all)");
+    if (auto status = args.Parse(argc, argv)) return *status;
+    bool ok = true;
+    if (!strips.empty()) {
         if (names.empty())
             for (const CreatureArt& a : Creatures()) names.push_back(a.name);
-        bool ok = true;
-        for (const std::string& n : names) ok &= Strip(n, content, args[1]);
+        for (const std::string& n : names) ok &= Strip(n, args.content, strips);
         return ok ? 0 : 1;
     }
-    if (args.size() > 1 || (!args.empty() && (args[0].rfind("-", 0) == 0 || !fs::is_directory(args[0])))) {
-        // Anything else is a mistake: writing skeletons into a folder named "--help" helps nobody.
-        std::fprintf(stderr,
-                     "usage: tool_art_creatures [content-folder]\n"
-                     "       tool_art_creatures --strips OUT-FOLDER [content-folder] [Name...]\n");
-        return 2;
-    }
-    fs::path content = !args.empty() ? fs::path(args[0]) : fs::path(ZEDU_CONTENT_DIR);
-    bool ok = true;
-    for (const CreatureArt& a : Creatures()) ok &= Build(a, content);
+    // Names mean nothing without --strips: the creatures are always written all together.
+    if (!names.empty()) return args.Refuse("a creature's name goes with --strips");
+    for (const CreatureArt& a : Creatures()) ok &= Build(a, args.content);
     return ok ? 0 : 1;
 }

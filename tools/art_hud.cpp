@@ -2,12 +2,13 @@
 // and a cross), the result borders drawn round a picked choice card, and the ring of a stage
 // progress node, and a disc for the revive countdown.
 //
-//   tool_art_hud [content-folder]     (default: the project's content/)
+//   tool_art_hud [--content-dir DIR]     (default: the project's content/)
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "art/canvas.h"
+#include "art/tool_args.h"
 
 namespace {
 
@@ -70,8 +71,9 @@ bool Save(const Canvas& c, const std::filesystem::path& file, int border = 0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path content = argc > 1 ? argv[1] : ZEDU_CONTENT_DIR;
-    std::filesystem::path game = content / "UI" / "Game";
+    zedu::art::ToolArgs args("tool_art_hud", "Draws the in-level HUD's pictures.", "[--content-dir DIR]");
+    if (auto status = args.Parse(argc, argv)) return *status;
+    std::filesystem::path game = args.content / "UI" / "Game";
     bool ok = true;
     ok &= Save(Badge(kRight, true), game / "ResultRight.png");
     ok &= Save(Badge(kWrong, false), game / "ResultWrong.png");

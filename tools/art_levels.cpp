@@ -2,8 +2,9 @@
 // layers of every place, for each id the campaign script declares. An id the script
 // declares without a drawing here is an error, so a new icon cannot slip in unpainted.
 //
-//   tool_art_levels [--only icons|props|places] [--id ID] [output folder]
-//                                          (default: content/Campaign)
+//   tool_art_levels [--content-dir DIR] [--only icons|props|places] [--id ID]
+//       reads DIR/Campaign/story.json and writes under DIR/Campaign/ (default: the
+//       project's content/); --only and --id paint one kind, one id.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "art/icons.h"
 #include "art/places.h"
 #include "art/props.h"
+#include "art/tool_args.h"
 
 namespace {
 
@@ -66,18 +68,14 @@ bool Check(const char* kind, const std::set<std::string>& declared, const std::m
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path out = std::filesystem::path(ZEDU_CONTENT_DIR) / "Campaign";
+    zedu::art::ToolArgs args("tool_art_levels", "Paints the campaign's icons, props and places that the script declares.",
+                             "[--content-dir DIR] [--only icons|props|places] [--id ID]");
     std::string only, onlyId;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--only" && i + 1 < argc)
-            only = argv[++i];
-        else if (a == "--id" && i + 1 < argc)
-            onlyId = argv[++i];
-        else
-            out = a;
-    }
-    std::filesystem::path scriptFile = std::filesystem::path(ZEDU_CONTENT_DIR) / "Campaign" / "story.json";
+    args.app.add_option("--only", only, "Paints one kind only")->check(CLI::IsMember({"icons", "props", "places"}));
+    args.app.add_option("--id", onlyId, "Paints the drawings of this id only");
+    if (auto status = args.Parse(argc, argv)) return *status;
+    const std::filesystem::path out = args.content / "Campaign";
+    std::filesystem::path scriptFile = out / "story.json";
     std::ifstream in(scriptFile);
     nlohmann::json story = nlohmann::json::parse(in, nullptr, false);
     if (story.is_discarded()) {

@@ -1,562 +1,112 @@
-// Generates the wardrobe's outfits: for each head, shirt and pant outfit the pictures of its
-// slots, drawn to the boxes of Duzozi's skeleton parts (tools/art_skeletons.cpp: a piece is
-// placed like the part it replaces, so it must fill the same box the same way), its icon for
-// the wardrobe card, and the three catalogues content/Skin/ListSkin/List_<Kind>.json. Also
-// the wardrobe's own pictures under content/UI/Wardrobe/: card backgrounds, tabs and their
-// icons, the selection frame and the coin.
+// Draws the wardrobe: for every outfit of the three catalogues
+// content/Skin/ListSkin/List_<Kind>.json, the pictures its members name (its card's icon and
+// the pieces of its slots, tools/art/outfits.h), and the wardrobe's own pictures under
+// content/UI/Wardrobe/. The catalogues are the game's and written by hand (ids, prices,
+// descriptions, display order, where the pictures go); this tool only reads them, and an
+// outfit it has no drawing for is an error, so a new one cannot slip in unpainted.
 //
-//   tool_art_outfits [content-folder]     (default: the project's content/)
-#include <algorithm>
-#include <cmath>
+//   tool_art_outfits [--content-dir DIR]     (default: the project's content/)
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <map>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "art/canvas.h"
+#include "art/outfits.h"
+#include "art/tool_args.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace zedu::art;
 using Json = nlohmann::ordered_json;
 
-const Rgba kInk = Hex(0x2B2350);
-const Rgba kWhite = Hex(0xFFFFFF);
-const Rgba kSkin = Hex(0x43C59E);  // Duzozi's own green, where a piece leaves the limb bare
-const Rgba kCream = Hex(0xFFF4D6);
-const Rgba kCreamShade = Hex(0xE6D3AC);
-const Rgba kSun = Hex(0xFFC94A);
-const Rgba kSunShade = Hex(0xD9961E);
-const Rgba kSunLight = Hex(0xFFE39A);
-const Rgba kMint = Hex(0x43C59E);
-const Rgba kMintShade = Hex(0x2C9274);
-const Rgba kDusk = Hex(0x463B78);
-const Rgba kDuskLight = Hex(0x6A5CA8);
-constexpr float kLine = 7;   // the skeleton pictures' outline
-constexpr float kJoint = 28; // a limb's joint, below its picture's top
+struct Writer {
+    fs::path content;
+    bool ok = true;
 
-std::filesystem::path g_content;
-bool g_ok = true;
-
-void Save(const Canvas& c, const std::string& path) {
-    std::string err;
-    if (!c.Save((g_content / (path + ".png")).string(), err)) {
-        std::fprintf(stderr, "art_outfits: %s: %s\n", path.c_str(), err.c_str());
-        g_ok = false;
+    void Fail(const std::string& what) {
+        std::fprintf(stderr, "art_outfits: %s\n", what.c_str());
+        ok = false;
     }
-}
-
-// A picture that is nine-sliced: its corners (pixels from each side) never stretch.
-void SaveSliced(const Canvas& c, const std::string& path, int left, int bottom, int right, int top) {
-    Save(c, path);
-    std::string err;
-    if (!SaveBorder((g_content / (path + ".png")).string(), left, bottom, right, top, err)) {
-        std::fprintf(stderr, "art_outfits: %s\n", err.c_str());
-        g_ok = false;
+    void Save(const Canvas& c, const std::string& path) {
+        std::string err;
+        if (!c.Save((content / (path + ".png")).string(), err)) Fail(path + ": " + err);
     }
-}
-
-// Picture pixels of a part, shifted by `o` (its top-left on the canvas it is drawn into).
-V At(V o, float x, float y) { return {o.x + x, o.y + y}; }
-
-// ---- Pieces -----------------------------------------------------------------------------
-
-enum class Pattern { Plain, Stripes, Star, Buttons, Stars, Sailor, Bolt, Hearts };
-
-struct ShirtLook {
-    Rgba main, sleeve, trim;
-    bool longSleeves = false;
-    Pattern pattern = Pattern::Plain;
-    Rgba accent = kWhite;
 };
 
-struct PantLook {
-    Rgba main, trim, shoe, sole;
-    bool longLegs = false;
-    Pattern pattern = Pattern::Plain;
-    Rgba accent = kWhite;
-    bool boots = false;
-};
-
-// Paints `pattern` inside `shape` (already filled) around the centre `mid`.
-void PatternIn(Canvas& c, const Shape& shape, Pattern pattern, Rgba accent, V mid, float size) {
-    switch (pattern) {
-        case Pattern::Plain: break;
-        case Pattern::Stripes: {
-            float step = size * 0.22f;
-            c.Fill(Intersect(shape, Grow(shape, -2)), [=](V p) {
-                float k = std::fmod(std::fabs(p.y - mid.y) + step * 10, step * 2);
-                return k < step ? accent : Rgba{};
-            });
-            break;
+// One catalogue: each outfit's pictures where its members say, drawn once each.
+void Catalogue(Writer& w, const std::string& kind, const std::string& name) {
+    const std::string file = "Skin/ListSkin/List_" + name + ".json";
+    std::ifstream in(w.content / file);
+    Json doc = Json::parse(in, nullptr, false);
+    if (!in || doc.is_discarded() || !doc.is_object()) return w.Fail(file + ": cannot be read as JSON");
+    if (doc.value("kind", Json()) != kind) return w.Fail(file + ": /kind: must be \"" + kind + "\"");
+    const Json& list = doc.value("listSkin", Json());
+    if (!list.is_array()) return w.Fail(file + ": /listSkin: must be a list of outfits");
+    const std::string prefix = "skin." + kind + ".";
+    std::map<std::string, std::string> drawn;  // picture path -> what was drawn there
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = file + ": /listSkin/" + std::to_string(i);
+        const Json& outfit = list[i];
+        const Json id = outfit.is_object() ? outfit.value("id", Json()) : Json();
+        if (!id.is_string() || !id.get<std::string>().starts_with(prefix)) {
+            w.Fail(at + "/id: must be \"" + prefix + "NN\"");
+            continue;
         }
-        case Pattern::Star: c.Fill(Intersect(shape, Star(mid, size * 0.36f, size * 0.16f)), accent); break;
-        case Pattern::Buttons:
-            for (float dy : {-0.28f, 0.0f, 0.28f}) c.Fill(Intersect(shape, Circle({mid.x, mid.y + dy * size}, size * 0.07f)), accent);
-            c.Fill(Intersect(shape, Rect(mid.x - 2, mid.y - size, mid.x + 2, mid.y + size)), Alpha(kInk, 0.35f));
-            break;
-        case Pattern::Stars:
-            for (V d : {V{-0.3f, -0.2f}, V{0.28f, 0.05f}, V{-0.1f, 0.32f}, V{0.1f, -0.35f}})
-                c.Fill(Intersect(shape, Star({mid.x + d.x * size, mid.y + d.y * size}, size * 0.11f, size * 0.05f)), accent);
-            break;
-        case Pattern::Sailor: {
-            Shape collar = Polygon({{mid.x - size * 0.62f, mid.y - size}, {mid.x + size * 0.62f, mid.y - size},
-                                    {mid.x, mid.y - size * 0.05f}});
-            c.Fill(Intersect(shape, collar), accent);
-            c.Fill(Intersect(shape, Subtract(Grow(collar, -7), Grow(collar, -12))), kWhite);
-            break;
+        const std::string number = id.get<std::string>().substr(prefix.size());
+        if (!OutfitPicture(kind, number, "Icon")) {
+            w.Fail(at + "/id: \"" + id.get<std::string>() + "\" has no drawing (tools/art/outfits.cpp)");
+            continue;
         }
-        case Pattern::Bolt:
-            c.Fill(Intersect(shape, Polygon({{mid.x + size * 0.08f, mid.y - size * 0.42f}, {mid.x - size * 0.22f, mid.y + size * 0.06f},
-                                             {mid.x - size * 0.02f, mid.y + size * 0.04f}, {mid.x - size * 0.1f, mid.y + size * 0.42f},
-                                             {mid.x + size * 0.22f, mid.y - size * 0.08f}, {mid.x + size * 0.02f, mid.y - size * 0.06f}})),
-                   accent);
-            break;
-        case Pattern::Hearts:
-            for (V d : {V{-0.25f, -0.1f}, V{0.25f, 0.2f}}) {
-                V h{mid.x + d.x * size, mid.y + d.y * size};
-                float r = size * 0.07f;
-                c.Fill(Intersect(shape, Union({Circle({h.x - r * 0.7f, h.y}, r), Circle({h.x + r * 0.7f, h.y}, r),
-                                               Polygon({{h.x - r * 1.6f, h.y + r * 0.3f}, {h.x + r * 1.6f, h.y + r * 0.3f},
-                                                        {h.x, h.y + r * 2.2f}})})),
-                       accent);
+        for (const OutfitMember& m : OutfitMembers(kind)) {
+            const std::string where = at + "/" + m.member;
+            const Json path = outfit.value(m.member, Json());
+            std::optional<Canvas> picture = OutfitPicture(kind, number, m.picture);
+            if (path.is_null()) {
+                if (picture) w.Fail(where + ": null, but " + id.get<std::string>() + " has a drawing of it");
+                continue;
             }
-            break;
-    }
-}
-
-// 140 x 124, the neck at the top centre (as the skeleton's Body).
-void ShirtBody(Canvas& c, V o, const ShirtLook& s) {
-    Shape tee = RoundBox(At(o, 70, 64), 116, 104, 26);
-    c.Outlined(tee, s.main, kInk, kLine);
-    PatternIn(c, tee, s.pattern, s.accent, At(o, 70, 66), 52);
-    c.Fill(Intersect(tee, Circle(At(o, 70, 6), 24)), kSkin);  // the collar opening
-    c.Fill(Arc(At(o, 70, 8), 25, Radians(20), Radians(160), 7), s.trim);
-    c.Fill(Intersect(tee, RoundBox(At(o, 70, 118), 120, 12, 3)), s.trim);  // hem
-}
-
-// A limb hanging from its joint: w wide picture, `length` between the joints.
-void Limb(Canvas& c, V o, int w, float length, float r0, float r1, Rgba color) {
-    V a = At(o, w * 0.5f, kJoint), b = At(o, w * 0.5f, kJoint + length);
-    c.Outlined(Taper(a, b, r0 * 2, r1 * 2), color, kInk, kLine);
-}
-
-// A limb whose lower end shows a cuff of `cuff` colour.
-void CuffedLimb(Canvas& c, V o, int w, float length, float r0, float r1, Rgba color, Rgba cuff) {
-    Limb(c, o, w, length, r0, r1, color);
-    V b = At(o, w * 0.5f, kJoint + length);
-    Shape limb = Taper(At(o, w * 0.5f, kJoint), b, r0 * 2, r1 * 2);
-    c.Fill(Intersect(limb, Rect(b.x - 40, b.y - 4, b.x + 40, b.y + 40)), cuff);
-}
-
-void ArmUpper(Canvas& c, V o, const ShirtLook& s) { Limb(c, o, 56, 40, 19, 17, s.sleeve); }
-void ArmLower(Canvas& c, V o, const ShirtLook& s) {
-    if (s.longSleeves) CuffedLimb(c, o, 44, 36, 13, 12, s.sleeve, s.trim);
-    else Limb(c, o, 44, 36, 13, 12, kSkin);
-}
-
-// 132 x 70
-void PantBody(Canvas& c, V o, const PantLook& p) {
-    Shape shorts = RoundBox(At(o, 66, 35), 112, 52, 14);
-    c.Outlined(shorts, p.main, kInk, kLine);
-    PatternIn(c, shorts, p.pattern, p.accent, At(o, 66, 38), 40);
-    c.Fill(Intersect(shorts, RoundBox(At(o, 66, 14), 116, 10, 2)), p.trim);  // waistband
-}
-void LegUpper(Canvas& c, V o, const PantLook& p) {
-    Limb(c, o, 60, 44, 20, 19, p.main);
-    if (p.pattern == Pattern::Stripes || p.pattern == Pattern::Stars) {
-        Shape leg = Taper(At(o, 30, kJoint), At(o, 30, kJoint + 44), 40, 38);
-        PatternIn(c, leg, p.pattern, p.accent, At(o, 30, kJoint + 22), 40);
-    }
-}
-void LegLower(Canvas& c, V o, const PantLook& p) {
-    if (!p.longLegs) return Limb(c, o, 48, 40, 15, 14, kSkin);
-    CuffedLimb(c, o, 48, 40, 15, 14, p.main, p.trim);
-    if (p.pattern == Pattern::Stripes || p.pattern == Pattern::Stars) {
-        Shape leg = Taper(At(o, 24, kJoint), At(o, 24, kJoint + 34), 30, 28);
-        PatternIn(c, leg, p.pattern, p.accent, At(o, 24, kJoint + 14), 36);
-    }
-}
-// 86 x 60; the ankle at the top centre, toes to `toes` (-1 left, 1 right).
-void Shoe(Canvas& c, V o, const PantLook& p, float toes) {
-    Shape shoe = Union(Ellipse(At(o, 43 + toes * 6, 32), 34, 17), Circle(At(o, 43 - toes * 4, 22), 15));
-    if (p.boots) shoe = Union(shoe, RoundBox(At(o, 43 - toes * 3, 16), 34, 30, 8));
-    c.Outlined(shoe, p.shoe, kInk, kLine);
-    c.Fill(Intersect(shoe, RoundBox(At(o, 43, 46), 80, 10, 2)), p.sole);
-    if (!p.boots) c.Fill(Intersect(shoe, Circle(At(o, 43 + toes * 14, 28), 4)), Alpha(p.sole, 0.8f));
-}
-
-// ---- Hats: 150 x 90, the brim's middle at (75, 80) on the head's crown -----------------
-
-using HatDraw = std::function<void(Canvas&, V)>;
-
-void Beanie(Canvas& c, V o) {
-    Shape cap = Intersect(Ellipse(At(o, 75, 76), 62, 58), RoundBox(At(o, 75, 40), 140, 80, 2));
-    c.Outlined(cap, kSun, kInk, kLine);
-    c.Fill(RoundBox(At(o, 75, 74), 126, 18, 8), kSunShade);
-    for (float x : {35.0f, 55.0f, 75.0f, 95.0f, 115.0f}) c.Fill(RoundBox(At(o, x, 74), 4, 14, 2), Alpha(kInk, 0.18f));
-    c.Outlined(Circle(At(o, 75, 19), 12), Hex(0xFF8A5C), kInk, 5);  // the bobble
-}
-void Cap(Canvas& c, V o) {
-    Rgba red = Hex(0xFF6F61);
-    Shape dome = Intersect(Ellipse(At(o, 70, 78), 58, 50), RoundBox(At(o, 70, 48), 130, 66, 2));
-    Shape peak = Ellipse(At(o, 118, 74), 30, 9, Radians(-8));
-    c.Outlined(Union(dome, peak), red, kInk, kLine);
-    c.Fill(Intersect(dome, Rect(o.x, o.y + 40, o.x + 150, o.y + 50)), kWhite);
-    c.Fill(Circle(At(o, 70, 28), 7), Hex(0xC9483D));
-}
-void FlowerCrown(Canvas& c, V o) {
-    c.Outlined(Arc(At(o, 75, 150), 78, Radians(235), Radians(305), 8), Hex(0x5FAE3E), kInk, 4);
-    const Rgba petals[] = {Hex(0xFF8FB1), kSun, Hex(0xB98CFF), Hex(0xFF8FB1), kSun};
-    for (int i = 0; i < 5; ++i) {
-        float a = Radians(238 + i * 16);
-        V f = At(o, 75 + std::cos(a) * 78, 150 + std::sin(a) * 78);
-        Shape flower = Union({Circle({f.x - 8, f.y}, 8), Circle({f.x + 8, f.y}, 8), Circle({f.x, f.y - 8}, 8), Circle({f.x, f.y + 8}, 8)});
-        c.Outlined(flower, petals[i], kInk, 4);
-        c.Fill(Circle(f, 5), Hex(0xFFE39A));
-    }
-}
-void PartyHat(Canvas& c, V o) {
-    Shape cone = Polygon({{o.x + 40, o.y + 82}, {o.x + 110, o.y + 82}, {o.x + 78, o.y + 14}});
-    c.Outlined(cone, Hex(0xB98CFF), kInk, kLine);
-    c.Fill(cone, [=](V p) {
-        float k = std::fmod(p.y - o.y + 200 + (p.x - o.x) * 0.4f, 22);
-        return k < 9 ? Hex(0xFFC94A) : Rgba{};
-    });
-    c.Outlined(Circle(At(o, 78, 12), 10), Hex(0xFF6F61), kInk, 4);
-}
-void SunHat(Canvas& c, V o) {
-    Rgba straw = Hex(0xF2CF7A), band = Hex(0x5BB8F0);
-    Shape brim = Ellipse(At(o, 75, 74), 72, 14);
-    Shape crown = Intersect(Ellipse(At(o, 75, 72), 42, 40), RoundBox(At(o, 75, 50), 100, 60, 2));
-    c.Outlined(Union(brim, crown), straw, kInk, kLine);
-    c.Fill(Intersect(crown, Rect(o.x, o.y + 56, o.x + 150, o.y + 66)), band);
-    c.Fill(Circle(At(o, 102, 60), 7), Hex(0xFF8FB1));
-}
-void TopHat(Canvas& c, V o) {
-    Rgba black = Hex(0x3A3358);
-    Shape brim = Ellipse(At(o, 75, 78), 58, 9);
-    Shape crown = RoundBox(At(o, 75, 44), 68, 70, 6);
-    c.Outlined(Union(brim, crown), black, kInk, kLine);
-    c.Fill(Intersect(crown, Rect(o.x, o.y + 62, o.x + 150, o.y + 72)), Hex(0xFF6F61));
-    c.Fill(RoundBox(At(o, 62, 36), 8, 40, 4), Alpha(kWhite, 0.25f));
-}
-void Crown(Canvas& c, V o) {
-    Shape body = Polygon({{o.x + 30, o.y + 82}, {o.x + 120, o.y + 82}, {o.x + 126, o.y + 26}, {o.x + 102, o.y + 52},
-                          {o.x + 75, o.y + 14}, {o.x + 48, o.y + 52}, {o.x + 24, o.y + 26}});
-    c.Outlined(body, kSun, kInk, kLine);
-    c.Fill(Intersect(body, Rect(o.x, o.y + 66, o.x + 150, o.y + 82)), kSunShade);
-    c.Fill(Circle(At(o, 75, 60), 8), Hex(0xFF6F61));
-    c.Fill(Circle(At(o, 50, 64), 5), Hex(0x5BB8F0));
-    c.Fill(Circle(At(o, 100, 64), 5), Hex(0x43C59E));
-    for (V t : {V{24, 26}, V{75, 14}, V{126, 26}}) c.Outlined(Circle(At(o, t.x, t.y), 6), kSunLight, kInk, 3);
-}
-void Bow(Canvas& c, V o) {
-    Rgba pink = Hex(0xFF8FB1);
-    c.Outlined(Union(Ellipse(At(o, 52, 62), 26, 16, Radians(-20)), Ellipse(At(o, 98, 62), 26, 16, Radians(20))), pink, kInk, kLine);
-    c.Outlined(Circle(At(o, 75, 64), 11), Hex(0xFF6F9A), kInk, 4);
-}
-
-// ---- Skeleton placement of the pieces (skeleton pixels, y up), for the icons -------------
-
-struct PieceBox {
-    float cx, cy;  // the picture's centre
-    int w, h;
-};
-// From the bones and attachments of content/Skeletons/Duzozi.json.
-const PieceBox kBody{0, 172, 140, 124}, kArmUpperL{-60, 173, 56, 94}, kArmLowerL{-60, 137, 44, 86},
-    kArmUpperR{60, 173, 56, 94}, kArmLowerR{60, 137, 44, 86}, kHips{0, 112, 132, 70}, kLegUpperL{-28, 82, 60, 100},
-    kLegLowerL{-28, 42, 48, 92}, kLegUpperR{28, 82, 60, 100}, kLegLowerR{28, 42, 48, 92}, kShoeL{-32, 24, 86, 60},
-    kShoeR{32, 24, 86, 60};
-
-using PieceDraw = std::function<void(Canvas&, V)>;
-struct Piece {
-    PieceBox box;
-    PieceDraw draw;
-};
-
-// The pieces assembled as on the character, fitted into a 256 x 256 icon.
-Canvas Icon(const std::vector<Piece>& pieces) {
-    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-    for (const Piece& p : pieces) {
-        x0 = std::min(x0, p.box.cx - p.box.w * 0.5f);
-        x1 = std::max(x1, p.box.cx + p.box.w * 0.5f);
-        y0 = std::min(y0, p.box.cy - p.box.h * 0.5f);
-        y1 = std::max(y1, p.box.cy + p.box.h * 0.5f);
-    }
-    const float size = std::max(x1 - x0, y1 - y0);
-    const float scale = 228 / size;
-    Canvas c(256, 256, scale);
-    const float half = 128 / scale;
-    for (const Piece& p : pieces) {
-        // Skeleton y runs up, picture y down; the group is centred on the icon.
-        V topLeft{half + (p.box.cx - p.box.w * 0.5f) - (x0 + x1) * 0.5f, half - (p.box.cy + p.box.h * 0.5f) + (y0 + y1) * 0.5f};
-        p.draw(c, topLeft);
-    }
-    return c;
-}
-
-// ---- Wardrobe pictures ------------------------------------------------------------------
-
-void Coin(Canvas& c, V mid, float r) {
-    c.Outlined(Circle(mid, r), kSun, kSunShade, r * 0.12f);
-    c.Fill(Circle(mid, r * 0.68f), kSunShade);
-    c.Fill(Circle(mid, r * 0.56f), kSun);
-    c.Fill(Star(mid, r * 0.36f, r * 0.16f), kSunLight);
-}
-
-void WardrobePictures() {
-    const std::string dir = "UI/Wardrobe/";
-    auto card = [&](const char* name, Rgba face, Rgba lip, Rgba ring) {
-        Canvas c(260, 320);
-        c.Fill(RoundBox({130, 166}, 252, 308, 40), lip);
-        c.Fill(RoundBox({130, 156}, 252, 300, 40), face);
-        if (ring.a > 0) c.Fill(Subtract(RoundBox({130, 156}, 252, 300, 40), RoundBox({130, 156}, 236, 284, 32)), ring);
-        c.Fill(RoundBox({130, 118}, 212, 196, 30), Alpha(kWhite, 0.55f));  // the icon's well
-        SaveSliced(c, dir + name, 56, 68, 56, 56);
-    };
-    card("CardNormal", kCream, kCreamShade, {});
-    card("CardSelect", Hex(0xDDF7EC), kMintShade, kMint);
-    {
-        Canvas c(280, 340);
-        Shape frame = Subtract(RoundBox({140, 170}, 276, 336, 50), RoundBox({140, 170}, 252, 312, 40));
-        c.Fill(frame, kSun);
-        c.Fill(Subtract(RoundBox({140, 170}, 268, 328, 46), RoundBox({140, 170}, 260, 320, 42)), kSunLight);
-        SaveSliced(c, dir + "Frame", 56, 56, 56, 56);
-    }
-    auto tab = [&](const char* name, Rgba face, Rgba lip) {
-        Canvas c(300, 150);
-        c.Fill(RoundBox({150, 80}, 292, 136, 50), lip);
-        c.Fill(RoundBox({150, 72}, 292, 136, 50), face);
-        SaveSliced(c, dir + name, 56, 64, 56, 56);
-    };
-    tab("TabNormal", kDusk, Hex(0x2E2656));
-    tab("TabSelect", kSun, kSunShade);
-    {
-        Canvas c(128, 128);
-        Coin(c, {64, 64}, 58);
-        Save(c, dir + "Coin");
-    }
-}
-
-// ---- Catalogues ---------------------------------------------------------------------------
-
-struct Outfit {
-    std::string number;  // "01"
-    int price;
-    std::string description;
-};
-
-Json Entry(const std::string& kind, const Outfit& o, const std::string& folder) {
-    return Json{{"id", "skin." + kind + "." + o.number}, {"price", o.price}, {"icon", folder + "Icon"}, {"description", o.description}};
-}
-
-void WriteCatalogue(const std::string& kind, const Json& list) {
-    Json doc = {{"kind", kind}, {"listSkin", list}};
-    std::string name = kind == "head" ? "Head" : kind == "shirt" ? "Shirt" : "Pant";
-    std::filesystem::path file = g_content / "Skin" / "ListSkin" / ("List_" + name + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file);
-    out << doc.dump(2) << "\n";
-    if (!out) {
-        std::fprintf(stderr, "art_outfits: %s: cannot be written\n", file.string().c_str());
-        g_ok = false;
-    }
-}
-
-void Shirts() {
-    struct S {
-        Outfit o;
-        ShirtLook look;
-    };
-    const S shirts[] = {
-        {{"01", 0, "Duzozi's favourite orange tee. Soft, sunny and ready for anything."},
-         {Hex(0xFF8A5C), Hex(0xFF8A5C), Hex(0xD9643E)}},
-        {{"02", 150, "A sky-blue tee with cloud-white stripes, for breezy days by the sea."},
-         {Hex(0x5BB8F0), Hex(0x5BB8F0), Hex(0x3A86C0), false, Pattern::Stripes, kWhite}},
-        {{"03", 300, "A cosy red hoodie with long sleeves. Perfect for chilly mornings."},
-         {Hex(0xE8574B), Hex(0xE8574B), Hex(0xB53B32), true, Pattern::Plain}},
-        {{"04", 500, "A green knitted jumper with a lucky star on the front."},
-         {Hex(0x6CC46A), Hex(0x6CC46A), Hex(0x4A9A48), true, Pattern::Star, kSun}},
-        {{"05", 800, "A bright yellow raincoat. Puddles, here we come!"},
-         {Hex(0xFFD23F), Hex(0xFFD23F), Hex(0xE0A52E), true, Pattern::Buttons, Hex(0x3A86C0)}},
-        {{"06", 1200, "A sailor's shirt with a navy collar, for captains of little boats."},
-         {Hex(0xF7F3EA), Hex(0xF7F3EA), Hex(0x2F4A9E), false, Pattern::Sailor, Hex(0x2F4A9E)}},
-        {{"07", 1600, "A starry night robe with long sleeves. It hums when nobody listens."},
-         {Hex(0x6A5CA8), Hex(0x6A5CA8), Hex(0x463B78), true, Pattern::Stars, kSun}},
-        {{"08", 2400, "The golden hero top with a lightning bolt. Capes not included."},
-         {Hex(0xF2B632), Hex(0xF2B632), Hex(0xC98A1E), true, Pattern::Bolt, Hex(0xE8574B)}},
-    };
-    Json list = Json::array();
-    for (const S& s : shirts) {
-        const std::string folder = "Skin/Shirt/" + s.o.number + "/";
-        const ShirtLook look = s.look;
-        auto piece = [&](const char* name, int w, int h, const PieceDraw& draw) {
-            Canvas c(w, h);
-            draw(c, {0, 0});
-            Save(c, folder + name);
-        };
-        PieceDraw body = [look](Canvas& c, V o) { ShirtBody(c, o, look); };
-        PieceDraw upper = [look](Canvas& c, V o) { ArmUpper(c, o, look); };
-        PieceDraw lower = [look](Canvas& c, V o) { ArmLower(c, o, look); };
-        piece("Body", 140, 124, body);
-        piece("ArmUpper", 56, 94, upper);
-        piece("ArmLower", 44, 86, lower);
-        Save(Icon({{kBody, body}, {kArmUpperL, upper}, {kArmLowerL, lower}, {kArmUpperR, upper}, {kArmLowerR, lower}}), folder + "Icon");
-        Json e = Entry("shirt", s.o, folder);
-        e["armLeftLower"] = folder + "ArmLower";
-        e["armLeftUpper"] = folder + "ArmUpper";
-        e["armRightLower"] = folder + "ArmLower";
-        e["armRightUpper"] = folder + "ArmUpper";
-        e["body"] = folder + "Body";
-        list.push_back(e);
-    }
-    WriteCatalogue("shirt", list);
-}
-
-void Pants() {
-    struct P {
-        Outfit o;
-        PantLook look;
-    };
-    const Rgba cream = kCream, coral = Hex(0xFF6F61);
-    const P pants[] = {
-        {{"01", 0, "Duzozi's blue shorts and cream sneakers: the everyday adventure kit."},
-         {Hex(0x4F6BD8), Hex(0x3A52B0), cream, coral}},
-        {{"02", 150, "Cherry-red shorts with sneakers to match. Fast feet guaranteed."},
-         {Hex(0xE8574B), Hex(0xB53B32), Hex(0xE8574B), kWhite}},
-        {{"03", 300, "Trusty blue jeans and brown boots for long walks in the woods."},
-         {Hex(0x3E63B8), Hex(0x2D4A8E), Hex(0x9A6236), Hex(0x6E4226), true, Pattern::Plain, kWhite, true}},
-        {{"04", 500, "Leafy green shorts with hiking boots. Every path is worth a try."},
-         {Hex(0x6E9A4A), Hex(0x51763A), Hex(0x8A6A4A), Hex(0x5A4330), false, Pattern::Plain, kWhite, true}},
-        {{"05", 800, "Stripy pyjama trousers and fluffy slippers, for the sleepiest heroes."},
-         {Hex(0xB8D8F8), Hex(0x7FA8D8), Hex(0xFF8FB1), Hex(0xE06A8E), true, Pattern::Stripes, Hex(0x7FA8D8)}},
-        {{"06", 1200, "Bright yellow rain trousers and rubber boots. Splash!"},
-         {Hex(0xFFD23F), Hex(0xE0A52E), Hex(0x43C59E), Hex(0x2C9274), true, Pattern::Plain, kWhite, true}},
-        {{"07", 1600, "Purple trousers sprinkled with stars, and shoes that shine at night."},
-         {Hex(0x6A5CA8), Hex(0x463B78), Hex(0xFFC94A), Hex(0xD9961E), true, Pattern::Stars, kSun}},
-        {{"08", 2400, "Golden trousers and golden sneakers. Walk like a champion."},
-         {Hex(0xF2B632), Hex(0xC98A1E), Hex(0xFFE39A), Hex(0xD9961E), true, Pattern::Plain}},
-    };
-    Json list = Json::array();
-    for (const P& p : pants) {
-        const std::string folder = "Skin/Pant/" + p.o.number + "/";
-        const PantLook look = p.look;
-        auto piece = [&](const char* name, int w, int h, const PieceDraw& draw) {
-            Canvas c(w, h);
-            draw(c, {0, 0});
-            Save(c, folder + name);
-        };
-        PieceDraw hips = [look](Canvas& c, V o) { PantBody(c, o, look); };
-        PieceDraw upper = [look](Canvas& c, V o) { LegUpper(c, o, look); };
-        PieceDraw lower = [look](Canvas& c, V o) { LegLower(c, o, look); };
-        PieceDraw shoeL = [look](Canvas& c, V o) { Shoe(c, o, look, -1); };
-        PieceDraw shoeR = [look](Canvas& c, V o) { Shoe(c, o, look, 1); };
-        piece("Hips", 132, 70, hips);
-        piece("LegUpper", 60, 100, upper);
-        piece("LegLower", 48, 92, lower);
-        piece("ShoeLeft", 86, 60, shoeL);
-        piece("ShoeRight", 86, 60, shoeR);
-        Save(Icon({{kLegUpperL, upper}, {kLegLowerL, lower}, {kShoeL, shoeL}, {kLegUpperR, upper}, {kLegLowerR, lower},
-                   {kShoeR, shoeR}, {kHips, hips}}),
-             folder + "Icon");
-        Json e = Entry("pant", p.o, folder);
-        e["legLeftLower"] = folder + "LegLower";
-        e["legLeftUpper"] = folder + "LegUpper";
-        e["legRightLower"] = folder + "LegLower";
-        e["legRightUpper"] = folder + "LegUpper";
-        e["body"] = folder + "Hips";
-        e["shoesLeft"] = folder + "ShoeLeft";
-        e["shoesRight"] = folder + "ShoeRight";
-        list.push_back(e);
-    }
-    WriteCatalogue("pant", list);
-}
-
-// The bare head's sprout, for the icon of the outfit without a hat.
-void Sprout(Canvas& c, V o) {
-    Shape stem = Capsule(At(o, 75, 86), At(o, 80, 40), 12);
-    Shape leafL = Ellipse(At(o, 44, 36), 34, 16, Radians(25));
-    Shape leafR = Ellipse(At(o, 108, 30), 34, 16, Radians(-25));
-    c.Fill(Grow(Union({stem, leafL, leafR}), kLine), kInk);
-    c.Fill(stem, Hex(0x5FAE3E));
-    c.Fill(leafL, Hex(0x8BD35A));
-    c.Fill(leafR, Hex(0x8BD35A));
-}
-
-void Heads() {
-    struct H {
-        Outfit o;
-        HatDraw hat;  // none: the head stays bare
-    };
-    const H heads[] = {
-        {{"01", 0, "Nothing but Duzozi's own leafy sprout, waving in the wind."}, nullptr},
-        {{"02", 150, "A red cap with a white band. Keeps the sun out of your eyes."}, Cap},
-        {{"03", 300, "The yellow knitted beanie with a bobble on top. Warm ears, happy heart."}, Beanie},
-        {{"04", 500, "A pink bow, tied just right. Simple and sweet."}, Bow},
-        {{"05", 800, "A crown of little flowers picked from the meadow."}, FlowerCrown},
-        {{"06", 1200, "A stripy party hat. Every day can be a celebration!"}, PartyHat},
-        {{"07", 1600, "A wide straw sun hat with a flower on the band."}, SunHat},
-        {{"08", 2000, "A tall top hat with a red ribbon, for very important visits."}, TopHat},
-        {{"09", 2400, "The golden crown, for the true ruler of the wardrobe."}, Crown},
-    };
-    const PieceBox hatBox{0, 226, 150, 90};
-    Json list = Json::array();
-    for (const H& h : heads) {
-        const std::string folder = "Skin/Head/" + h.o.number + "/";
-        Json e = Entry("head", h.o, folder);
-        if (h.hat) {
-            Canvas c(150, 90);
-            h.hat(c, {0, 0});
-            Save(c, folder + "Hat");
-            Save(Icon({{hatBox, h.hat}}), folder + "Icon");
-            e["hat"] = folder + "Hat";
-        } else {
-            Save(Icon({{hatBox, Sprout}}), folder + "Icon");
-            e["hat"] = nullptr;
+            if (!path.is_string() || path.get<std::string>().empty()) {
+                w.Fail(where + ": must be a picture's resource path");
+                continue;
+            }
+            if (!picture) {
+                w.Fail(where + ": " + id.get<std::string>() + " has no drawing of " + m.picture);
+                continue;
+            }
+            // Both sleeves may name one picture; two different drawings may not share one.
+            const std::string what = number + "/" + m.picture;
+            auto [it, fresh] = drawn.emplace(path.get<std::string>(), what);
+            if (!fresh) {
+                if (it->second != what) w.Fail(where + ": \"" + it->first + "\" is already another picture");
+                continue;
+            }
+            w.Save(*picture, path.get<std::string>());
         }
-        list.push_back(e);
-    }
-    WriteCatalogue("head", list);
-}
-
-// The wardrobe's tab icons: a tee, a pair of shorts, a hat.
-void TabIcons() {
-    const std::string dir = "UI/Wardrobe/";
-    {
-        Canvas c(96, 96);
-        Shape tee = Union({RoundBox({48, 54}, 52, 56, 10), Polygon({{22, 28}, {74, 28}, {92, 46}, {80, 58}, {16, 58}, {4, 46}})});
-        c.Outlined(tee, kCream, kInk, 5);
-        c.Fill(Intersect(tee, Circle({48, 26}, 10)), kInk);
-        Save(c, dir + "TabShirt");
-    }
-    {
-        Canvas c(96, 96);
-        Shape shorts = Union(RoundBox({48, 32}, 64, 24, 6), Union(RoundBox({31, 56}, 30, 40, 6), RoundBox({65, 56}, 30, 40, 6)));
-        c.Outlined(shorts, kCream, kInk, 5);
-        Save(c, dir + "TabPant");
-    }
-    {
-        Canvas c(96, 96);
-        Shape dome = Intersect(Circle({48, 62}, 34), Rect(0, 0, 96, 62));
-        c.Outlined(Union({dome, Ellipse({48, 64}, 44, 10), Circle({48, 22}, 8)}), kCream, kInk, 5);
-        Save(c, dir + "TabHead");
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    g_content = argc > 1 ? argv[1] : ZEDU_CONTENT_DIR;
-    WardrobePictures();
-    TabIcons();
-    Shirts();
-    Pants();
-    Heads();
-    std::printf("art_outfits: wrote the wardrobe into %s\n", g_content.string().c_str());
-    return g_ok ? 0 : 1;
+    ToolArgs args("tool_art_outfits", "Draws the wardrobe's outfits that the catalogues list, and its own pictures.",
+                  "[--content-dir DIR]");
+    if (auto status = args.Parse(argc, argv)) return *status;
+    Writer w{args.content};
+    for (const WardrobePicture& p : WardrobePictures()) {
+        const std::string path = "UI/Wardrobe/" + p.name;
+        w.Save(p.canvas, path);
+        std::string err;
+        if (p.sliced && !SaveBorder((w.content / (path + ".png")).string(), p.left, p.bottom, p.right, p.top, err))
+            w.Fail(err);
+    }
+    Catalogue(w, "shirt", "Shirt");
+    Catalogue(w, "pant", "Pant");
+    Catalogue(w, "head", "Head");
+    if (!w.ok) return 1;
+    std::printf("art_outfits: wrote the wardrobe into %s\n", w.content.string().c_str());
+    return 0;
 }

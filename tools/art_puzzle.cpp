@@ -2,7 +2,7 @@
 // ink-outlined look of the rest of the game. Scenes are drawn in a 1000 x 1000 design
 // space and scaled to the picture size.
 //
-//   tool_art_puzzle [output folder]     (default: content/Puzzle/Pictures)
+//   tool_art_puzzle [--content-dir DIR]     (writes DIR/Puzzle/Pictures/; default: the project's content/)
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +12,7 @@
 
 #include "art/canvas.h"
 #include "art/characters.h"
+#include "art/tool_args.h"
 
 namespace {
 
@@ -618,7 +619,9 @@ struct Picture {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path out = argc > 1 ? argv[1] : std::filesystem::path(ZEDU_CONTENT_DIR) / "Puzzle" / "Pictures";
+    ToolArgs args("tool_art_puzzle", "Paints the ten puzzle pictures.", "[--content-dir DIR]");
+    if (auto status = args.Parse(argc, argv)) return *status;
+    const std::filesystem::path out = args.content / "Puzzle" / "Pictures";
     // One picture is not in thirds, so that the board's cutting of uneven sizes stays in use.
     const Picture pictures[] = {
         {"01.png", 960, Picnic},    {"02.png", 960, Kite},       {"03.png", 960, RainyBusStop},

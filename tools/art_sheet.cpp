@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "art/tool_args.h"
 #include "platform/sdl/sdl_image_codec.h"
 
 using namespace zedu;
@@ -56,19 +57,23 @@ std::optional<Texture> LoadStack(SdlImageCodec& codec, const std::string& layers
 }  // namespace
 
 int main(int argc, char** argv) {
+    zedu::art::ToolArgs tool("tool_art_sheet", "Lays pictures out in a grid on one sheet.",
+                             "[--roll] OUT.png CELL COLUMNS BACKGROUND(rrggbb) PICTURE...", false);
     bool roll = false;
-    if (argc > 1 && std::string(argv[1]) == "--roll") {
-        roll = true;
-        --argc;
-        ++argv;
-    }
-    if (argc < 6) {
-        std::fprintf(stderr, "usage: tool_art_sheet OUT.png CELL COLUMNS BACKGROUND PICTURE...\n");
-        return 2;
-    }
-    const int cell = std::max(8, std::atoi(argv[2])), columns = std::max(1, std::atoi(argv[3]));
-    const unsigned long bg = std::strtoul(argv[4], nullptr, 16);
-    const int count = argc - 5, rows = (count + columns - 1) / columns, pad = 8;
+    std::string outFile, background;
+    int cell = 0, columns = 0;
+    std::vector<std::string> pictures;
+    tool.app.add_flag("--roll", roll, "Turns every picture half its width round, to show a seam");
+    tool.app.add_option("out", outFile, "The sheet (PNG)")->required();
+    tool.app.add_option("cell", cell, "The side of a cell, pixels")->required()->check(CLI::Range(8, 4096));
+    tool.app.add_option("columns", columns, "Cells a row")->required()->check(CLI::Range(1, 256));
+    tool.app.add_option("background", background, "The sheet's colour, rrggbb")->required();
+    tool.app.add_option("pictures", pictures, "The pictures; a.png+b.png lays b over a")->required();
+    if (auto status = tool.Parse(argc, argv)) return *status;
+    char* end = nullptr;
+    const unsigned long bg = std::strtoul(background.c_str(), &end, 16);
+    if (background.size() != 6 || *end) return tool.Refuse("BACKGROUND must be six hex digits, rrggbb");
+    const int count = static_cast<int>(pictures.size()), rows = (count + columns - 1) / columns, pad = 8;
     const int width = columns * (cell + pad) + pad, height = rows * (cell + pad) + pad;
     std::vector<float> px(static_cast<std::size_t>(width) * height * 3);
     for (int i = 0; i < width * height; ++i) {
@@ -79,9 +84,9 @@ int main(int argc, char** argv) {
     SdlImageCodec codec;
     for (int n = 0; n < count; ++n) {
         std::string error;
-        auto tex = LoadStack(codec, argv[5 + n], roll, error);
+        auto tex = LoadStack(codec, pictures[n], roll, error);
         if (!tex) {
-            std::fprintf(stderr, "art_sheet: %s: %s\n", argv[5 + n], error.c_str());
+            std::fprintf(stderr, "art_sheet: %s: %s\n", pictures[n].c_str(), error.c_str());
             continue;
         }
         const int tw = tex->width(), th = tex->height();
@@ -122,10 +127,10 @@ int main(int argc, char** argv) {
             sheet.SetPixel(x, height - 1 - y, {byte(s[0]), byte(s[1]), byte(s[2]), 255});
         }
     std::string error;
-    if (!codec.SavePng(sheet, argv[1], error)) {
-        std::fprintf(stderr, "art_sheet: %s: %s\n", argv[1], error.c_str());
+    if (!codec.SavePng(sheet, outFile, error)) {
+        std::fprintf(stderr, "art_sheet: %s: %s\n", outFile.c_str(), error.c_str());
         return 1;
     }
-    std::printf("art_sheet: wrote %s (%d x %d)\n", argv[1], width, height);
+    std::printf("art_sheet: wrote %s (%d x %d)\n", outFile.c_str(), width, height);
     return 0;
 }

@@ -4,7 +4,7 @@
 // characters (content/UI/Logo): round, soft, with an ink outline. Duzozi is the one the
 // wardrobe dresses, so its slots carry the outfit names ("Slot_Shirt_Body", ...).
 //
-//   tool_art_skeletons [content-folder]     (default: the project's content/)
+//   tool_art_skeletons [--content-dir DIR]     (default: the project's content/)
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/canvas.h"
+#include "art/tool_args.h"
 
 namespace {
 
@@ -898,7 +899,9 @@ bool Build(const Look& l, const std::filesystem::path& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path content = argc > 1 ? argv[1] : ZEDU_CONTENT_DIR;
+    zedu::art::ToolArgs args("tool_art_skeletons", "Draws Zedu and Duzozi and writes their skeletons.", "[--content-dir DIR]");
+    if (auto status = args.Parse(argc, argv)) return *status;
+    const std::filesystem::path& content = args.content;
     bool ok = Build(ZeduLook(), content);
     ok &= Build(DuzoziLook(), content);
     return ok ? 0 : 1;

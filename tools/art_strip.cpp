@@ -11,7 +11,7 @@
 //     --hold PICTURE SIZE  a picture (resource path) in the right hand, SIZE skeleton units
 //                          square, at the place a held item takes by default (0, -30)
 //     --slot NAME          the slot --hold fills (default Item_Right)
-//     --content DIR        the content folder (default: the project's content/)
+//     --content-dir DIR    the content folder (default: the project's content/)
 // The pictures are laid on by hand (nearest pixel, straight alpha): plain enough to judge a
 // pose by, with no window and no renderer.
 #include <algorithm>
@@ -25,11 +25,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/tool_args.h"
 #include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton.h"
 #include "platform/sdl/sdl_image_codec.h"
 
 using namespace zedu;
+using zedu::art::ToolArgs;
 
 namespace {
 
@@ -62,37 +64,34 @@ void Blit(Texture& out, const Sprite& sprite, const Affine& toPixels, float w, f
         }
 }
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: tool_art_strip [--frames N] [--columns C] [--scale S] [--flip] [--hold PICTURE SIZE] [--slot NAME]\n"
-                 "                      [--content DIR] SKELETON CLIP[,CLIP...] OUT.png\n");
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path content = ZEDU_CONTENT_DIR;
+    ToolArgs tool("tool_art_strip", "Draws one or more clips of a skeleton as strips of frames.",
+                  "[--frames N] [--columns C] [--scale S] [--flip] [--hold PICTURE SIZE] [--slot NAME]\n"
+                  "                      [--content-dir DIR] SKELETON CLIP[,CLIP...] OUT.png");
     int frames = 11, columns = 6;
     float scale = 0.5f, holdSize = 0;
     bool flip = false;
     std::string hold, holdSlot = "Item_Right";
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        const char* v = nullptr;
-        if (a == "--frames" && (v = next())) frames = std::atoi(v);
-        else if (a == "--columns" && (v = next())) columns = std::atoi(v);
-        else if (a == "--scale" && (v = next())) scale = static_cast<float>(std::atof(v));
-        else if (a == "--flip") flip = true;
-        else if (a == "--hold" && (v = next()) && i + 1 < argc) hold = v, holdSize = static_cast<float>(std::atof(argv[++i]));
-        else if (a == "--slot" && (v = next())) holdSlot = v;
-        else if (a == "--content" && (v = next())) content = v;
-        else if (a.starts_with("--")) return Usage();
-        else args.push_back(a);
+    std::vector<std::string> holdArgs, args;
+    tool.app.add_option("--frames", frames, "Frames in the strip (default 11)")->check(CLI::Range(1, 64));
+    tool.app.add_option("--columns", columns, "Frames a row (default 6)")->check(CLI::PositiveNumber);
+    tool.app.add_option("--scale", scale, "Picture pixels per skeleton unit (default 0.5)")->check(CLI::Range(0.001f, 4.0f));
+    tool.app.add_flag("--flip", flip, "Mirrored, as a character facing left stands in a level");
+    tool.app.add_option("--hold", holdArgs, "A picture (resource path) in the hand, SIZE skeleton units square")
+        ->expected(2)
+        ->type_name("PICTURE SIZE");
+    tool.app.add_option("--slot", holdSlot, "The slot --hold fills (default Item_Right)");
+    tool.app.add_option("args", args, "SKELETON CLIP[,CLIP...] OUT.png")->expected(3)->required();
+    if (auto status = tool.Parse(argc, argv)) return *status;
+    const std::filesystem::path& content = tool.content;
+    if (!holdArgs.empty()) {
+        hold = holdArgs[0];
+        char* end = nullptr;
+        holdSize = std::strtof(holdArgs[1].c_str(), &end);
+        if (*end || !(holdSize > 0)) return tool.Refuse("--hold: SIZE must be a number above 0");
     }
-    if (args.size() != 3 || frames < 1 || frames > 64 || columns < 1 || !(scale > 0 && scale <= 4)) return Usage();
 
     SdlImageCodec codec;
     std::string error;

@@ -2,7 +2,7 @@
 // parts (Zedu, Duzozi, a moon and a star), the window icon, and the nine-sliced white shapes
 // that panels and buttons of every colour and size are drawn with (UI/Theme/).
 //
-//   tool_art_ui [content-folder]     (default: the project's content/)
+//   tool_art_ui [--content-dir DIR]     (default: the project's content/)
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +11,7 @@
 
 #include "art/canvas.h"
 #include "art/characters.h"
+#include "art/tool_args.h"
 
 namespace {
 
@@ -119,8 +120,10 @@ bool Save(const Canvas& c, const std::filesystem::path& file, int border = 0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path content = argc > 1 ? argv[1] : ZEDU_CONTENT_DIR;
-    std::filesystem::path ui = content / "UI";
+    zedu::art::ToolArgs args("tool_art_ui", "Draws the screens' background, the logo, the window icon and the theme's shapes.",
+                             "[--content-dir DIR]");
+    if (auto status = args.Parse(argc, argv)) return *status;
+    std::filesystem::path ui = args.content / "UI";
     bool ok = true;
     ok &= Save(Background(), ui / "Background.png");
     ok &= Save(Logo(Who::Zedu), ui / "Logo" / "Zedu.png");

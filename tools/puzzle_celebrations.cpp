@@ -2,7 +2,7 @@
 // the completed picture, colours it in and sends it away ("Turn", "Color", "Out_2"), and the
 // template that shows it. Run it again after the pictures change.
 //
-//   tool_puzzle_celebrations [content folder]     (default: content)
+//   tool_puzzle_celebrations [--content-dir DIR]     (default: the project's content/)
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/canvas.h"
+#include "art/tool_args.h"
 #include "platform/sdl/sdl_image_codec.h"
 
 namespace {
@@ -192,7 +193,9 @@ bool WriteJson(const fs::path& file, const Json& doc, int indent) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path content = argc > 1 ? argv[1] : fs::path(ZEDU_CONTENT_DIR);
+    ToolArgs args("tool_puzzle_celebrations", "Writes the puzzle celebrations from the puzzle pictures.", "[--content-dir DIR]");
+    if (auto status = args.Parse(argc, argv)) return *status;
+    const fs::path content = args.content;
     SdlImageCodec codec;
     ImageCodec::Install(&codec);
     int failed = 0;

@@ -1,5 +1,5 @@
 // Makes the game's music and sounds: content/Audio/*.wav (16-bit mono PCM).
-//   tool_sound_gen [output folder]     (default: the content folder's Audio/)
+//   tool_sound_gen [--content-dir DIR]     (writes DIR/Audio/; default: the project's content/)
 // Everything is synthesised here from sine partials, envelopes and a little noise, so the
 // output is the same on every run and every machine.
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "art/tool_args.h"
 #include "platform/audio/wav_file.h"
 
 namespace {
@@ -318,7 +319,9 @@ Buffer StoryBump() {
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    fs::path dir = argc > 1 ? fs::path(argv[1]) : fs::path(ZEDU_CONTENT_DIR) / "Audio";
+    zedu::art::ToolArgs args("tool_sound_gen", "Synthesises the game's music and sounds.", "[--content-dir DIR]");
+    if (auto status = args.Parse(argc, argv)) return *status;
+    fs::path dir = args.content / "Audio";
     std::error_code ec;
     fs::create_directories(dir, ec);
     struct Output {

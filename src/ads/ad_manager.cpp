@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analytics/tracker_controller.h"
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
 #include "platform/audio/audio_listener.h"
@@ -42,6 +43,22 @@ void AdManager::Awake() {
     }
 }
 
+// Impressions are reported to analytics once it is usable.
+void AdManager::Start() {
+    if (instance.Get() != this) return;
+    TrackerController* tracker = TrackerController::Instance();
+    if (!tracker) return;
+    Ref<AdManager> self(this);
+    Ref<TrackerController> reporter(tracker);
+    tracker->WhenReady([self, reporter] {
+        AdManager* ads = self.Get();
+        if (!ads) return;
+        ads->OnImpressionSuccess.Add([reporter](const AdImpressionData* data) {
+            if (TrackerController* t = reporter.Get()) t->AdImpressionEvent(data);
+        });
+    });
+}
+
 void AdManager::OnDestroy() {
     Subscribe(false);
     if (frozen_) Unfreeze();
@@ -79,8 +96,7 @@ void AdManager::InterstitialInit() {
     ads.onInterstitialAdShowSucceeded.Add(Bind(this, &AdManager::InterstitialAdShowSucceededEvent));
     ads.onInterstitialAdOpened.Add(Bind(this, &AdManager::InterstitialAdOpenedEvent));
     ads.onInterstitialAdClosed.Add(Bind(this, &AdManager::InterstitialAdClosedEvent));
-    // Not in the original wiring: a ready interstitial that fails to open must not leave the
-    // requester waiting for ever.
+    // A ready interstitial that fails to open must not leave the requester waiting for ever.
     ads.onInterstitialAdShowFailed.Add(Bind(this, &AdManager::InterstitialAdShowFailedEvent));
     subscribed_ = true;
     LoadInterstitial();

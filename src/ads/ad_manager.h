@@ -56,6 +56,7 @@ public:
     bool isFrozenByAd() const { return frozen_; }
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void OnApplicationPause(bool pause) override;
 

@@ -1,8 +1,10 @@
 #include "ads/advertisement.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "ads/ad_manager.h"
 #include "ads/remote_config_control.h"
-#include "ads/ui_reward_ad.h"
 #include "analytics/data_analytics.h"
 #include "analytics/tracking.h"
 #include "core/data_game.h"
@@ -11,8 +13,6 @@
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
 #include "platform/time/time.h"
-#include "ui/ui_manager.h"
-#include "ui/ui_widget.h"
 
 namespace zedu {
 namespace {
@@ -26,7 +26,7 @@ float Spacing() {
 }
 
 void Toast(const std::string& message) {
-    if (UIWidget* toast = UIManager::Get<UIWidget>()) toast->Init(message);
+    if (!Extension::Advertisement::onMessage.Empty()) Extension::Advertisement::onMessage.Invoke(message);
     else Log::Info("toast: " + message);
 }
 
@@ -35,7 +35,15 @@ void Toast(const std::string& message) {
 ResetRegistrar Extension::Advertisement::resetRegistrar([] {
     ignoreInterstitial = false;
     lastInterstitial = 0;
+    onReward.Clear();
+    onMessage.Clear();
 });
+
+std::int32_t Extension::Advertisement::AddCurrency(std::int32_t balance, std::int32_t quantity) {
+    const std::int64_t sum = static_cast<std::int64_t>(balance) + quantity;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 bool Extension::Advertisement::HasInternetConnection() {
     return Application::internetReachability() != NetworkReachability::NotReachable;
@@ -49,13 +57,13 @@ bool Extension::Advertisement::CanInterstitialDisplay() {
 // Credits the reward through the reward panel. The currency is the player's whatever the
 // panel does: without one it goes straight into the record.
 void Extension::Advertisement::Reward(int quantity) {
-    if (UIRewardAd* panel = UIManager::Get<UIRewardAd>()) {
-        panel->Tween(quantity);
+    if (!onReward.Empty()) {
+        onReward.Invoke(quantity);
         return;
     }
     Log::Warning("Advertisement: no reward panel in the scene; crediting the ad currency directly");
     if (DataGame* data = GameData::Load<DataGame>()) {
-        data->adCurrency = UIRewardAd::AddCurrency(data->adCurrency, quantity);
+        data->adCurrency = AddCurrency(data->adCurrency, quantity);
         GameData::Save<DataGame>();
     }
 }

@@ -3,10 +3,12 @@
 // interstitial may show now (at least remote_ad_spacing seconds of game time since the last
 // successful ad; never in a level the remote list exempts), grants the ad currency after a
 // successful ad, continues the caller's flow, counts the ad and reports how it went.
+#include <cstdint>
 #include <string>
 
 #include "analytics/extension.h"
 #include "platform/callback.h"
+#include "platform/event.h"
 
 namespace zedu {
 
@@ -19,6 +21,15 @@ public:
 
     static constexpr int kInterstitialReward = 50;
     static constexpr int kRewardedVideoReward = 150;
+
+    // The screens listen: the reward panel credits a grant with its flying coins, the toast
+    // shows what the player is told. With no reward listener the grant goes straight into
+    // the record; with no message listener the message goes to the log.
+    static inline Event<void(std::int32_t)> onReward;
+    static inline Event<void(const std::string&)> onMessage;
+
+    // `balance` + `quantity`, held to the range of the record's field.
+    static std::int32_t AddCurrency(std::int32_t balance, std::int32_t quantity);
 
     static bool HasInternetConnection();
     static bool CanInterstitialDisplay();

@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 
+#include "analytics/tracker_controller.h"
 #include "platform/app/engine.h"
 #include "platform/base/checked_number.h"
 #include "platform/base/log.h"
@@ -33,6 +34,19 @@ std::string Excerpt(const std::string& text) {
 }  // namespace
 
 void RemoteConfigControl::Awake() { instance = this; }
+
+// Remote values are fetched once analytics is usable; without a tracker they never are.
+void RemoteConfigControl::Start() {
+    TrackerController* tracker = TrackerController::Instance();
+    if (!tracker) {
+        Log::Warning("remote config: the scene has no TrackerController; remote values are not fetched");
+        return;
+    }
+    Ref<RemoteConfigControl> self(this);
+    tracker->WhenReady([self] {
+        if (RemoteConfigControl* c = self.Get()) c->InitializeRemoteService();
+    });
+}
 
 void RemoteConfigControl::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;

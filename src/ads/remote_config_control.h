@@ -31,6 +31,7 @@ public:
     void FetchDataAsync();
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     static std::vector<std::int32_t> StringToList(const std::string& json);

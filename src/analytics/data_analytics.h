@@ -29,11 +29,11 @@ public:
     void Fields(V& v) {
         v("lastTimeLogin", lastTimeLogin);
         v("lastTimePlay", lastTimePlay);
-        v("sessionInDay", sessionInDay);
-        v("dayLogin", dayLogin);
-        v("interstitial", interstitial);
-        v("rewardedVideo", rewardedVideo);
-        v("startPuzzle", startPuzzle);
+        v("sessionInDay", sessionInDay, StoredRange{.lo = 1});
+        v("dayLogin", dayLogin, StoredRange{.lo = 0});
+        v("interstitial", interstitial, StoredRange{.lo = 0});
+        v("rewardedVideo", rewardedVideo, StoredRange{.lo = 0});
+        v("startPuzzle", startPuzzle, StoredRange{.lo = 0});
     }
 
     void UpdateDayLogin();

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/enum_names.h"
+
 namespace zedu::Analytics {
 
 struct Feature_AD_STATUS {
@@ -29,31 +31,52 @@ struct Feature_AD_STATUS {
     }
 
     static constexpr std::string_view Name(EVENT_NAME) { return "ad_status"; }
-    static constexpr std::string_view Name(ACTION_NAME v) {
-        switch (v) {
-            case ACTION_NAME::NONE: return "NONE";
-            case ACTION_NAME::_ads_reward: return "_ads_reward";
-            case ACTION_NAME::_force_ads: return "_force_ads";
-            case ACTION_NAME::_: return "_";
-        }
-        return "NONE";
-    }
-    static constexpr std::string_view Name(STATUS_RESULT v) {
-        switch (v) {
-            case STATUS_RESULT::NONE: return "NONE";
-            case STATUS_RESULT::_fail: return "_fail";
-            case STATUS_RESULT::_succeed: return "_succeed";
-        }
-        return "NONE";
-    }
-    static constexpr std::string_view Name(STATUS_INTERNET v) {
-        switch (v) {
-            case STATUS_INTERNET::NONE: return "NONE";
-            case STATUS_INTERNET::_yes: return "_yes";
-            case STATUS_INTERNET::_no: return "_no";
-        }
-        return "NONE";
-    }
+    static constexpr std::string_view Name(ACTION_NAME v);  // by EnumNames, below
+    static constexpr std::string_view Name(STATUS_RESULT v);  // by EnumNames, below
+    static constexpr std::string_view Name(STATUS_INTERNET v);  // by EnumNames, below
 };
+
+}  // namespace zedu::Analytics
+
+namespace zedu {
+
+template <>
+struct EnumNames<Analytics::Feature_AD_STATUS::ACTION_NAME> {
+    using E = Analytics::Feature_AD_STATUS::ACTION_NAME;
+    static constexpr std::pair<E, const char*> kNames[] = {
+        {E::NONE, "NONE"},
+        {E::_ads_reward, "_ads_reward"},
+        {E::_force_ads, "_force_ads"},
+        {E::_, "_"},
+    };
+};
+
+template <>
+struct EnumNames<Analytics::Feature_AD_STATUS::STATUS_RESULT> {
+    using E = Analytics::Feature_AD_STATUS::STATUS_RESULT;
+    static constexpr std::pair<E, const char*> kNames[] = {
+        {E::NONE, "NONE"},
+        {E::_fail, "_fail"},
+        {E::_succeed, "_succeed"},
+    };
+};
+
+template <>
+struct EnumNames<Analytics::Feature_AD_STATUS::STATUS_INTERNET> {
+    using E = Analytics::Feature_AD_STATUS::STATUS_INTERNET;
+    static constexpr std::pair<E, const char*> kNames[] = {
+        {E::NONE, "NONE"},
+        {E::_yes, "_yes"},
+        {E::_no, "_no"},
+    };
+};
+
+}  // namespace zedu
+
+namespace zedu::Analytics {
+
+constexpr std::string_view Feature_AD_STATUS::Name(ACTION_NAME v) { return EnumName(v, "NONE"); }
+constexpr std::string_view Feature_AD_STATUS::Name(STATUS_RESULT v) { return EnumName(v, "NONE"); }
+constexpr std::string_view Feature_AD_STATUS::Name(STATUS_INTERNET v) { return EnumName(v, "NONE"); }
 
 }  // namespace zedu::Analytics

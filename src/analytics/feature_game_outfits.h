@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/enum_names.h"
+
 namespace zedu::Analytics {
 
 struct Feature_GAME_OUTFITS {
@@ -22,14 +24,27 @@ struct Feature_GAME_OUTFITS {
     }
 
     static constexpr std::string_view Name(EVENT_NAME) { return "game_outfits"; }
-    static constexpr std::string_view Name(ACTION_NAME v) {
-        switch (v) {
-            case ACTION_NAME::NONE: return "NONE";
-            case ACTION_NAME::_interactive: return "_interactive";
-            case ACTION_NAME::_unlock: return "_unlock";
-        }
-        return "NONE";
-    }
+    static constexpr std::string_view Name(ACTION_NAME v);  // by EnumNames, below
 };
+
+}  // namespace zedu::Analytics
+
+namespace zedu {
+
+template <>
+struct EnumNames<Analytics::Feature_GAME_OUTFITS::ACTION_NAME> {
+    using E = Analytics::Feature_GAME_OUTFITS::ACTION_NAME;
+    static constexpr std::pair<E, const char*> kNames[] = {
+        {E::NONE, "NONE"},
+        {E::_interactive, "_interactive"},
+        {E::_unlock, "_unlock"},
+    };
+};
+
+}  // namespace zedu
+
+namespace zedu::Analytics {
+
+constexpr std::string_view Feature_GAME_OUTFITS::Name(ACTION_NAME v) { return EnumName(v, "NONE"); }
 
 }  // namespace zedu::Analytics

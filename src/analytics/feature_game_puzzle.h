@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/enum_names.h"
+
 namespace zedu::Analytics {
 
 struct Feature_GAME_PUZZLE {
@@ -26,17 +28,30 @@ struct Feature_GAME_PUZZLE {
     }
 
     static constexpr std::string_view Name(EVENT_NAME) { return "game_puzzle"; }
-    static constexpr std::string_view Name(ACTION_NAME v) {
-        switch (v) {
-            case ACTION_NAME::NONE: return "NONE";
-            case ACTION_NAME::_interactive: return "_interactive";
-            case ACTION_NAME::_start: return "_start";
-            case ACTION_NAME::_back: return "_back";
-            case ACTION_NAME::_reset: return "_reset";
-            case ACTION_NAME::_finish: return "_finish";
-        }
-        return "NONE";
-    }
+    static constexpr std::string_view Name(ACTION_NAME v);  // by EnumNames, below
 };
+
+}  // namespace zedu::Analytics
+
+namespace zedu {
+
+template <>
+struct EnumNames<Analytics::Feature_GAME_PUZZLE::ACTION_NAME> {
+    using E = Analytics::Feature_GAME_PUZZLE::ACTION_NAME;
+    static constexpr std::pair<E, const char*> kNames[] = {
+        {E::NONE, "NONE"},
+        {E::_interactive, "_interactive"},
+        {E::_start, "_start"},
+        {E::_back, "_back"},
+        {E::_reset, "_reset"},
+        {E::_finish, "_finish"},
+    };
+};
+
+}  // namespace zedu
+
+namespace zedu::Analytics {
+
+constexpr std::string_view Feature_GAME_PUZZLE::Name(ACTION_NAME v) { return EnumName(v, "NONE"); }
 
 }  // namespace zedu::Analytics

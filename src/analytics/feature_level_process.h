@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/enum_names.h"
+
 namespace zedu::Analytics {
 
 struct Feature_LEVEL_PROCESS {
@@ -27,22 +29,39 @@ struct Feature_LEVEL_PROCESS {
     }
 
     static constexpr std::string_view Name(EVENT_NAME) { return "level_process"; }
-    static constexpr std::string_view Name(ACTION_NAME v) {
-        switch (v) {
-            case ACTION_NAME::NONE: return "NONE";
-            case ACTION_NAME::_start: return "_start";
-            case ACTION_NAME::_finish: return "_finish";
-        }
-        return "NONE";
-    }
-    static constexpr std::string_view Name(USE_HELP v) {
-        switch (v) {
-            case USE_HELP::NONE: return "NONE";
-            case USE_HELP::_yes: return "_yes";
-            case USE_HELP::_no: return "_no";
-        }
-        return "NONE";
-    }
+    static constexpr std::string_view Name(ACTION_NAME v);  // by EnumNames, below
+    static constexpr std::string_view Name(USE_HELP v);  // by EnumNames, below
 };
+
+}  // namespace zedu::Analytics
+
+namespace zedu {
+
+template <>
+struct EnumNames<Analytics::Feature_LEVEL_PROCESS::ACTION_NAME> {
+    using E = Analytics::Feature_LEVEL_PROCESS::ACTION_NAME;
+    static constexpr std::pair<E, const char*> kNames[] = {
+        {E::NONE, "NONE"},
+        {E::_start, "_start"},
+        {E::_finish, "_finish"},
+    };
+};
+
+template <>
+struct EnumNames<Analytics::Feature_LEVEL_PROCESS::USE_HELP> {
+    using E = Analytics::Feature_LEVEL_PROCESS::USE_HELP;
+    static constexpr std::pair<E, const char*> kNames[] = {
+        {E::NONE, "NONE"},
+        {E::_yes, "_yes"},
+        {E::_no, "_no"},
+    };
+};
+
+}  // namespace zedu
+
+namespace zedu::Analytics {
+
+constexpr std::string_view Feature_LEVEL_PROCESS::Name(ACTION_NAME v) { return EnumName(v, "NONE"); }
+constexpr std::string_view Feature_LEVEL_PROCESS::Name(USE_HELP v) { return EnumName(v, "NONE"); }
 
 }  // namespace zedu::Analytics

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/enum_names.h"
+
 namespace zedu::Analytics {
 
 struct Feature_LEVEL_STATUS {
@@ -24,14 +26,27 @@ struct Feature_LEVEL_STATUS {
     }
 
     static constexpr std::string_view Name(EVENT_NAME) { return "level_status"; }
-    static constexpr std::string_view Name(ACTION_NAME v) {
-        switch (v) {
-            case ACTION_NAME::NONE: return "NONE";
-            case ACTION_NAME::_start: return "_start";
-            case ACTION_NAME::_finish: return "_finish";
-        }
-        return "NONE";
-    }
+    static constexpr std::string_view Name(ACTION_NAME v);  // by EnumNames, below
 };
+
+}  // namespace zedu::Analytics
+
+namespace zedu {
+
+template <>
+struct EnumNames<Analytics::Feature_LEVEL_STATUS::ACTION_NAME> {
+    using E = Analytics::Feature_LEVEL_STATUS::ACTION_NAME;
+    static constexpr std::pair<E, const char*> kNames[] = {
+        {E::NONE, "NONE"},
+        {E::_start, "_start"},
+        {E::_finish, "_finish"},
+    };
+};
+
+}  // namespace zedu
+
+namespace zedu::Analytics {
+
+constexpr std::string_view Feature_LEVEL_STATUS::Name(ACTION_NAME v) { return EnumName(v, "NONE"); }
 
 }  // namespace zedu::Analytics

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ads/ad_manager.h"
-#include "ads/remote_config_control.h"
 #include "platform/base/application.h"
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
@@ -58,18 +56,18 @@ void TrackerController::DependenciesChecked(DependencyStatus status) {
         return;
     }
     analyticsIsReady = true;
-    if (RemoteConfigControl* rc = RemoteConfigControl::instance.Get()) rc->InitializeRemoteService();
-    else Log::Warning("analytics: the scene has no RemoteConfigControl; remote values are not fetched");
-    if (AdManager* ads = AdManager::Instance()) {
-        ads->OnImpressionSuccess.Add(Bind(this, &TrackerController::AdImpressionEvent));
-        subscribedImpressions_ = true;
-    }
+    if (onReady_.Empty()) return;
+    onReady_.Invoke();
+    onReady_.Clear();
+}
+
+void TrackerController::WhenReady(Action then) {
+    if (analyticsIsReady) then();
+    else onReady_.Add(std::move(then));
 }
 
 void TrackerController::OnDestroy() {
-    if (subscribedImpressions_)
-        if (AdManager* ads = AdManager::instance.Get())
-            ads->OnImpressionSuccess.Remove(Bind(this, &TrackerController::AdImpressionEvent));
+    onReady_.Clear();
     if (_instance.Get() == this) _instance = nullptr;
 }
 

@@ -2,13 +2,16 @@
 // Turns analytics records into events of the analytics service, by one rule: the record's
 // first property names the event, every further property with a value becomes one text
 // parameter named like the property. A value of "NONE" (an enumeration left at NONE) and an
-// absent text are left out. Also starts the service and, once it is usable, remote
-// configuration and the reporting of ad impressions.
+// absent text are left out. Also starts the service and tells, once it is usable, those that
+// wait for it (remote configuration and the reporting of ad impressions, which sit above
+// analytics and subscribe themselves).
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/callback.h"
+#include "platform/event.h"
 #include "platform/object/component.h"
 #include "platform/object/object.h"
 #include "platform/services/ad_service.h"
@@ -48,6 +51,11 @@ public:
     }
     // Milestones are logged whether or not the check has succeeded.
     void LogEventML(std::string_view eventName);
+    // Runs `then` once the dependency check has succeeded: at once when it already has,
+    // in the order asked otherwise. Never after a failed check.
+    void WhenReady(Action then);
+    // The "ad_impression" events of one impression report of the ad service.
+    void AdImpressionEvent(const AdImpressionData* impressionData);
 
     void Awake() override;
     void OnEnable() override;
@@ -70,13 +78,12 @@ private:
     }
     void LogCollected();
     void SetCollectedProperty();
-    void AdImpressionEvent(const AdImpressionData* impressionData);
     void DependenciesChecked(DependencyStatus status);
 
     std::vector<AnalyticsParameter> parameters_;
     std::size_t collected_ = 0;
     bool checkStarted_ = false;
-    bool subscribedImpressions_ = false;
+    Event<void()> onReady_;
 };
 
 }  // namespace zedu

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/enum_names.h"
+
 namespace zedu::Analytics {
 
 struct USER_PROPERTIES {
@@ -18,17 +20,30 @@ struct USER_PROPERTIES {
         v("value", value);
     }
 
-    static constexpr std::string_view Name(USER_PROPERTIES_TYPE v) {
-        switch (v) {
-            case USER_PROPERTIES_TYPE::unlock_level: return "unlock_level";
-            case USER_PROPERTIES_TYPE::hard_currency_current: return "hard_currency_current";
-            case USER_PROPERTIES_TYPE::sort_currency_current: return "sort_currency_current";
-            case USER_PROPERTIES_TYPE::time_play: return "time_play";
-        }
-        return "unlock_level";
-    }
+    static constexpr std::string_view Name(USER_PROPERTIES_TYPE v);  // by EnumNames, below
 };
 
 using USER_PROPERTIES_TYPE = USER_PROPERTIES::USER_PROPERTIES_TYPE;
+
+}  // namespace zedu::Analytics
+
+namespace zedu {
+
+template <>
+struct EnumNames<Analytics::USER_PROPERTIES::USER_PROPERTIES_TYPE> {
+    using E = Analytics::USER_PROPERTIES::USER_PROPERTIES_TYPE;
+    static constexpr std::pair<E, const char*> kNames[] = {
+        {E::unlock_level, "unlock_level"},
+        {E::hard_currency_current, "hard_currency_current"},
+        {E::sort_currency_current, "sort_currency_current"},
+        {E::time_play, "time_play"},
+    };
+};
+
+}  // namespace zedu
+
+namespace zedu::Analytics {
+
+constexpr std::string_view USER_PROPERTIES::Name(USER_PROPERTIES_TYPE v) { return EnumName(v, "unlock_level"); }
 
 }  // namespace zedu::Analytics

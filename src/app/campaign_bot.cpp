@@ -4,17 +4,17 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "audio/ui_rating.h"
+#include "screens/ui_rating.h"
 #include "campaign/game_manager.h"
 #include "campaign/level_manager.h"
-#include "campaign/ui_button_choice.h"
-#include "campaign/ui_button_level.h"
-#include "campaign/ui_game.h"
-#include "campaign/ui_home.h"
-#include "campaign/ui_level.h"
-#include "campaign/ui_lose.h"
-#include "campaign/ui_revive.h"
-#include "campaign/ui_win.h"
+#include "screens/ui_button_choice.h"
+#include "screens/ui_button_level.h"
+#include "screens/ui_game.h"
+#include "screens/ui_home.h"
+#include "screens/ui_level.h"
+#include "screens/ui_lose.h"
+#include "screens/ui_revive.h"
+#include "screens/ui_win.h"
 #include "core/data_game.h"
 #include "core/game_data.h"
 #include "platform/app/input.h"
@@ -24,7 +24,7 @@
 #include "platform/object/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
-#include "ui/ui_manager.h"
+#include "screens/ui_manager.h"
 
 namespace zedu {
 namespace {
@@ -332,6 +332,12 @@ void CampaignBot::FinishWon(UIWin* win) {
     attemptsAtLevel_ = 0;
     const bool last = n >= GameManager::levelMax;
     const bool finished = last || (opts_.levels >= 0 && result_.levelsWon >= opts_.levels);
+    if (last && opts_.levels > result_.levelsWon && !demo_) {
+        // Asked for more levels than the campaign has left: the run is short, and says why.
+        result_.campaignEnded = true;
+        Print("end of the campaign: level " + std::to_string(n) + " is the last, " + std::to_string(result_.levelsWon) +
+              " of " + std::to_string(opts_.levels) + (opts_.levels == 1 ? " level" : " levels") + " played");
+    }
     if (finished && !demo_) {
         phase_ = Phase::Done;
         return;

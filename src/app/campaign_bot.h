@@ -50,6 +50,7 @@ struct BotResult {
     int wrongPicks = 0;
     int firstLevel = 0;   // the level the run started on
     int lastLevel = 0;    // the last level it played
+    bool campaignEnded = false;  // the campaign ended before the levels asked for were played
     std::uint64_t frames = 0;
     double simulated = 0;
     std::vector<std::string> lines;

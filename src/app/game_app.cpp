@@ -32,7 +32,7 @@
 #include "platform/store/buffered_pref_store.h"
 #include "platform/store/pref_store.h"
 #include "platform/store/sqlite_pref_store.h"
-#include "ui/ui_manager.h"
+#include "screens/ui_manager.h"
 
 namespace zedu {
 namespace {
@@ -133,6 +133,11 @@ int RunPrefs(int argc, char** argv) {
     return RunPrefsCommand(words, ResolveDataDir(dataDir, writes), std::cout, std::cerr);
 }
 
+// `--perf`: the frame-time report in the log (echoed on standard error).
+static void ReportPerf(Engine& engine) {
+    engine.ReportFrames([](const std::string& line) { Log::Info(line); });
+}
+
 int RunApp(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "prefs") return RunPrefs(argc, argv);
     if (argc >= 2 && std::string(argv[1]) == "levelcheck")
@@ -169,6 +174,8 @@ int RunApp(int argc, char** argv) {
     std::uint32_t seed = 0;
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the shared random generator");
     app.add_flag("--dump-prefs", opts.dumpPrefs, "Print every preference entry at exit");
+    app.add_flag("--perf", opts.perf,
+                 "Once a second, print and log the frame time, its shares in update, drawing and present, and resident memory");
     std::string adsSetting, remoteConfigUrl, analyticsLog;
     app.add_option("--ads", adsSetting,
                    "Local ad network: KEY=VALUE,... (fill, latency, show_failure, close_early, "
@@ -273,6 +280,7 @@ int RunApp(int argc, char** argv) {
         InstallSdlAudio();
         Engine engine;
         BuildGameScene(engine.scene());
+        if (opts.perf) ReportPerf(engine);
         code = RunWindowed(engine);
         engine.Shutdown();
         AudioBackend::Uninstall();
@@ -280,11 +288,13 @@ int RunApp(int argc, char** argv) {
         // Without a display, the demo is the bot playing the first two levels for pictures.
         Engine engine;
         BuildGameScene(engine.scene());
+        if (opts.perf) ReportPerf(engine);
         code = RunAutoplay(engine, opts, dataDir, botSeed);
         engine.Shutdown();
     } else {
         Engine engine;
         BuildGameScene(engine.scene());
+        if (opts.perf) ReportPerf(engine);
         HeadlessOptions ho;
         ho.makeRenderer = [] { return CreateOffscreenRenderer(540, 960); };
         ho.dt = opts.dt;

@@ -20,6 +20,7 @@ struct AppOptions {
     bool autoplay = false;  // the bot plays the campaign
     int autoplayLevels = -1;  // levels it wins; < 0: to the end
     double mistakes = 0;      // its chance of a wrong pick
+    bool perf = false;        // the frame-time report, once a second
 };
 
 int RunApp(int argc, char** argv);

@@ -2,7 +2,7 @@
 #include "app/theme.h"
 #include "core/game_launcher.h"
 #include "core/game_update.h"
-#include "core/ui_loading.h"
+#include "screens/ui_loading.h"
 #include "platform/anim/skeleton_view.h"
 #include "platform/gfx/camera.h"
 #include "platform/gfx/render_settings.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/progress_bar.h"
 #include "platform/object/rect_transform.h"
 #include "platform/res/resources.h"
-#include "ui/ui_manager.h"
+#include "screens/ui_manager.h"
 
 namespace zedu {
 

@@ -30,11 +30,9 @@ void BuildPuzzlePanels(SceneContext& ctx);  // the puzzle screen: level list, ga
 void BuildAds(SceneContext& ctx);           // ads, remote values, analytics, the reward panel, the ad overlay
 void BuildWidgets(SceneContext& ctx);       // audio, the cutout and the toast (in front of every panel)
 
-// The sliding puzzle's board: a framed 3 x 3 grid of tapable tiles under a UIPuzzleCore,
-// centred on its parent's anchor (or the scene root's). Tiles are Tile0..Tile8 in reading order.
+// The sliding puzzle's board (content/UI/Puzzle/Board.json): a framed 3 x 3 grid of tapable
+// tiles under a UIPuzzleCore, centred on its parent's anchor (or the scene root's). Tiles are
+// Tile0..Tile8 in reading order.
 GameObject* BuildPuzzleBoard(Transform* parent);
-// Where the puzzle screen's board sits: its centre's height from the screen's centre. The
-// celebrations start from there.
-inline constexpr float kPuzzleBoardY = -300;
 
 }  // namespace zedu

@@ -8,19 +8,14 @@
 #include "ads/remote_config_control.h"
 #include "analytics/data_analytics.h"
 #include "analytics/tracking.h"
-#include "audio/ui_rating.h"
+#include "campaign/level_controller.h"
 #include "campaign/level_manager.h"
-#include "campaign/ui_game.h"
-#include "campaign/ui_home.h"
-#include "campaign/ui_level.h"
-#include "campaign/ui_win.h"
 #include "core/data_game.h"
 #include "core/game_data.h"
 #include "core/game_helper.h"
 #include "core/game_launcher.h"
 #include "core/game_update.h"
 #include "outfits/skin_attachment.h"
-#include "outfits/ui_wardrobe.h"
 #include "platform/app/input.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/base/log.h"
@@ -29,8 +24,6 @@
 #include "platform/object/scene.h"
 #include "platform/res/resources.h"
 #include "platform/time/time.h"
-#include "ui/ui_cutout.h"
-#include "ui/ui_manager.h"
 
 namespace zedu {
 
@@ -40,6 +33,7 @@ using Property = Analytics::USER_PROPERTIES_TYPE;
 ResetRegistrar GameManager::resetRegistrar([] {
     dataGame = nullptr;
     levelManager = nullptr;
+    levelController = nullptr;
     UICamera = nullptr;
     currentData = 1;
     startTime = 0;
@@ -47,7 +41,36 @@ ResetRegistrar GameManager::resetRegistrar([] {
     skinShirtList = nullptr;
     skinPantList = nullptr;
     pendingHide = {};
+    onLevelLoaded.Clear();
+    onLevelInit.Clear();
+    onLevelStarted.Clear();
+    onLevelWon.Clear();
+    onRatingAsked.Clear();
+    onLevelLost.Clear();
+    onRetry.Clear();
+    onLeaveLevel.Clear();
+    onUncover.Clear();
+    onShopAsked.Clear();
+    onLevelPicked.Clear();
+    onBackKey.Clear();
 });
+
+StageEngine* GameManager::LoadedLevel() {
+    if (LevelManager* level = levelManager.Get()) return level;
+    return levelController.Get();
+}
+
+void GameManager::LevelInit(StageEngine& level) {
+    if (!onLevelInit.Empty()) onLevelInit.Invoke(level);
+}
+
+void GameManager::LevelLost(Action revive) {
+    if (onLevelLost.Empty()) {
+        GameOver();
+        return;
+    }
+    onLevelLost.Invoke(revive);
+}
 
 void GameManager::Init() {
     UICamera = Camera::FindByTag(Camera::kUITag);
@@ -56,7 +79,9 @@ void GameManager::Init() {
     GameUpdate::AddUpdate(&GameManager::CloseOnBack);
     dataGame = GameData::Load<DataGame>();
     if (!dataGame) return;
-    // A damaged record must not send the campaign to a level that does not exist.
+    // A damaged record must not send the campaign to a level that does not exist (the record
+    // clamps levelHighest into the campaign as it is read; this holds whoever set it since).
+    static_assert(levelMax == DataGame::kLevelCount, "the record's range is the campaign");
     const int stored = dataGame->levelHighest;
     const int kept = std::clamp(stored, 1, static_cast<int>(levelMax));
     if (kept != stored) {
@@ -77,33 +102,30 @@ void GameManager::LoadSkinList() {
 }
 
 void GameManager::UpdateDuzoziSkin() {
-    LevelManager* level = levelManager.Get();
+    StageEngine* level = LoadedLevel();
     if (!level) return;
     SkinAttachment* attachment = level->gameObject()->GetComponentInChildren<SkinAttachment>(true);
     if (!attachment) return;
     DataGame* data = GameData::Load<DataGame>();
     if (!data) return;
-    // A worn id that no catalogue holds dresses the kind's default; the record stays as it is.
-    if (skinHeadList)
-        if (const Skin* s = skinHeadList->Worn(data->skinHead)) attachment->SetAttachment(*s);
-    if (skinShirtList)
-        if (const Skin* s = skinShirtList->Worn(data->skinShirt)) attachment->SetAttachment(*s);
-    if (skinPantList)
-        if (const Skin* s = skinPantList->Worn(data->skinPant)) attachment->SetAttachment(*s);
+    attachment->WearOutfits(*data, skinHeadList.get(), skinShirtList.get(), skinPantList.get());
 }
 
 void GameManager::ApplyVolume() { AudioListener::SetVolume(dataGame && dataGame->audioEnable ? 1.0f : 0.0f); }
 
 void GameManager::LoadLevel() {
-    if (LevelManager* old = levelManager.Get()) Destroy(old->gameObject());
+    if (StageEngine* old = LoadedLevel()) Destroy(old->gameObject());
     levelManager = nullptr;
+    levelController = nullptr;
     pendingHide = {};  // it went with the old level
     std::string path = GameHelper::CreateString("Campaign/Level{0}", {currentData});
     if (GameObject* level = Instantiate(path, nullptr)) {
+        // A level carries either engine: the campaign's, or the bare one.
         levelManager = level->GetComponent<LevelManager>();
-        if (!levelManager) {
+        if (!levelManager) levelController = level->GetComponent<LevelController>();
+        if (!levelManager && !levelController) {
             // Nothing could play it or replace it later: it does not stay in the scene.
-            Log::Error("GameManager: " + path + " has no LevelManager on its root");
+            Log::Error("GameManager: " + path + " has no LevelManager or LevelController on its root");
             Destroy(level);
         }
         UpdateDuzoziSkin();
@@ -111,7 +133,7 @@ void GameManager::LoadLevel() {
         // The home screen still opens: the player can pick another level or change settings.
         Log::Error("GameManager: no level template at " + path);
     }
-    if (UIHome* home = UIManager::Get<UIHome>()) home->Open();
+    if (!onLevelLoaded.Empty()) onLevelLoaded.Invoke();
     if (dataGame && dataGame->firstOpen && dataGame->levelHighest == 1)
         Tracking::Properties(Property::unlock_level, std::to_string(dataGame->levelHighest));
     bool ignore = false;
@@ -123,9 +145,11 @@ void GameManager::LoadLevel() {
 }
 
 void GameManager::TapToStart() {
-    LevelManager* level = levelManager.Get();
+    StageEngine* level = LoadedLevel();
     if (!level) return;
-    if (UIHome* home = UIManager::Get<UIHome>()) home->Close();
+    if (!onLevelStarted.Empty()) onLevelStarted.Invoke();
+    // The campaign's engine tells of its own start; the bare one is told of here.
+    if (!levelManager) LevelInit(*level);
     level->Init();
     startTime = Time::time();
     Tracking::Level(LevelAction::_start, currentData, 0);
@@ -137,9 +161,8 @@ std::int32_t GameManager::PlayedSeconds() {
 
 void GameManager::WinLevel(MainCharacter mainCharacter) {
     Tracking::Level(LevelAction::_finish, currentData, PlayedSeconds());
-    UIWin* win = UIManager::Get<UIWin>();
     if (currentData > levelMax - 1) {
-        if (win) win->InitMaxLevel();  // the last level: currentData stays
+        if (!onLevelWon.Empty()) onLevelWon.Invoke(mainCharacter, true);  // the last level: currentData stays
     } else {
         ++currentData;
         if (dataGame && currentData > dataGame->levelHighest) {
@@ -148,14 +171,14 @@ void GameManager::WinLevel(MainCharacter mainCharacter) {
             if (DataAnalytics* stats = GameData::Load<DataAnalytics>()) stats->LevelUp(dataGame->levelHighest);
             Tracking::Properties(Property::unlock_level, std::to_string(dataGame->levelHighest));
         }
-        if (win) win->Init(mainCharacter);
+        if (!onLevelWon.Empty()) onLevelWon.Invoke(mainCharacter, false);
     }
     if (dataGame && !dataGame->rateUs && (currentData - 1) % 10 == 0 && currentData <= levelMax - 1)
-        if (UIRating* rating = UIManager::Get<UIRating>()) rating->Open();
+        if (!onRatingAsked.Empty()) onRatingAsked.Invoke();
 }
 
 void GameManager::ReloadAfterLoss() {
-    if (UIGame* hud = UIManager::Get<UIGame>()) hud->Close();
+    if (!onRetry.Empty()) onRetry.Invoke();
     LoadLevel();
 }
 
@@ -165,30 +188,24 @@ void GameManager::GameOver() {
 }
 
 void GameManager::LevelCompleted(Action action) {
-    UIManager::CloseAll();
     Action afterCover = [action] { Advertisement::ShowInterstitial(action, "LevelCompleted"); };
-    UICutout* cutout = UIManager::Get<UICutout>();
-    if (!cutout) {
-        afterCover();
-        return;
-    }
     Vec3 at{};
-    if (LevelManager* level = levelManager.Get()) {
-        Transform* point = level->endingPoint.Get();
+    if (StageEngine* level = LoadedLevel()) {
+        Transform* point = level->EndingPoint();
         at = point ? point->position() : level->transform()->position();
     }
-    cutout->InitExtension(at.x, at.y, std::move(afterCover));
-    cutout->Open();
+    if (!onLeaveLevel.Empty()) onLeaveLevel.Invoke(at, afterCover);
+    if (afterCover) afterCover();
 }
 
 void GameManager::ReloadAndUncover() {
     LoadLevel();
-    if (UICutout* cutout = UIManager::Get<UICutout>()) cutout->Close();
+    if (!onUncover.Empty()) onUncover.Invoke();
 }
 
 void GameManager::ReloadAndOpenShop() {
     ReloadAndUncover();
-    if (UIWardrobe* wardrobe = UIManager::Get<UIWardrobe>()) wardrobe->Open();
+    if (!onShopAsked.Empty()) onShopAsked.Invoke();
 }
 
 void GameManager::NextLevel() { LevelCompleted(&GameManager::ReloadAndUncover); }
@@ -203,11 +220,11 @@ void GameManager::SelectLevel(std::int32_t level) {
         currentData = level;
         LoadLevel();
     }
-    if (UILevel* list = UIManager::Get<UILevel>()) list->Close();
+    if (!onLevelPicked.Empty()) onLevelPicked.Invoke();
 }
 
 void GameManager::EnableLevel(bool value) {
-    LevelManager* level = levelManager.Get();
+    StageEngine* level = LoadedLevel();
     if (!level) return;
     if (value) {
         // A list closed within the delay must not leave the level hidden behind the home screen.
@@ -217,10 +234,10 @@ void GameManager::EnableLevel(bool value) {
     } else {
         if (pendingHide) level->StopTask(pendingHide);
         // The level that asked is the one hidden, even if another has been loaded meanwhile.
-        Ref<LevelManager> self(level);
+        Ref<StageEngine> self(level);
         pendingHide = GameHelper::Schedule(level, kHideLevelDelay, [self] {
-            if (LevelManager* l = self.Get()) {
-                if (l == levelManager.Get()) pendingHide = {};
+            if (StageEngine* l = self.Get()) {
+                if (l == LoadedLevel()) pendingHide = {};
                 l->gameObject()->SetActive(false);
             }
         });
@@ -228,7 +245,7 @@ void GameManager::EnableLevel(bool value) {
 }
 
 void GameManager::CloseOnBack(float /*deltaTime*/) {
-    if (Input::GetKeyDown(KeyCode::Back)) UIManager::CloseTop();
+    if (Input::GetKeyDown(KeyCode::Back) && !onBackKey.Empty()) onBackKey.Invoke();
 }
 
 void GameManager::SoundChange() {

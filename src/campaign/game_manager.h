@@ -7,6 +7,8 @@
 #include "campaign/main_character.h"
 #include "outfits/skin_list.h"
 #include "platform/callback.h"
+#include "platform/event.h"
+#include "platform/math.h"
 #include "platform/object/object.h"
 #include "platform/tasks/task.h"
 
@@ -14,7 +16,9 @@ namespace zedu {
 
 class Camera;
 class DataGame;
+class LevelController;
 class LevelManager;
+class StageEngine;
 struct ResetRegistrar;
 
 class GameManager {
@@ -24,12 +28,36 @@ public:
 
     static inline DataGame* dataGame = nullptr;
     static inline Ref<LevelManager> levelManager;
+    static inline Ref<LevelController> levelController;  // a loaded level that carries one instead
     static inline Ref<Camera> UICamera;
     static inline std::int32_t currentData = 1;  // the current level, from 1
     static inline float startTime = 0;           // scaled seconds since start, when the level began
     static inline SkinListPtr skinHeadList;
     static inline SkinListPtr skinShirtList;
     static inline SkinListPtr skinPantList;
+
+    // What the screens hear of the campaign; they open and close the panels. With nobody
+    // listening the flow goes on without them.
+    static inline Event<void()> onLevelLoaded;              // a fresh level behind the home screen
+    static inline Event<void(StageEngine&)> onLevelInit;    // a level begins its first stage
+    static inline Event<void()> onLevelStarted;             // started from the home screen
+    static inline Event<void(MainCharacter, bool)> onLevelWon;  // who won; true: the last level
+    static inline Event<void()> onRatingAsked;
+    static inline Event<void(const Action&)> onLevelLost;   // the revive offered, or none
+    static inline Event<void()> onRetry;                    // the lost level is loaded anew
+    // The way out of a level: a listener that covers the screen takes `then` and runs it once
+    // covered; a `then` nobody took runs at once.
+    static inline Event<void(Vec3, Action&)> onLeaveLevel;
+    static inline Event<void()> onUncover;                  // the next level stands ready
+    static inline Event<void()> onShopAsked;
+    static inline Event<void()> onLevelPicked;              // from the level list
+    static inline Event<void()> onBackKey;
+
+    // The loaded level's stage engine, whichever component carries it.
+    static StageEngine* LoadedLevel();
+    // From the level: it begins its first stage; it is lost, with the revive it offers (or none).
+    static void LevelInit(StageEngine& level);
+    static void LevelLost(Action revive);
 
     // Start-up: the UI camera, the pause report, the back key, the progress, the sound
     // setting, the outfit catalogues.

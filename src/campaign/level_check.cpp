@@ -10,6 +10,7 @@
 #include "campaign/game_manager.h"
 #include "campaign/level_manager.h"
 #include "campaign/lexicon.h"
+#include "platform/anim/content_warnings.h"
 #include "platform/anim/skeleton_player.h"
 #include "platform/base/log.h"
 #include "platform/gfx/camera.h"
@@ -87,11 +88,19 @@ public:
         return out;
     }
 
-    // Every skeleton in the tree must load.
+    // Every skeleton in the tree must load, with the animations it names: in the words the
+    // game logs them in when it meets them.
     void Skeletons(GameObject* root) {
-        for (SkeletonPlayer* sk : root->GetComponentsInChildren<SkeletonPlayer>(true))
-            if (sk->skeletonData.empty() || !Resources::LoadSkeleton(sk->skeletonData))
-                Problem("/children", "\"" + PathBelow(root->transform(), sk->gameObject()) + "\": no skeleton \"" + sk->skeletonData + "\"");
+        for (SkeletonPlayer* sk : root->GetComponentsInChildren<SkeletonPlayer>(true)) {
+            if (!sk->contentFile().empty()) {
+                sk->CheckContent(problems_);
+                continue;
+            }
+            // Made by code inside the level (a computed template): told as the level's.
+            std::vector<std::string> own;
+            sk->CheckContent(own);
+            for (const std::string& p : own) Problem("/children", p);
+        }
     }
 
 private:
@@ -420,6 +429,8 @@ void LevelCheck::Document(const std::string& file, const std::string& path, cons
         problems.push_back(file + ": /: no scene to build the level in");
         return;
     }
+    // The problems are ours to tell, one a line; the game tells them again when it meets them.
+    ContentWarnings::Quiet quiet;
     std::string error;
     PrefabPtr prefab = path.empty() ? Prefab::FromFile(file, text, error) : Prefab::FromText(path, text, error);
     if (!prefab) {

@@ -10,6 +10,8 @@ namespace zedu {
 
 class DataGame : public DataSave {
 public:
+    static constexpr std::int32_t kLevelCount = 43;  // campaign levels, numbered from 1
+
     bool rateUs = false;
     bool firstOpen = true;
     bool audioEnable = true;
@@ -29,14 +31,19 @@ public:
         v("firstOpen", firstOpen);
         v("audioEnable", audioEnable);
         v("vibrateEnable", vibrateEnable);
-        v("adCurrency", adCurrency);
-        v("levelHighest", levelHighest);
+        v("adCurrency", adCurrency, StoredRange{.lo = 0});
+        v("levelHighest", levelHighest, StoredRange{.lo = 1, .hi = kLevelCount});
         v("skinHead", skinHead);
         v("skinShirt", skinShirt);
         v("skinPant", skinPant);
         v("skinUnlocked", skinUnlocked);
-        v("listPuzzleData", listPuzzleData);
+        // A result that cannot be read becomes "no entry yet", so later levels keep theirs.
+        v("listPuzzleData", listPuzzleData, StoredRange{.lo = -1, .standIn = -1});
     }
+
+    // Once read: every owned id once, the default outfits owned, and a worn outfit that is not
+    // owned replaced by the default of its kind.
+    void Repair(RecordRepairs& repairs);
 };
 
 }  // namespace zedu

@@ -34,7 +34,8 @@ struct DataSaveType {
     std::type_index type;
     std::unique_ptr<DataSave> (*make)();      // a new record with its defaults
     std::string (*write)(const DataSave&);    // the record as one-line JSON
-    // Applies a JSON object to a record; `name` is for log lines. Returns the members refused.
+    // Applies a JSON object to a record; `name` is for log lines. Returns the repairs made
+    // (0 when the record says exactly what the document says).
     int (*read)(DataSave&, const Json& doc, std::string_view name);
 };
 

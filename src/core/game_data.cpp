@@ -37,7 +37,13 @@ std::unique_ptr<DataSave> GameData::LoadOrCreate(const DataSaveType& type) {
     // Defaults first, so the constructor runs as for a new record; the document then overrides.
     std::unique_ptr<DataSave> record = type.make();
     if (readable) {
-        type.read(*record, doc.get(), type.name);
+        if (type.read(*record, doc.get(), type.name) == 0) return record;
+        // Something was dropped, clamped or changed: keep the text as it was read, so a
+        // person can recover what the repair left out, and store the repaired record.
+        std::string kept = type.name + ".repaired";
+        Log::Warning("GameData: " + type.name + " was repaired (the lines above); kept the text as read under " +
+                     kept);
+        Prefs::SetStrings({{kept, text}, {type.name, type.write(*record)}});
         return record;
     }
     // Never overwrite what we could not read: keep it aside, then store the fresh defaults.

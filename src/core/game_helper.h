@@ -52,7 +52,7 @@ public:
     static void Shuffle(std::vector<T>& list) {
         const int n = static_cast<int>(list.size());
         for (int i = 0; i + 1 < n; ++i) {
-            int j = Random::Range(0, n);  // over the whole list, as the game has always shuffled
+            int j = Random::Range(0, n);  // over the whole list, not only the rest: seeded runs rely on these draws
             if (j != i) std::swap(list[i], list[j]);
         }
     }

@@ -1,5 +1,6 @@
 #include "outfits/skin_attachment.h"
 
+#include "core/data_game.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_shader.h"
 #include "platform/anim/skeleton_view.h"
@@ -32,6 +33,16 @@ void SkinAttachment::Initialize() {
 Skeleton* SkinAttachment::skeleton() const {
     SkeletonPlayer* player = skeleton_.Get();
     return player ? player->skeleton() : nullptr;
+}
+
+void SkinAttachment::WearOutfits(const DataGame& data, const SkinList* head, const SkinList* shirt,
+                                 const SkinList* pant) {
+    if (head)
+        if (const Skin* s = head->Worn(data.skinHead)) SetAttachment(*s);
+    if (shirt)
+        if (const Skin* s = shirt->Worn(data.skinShirt)) SetAttachment(*s);
+    if (pant)
+        if (const Skin* s = pant->Worn(data.skinPant)) SetAttachment(*s);
 }
 
 void SkinAttachment::SetAttachment(const Skin& skin) {

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "outfits/skin.h"
+#include "outfits/skin_list.h"
 #include "outfits/skin_slot.h"
 #include "platform/anim/skeleton_player.h"
 #include "platform/object/component.h"
 #include "platform/object/object.h"
 
 namespace zedu {
+
+class DataGame;
 
 class SkinAttachment : public Component {
 public:
@@ -30,6 +33,10 @@ public:
 
     // Puts the outfit on.
     void SetAttachment(const Skin& skin);
+    // Dresses in the head, shirt and pant outfits the record wears, from these catalogues (any
+    // may be missing). A worn id that no catalogue holds dresses the kind's default; the
+    // record stays as it is.
+    void WearOutfits(const DataGame& data, const SkinList* head, const SkinList* shirt, const SkinList* pant);
     // Dresses one slot; a slot that is not registered, disabled, or missing from the
     // skeleton keeps what it shows. A picture that is none clears the slot.
     void AddSpriteToSlot(std::string_view slotName, const SpritePtr& sprite);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/ui_reward_ad.h"
-#include "ads/ui_reward_item.h"
+#include "screens/ui_reward_ad.h"
+#include "screens/ui_reward_item.h"
 #include "core/data_game.h"
 #include "platform/base/random.h"
 #include "platform/res/resources.h"

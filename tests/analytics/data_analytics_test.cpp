@@ -88,6 +88,23 @@ TEST_F(DataAnalyticsTest, StoredCountersCarryOverAndAColdStartCountsNothing) {
     EXPECT_EQ(Stats().dayLogin, 1);
 }
 
+TEST_F(DataAnalyticsTest, StoredCountersBelowTheirRangeAreClampedIntoIt) {
+    const std::string text =
+        R"({"lastTimeLogin":"2026-03-10 00:00:00","lastTimePlay":"2026-03-10 14:50:00","sessionInDay":-3,)"
+        R"("dayLogin":-1,"interstitial":-100,"rewardedVideo":-2147483648,"startPuzzle":7})";
+    store.SetString("DataAnalytics", text);
+    Log::Clear();
+    auto w = Run();
+    EXPECT_EQ(Stats().sessionInDay, 1);
+    EXPECT_EQ(Stats().dayLogin, 0);
+    EXPECT_EQ(Stats().interstitial, 0);
+    EXPECT_EQ(Stats().rewardedVideo, 0);
+    EXPECT_EQ(Stats().startPuzzle, 7);
+    EXPECT_TRUE(Log::Contains("DataAnalytics.interstitial: -100 is outside 0..2147483647; kept 0"));
+    EXPECT_TRUE(Log::Contains("DataAnalytics.sessionInDay: -3 is outside 1..2147483647; kept 1"));
+    EXPECT_EQ(store.GetString("DataAnalytics.repaired"), text);
+}
+
 TEST_F(DataAnalyticsTest, UnreadableLoginDateIsRepairedAndCountingGoesOn) {
     store.SetString("DataAnalytics", R"({"lastTimeLogin":"yesterday-ish","lastTimePlay":"2026-03-10 14:00:00"})");
     auto w = Run();

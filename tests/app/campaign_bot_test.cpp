@@ -3,6 +3,7 @@
 // demo's pictures, and the faults it must report rather than play past.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -116,6 +117,17 @@ TEST_F(CampaignBotTest, AutoplayOfNLevelsStopsThereAndKeepsTheProgress) {
     r = RunZedu({"--autoplay", "1", "--seed", "1", "--data-dir", data});
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(Levels(r.lines, kWon), (std::vector<int>{6}));
+}
+
+TEST_F(CampaignBotTest, AutoplayOfMoreLevelsThanAreLeftSaysTheCampaignEnded) {
+    StoreLevelHighest(data, 43);
+    ZeduRun r = RunZedu({"--autoplay", "2", "--seed", "1", "--data-dir", data});
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(Levels(r.lines, kWon), (std::vector<int>{43}));
+    EXPECT_NE(std::find(r.lines.begin(), r.lines.end(), "end of the campaign: level 43 is the last, 1 of 2 levels played"),
+              r.lines.end());
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_EQ(r.lines.back().rfind("zedu: autoplay: 1 level won", 0), 0u) << r.lines.back();
 }
 
 TEST_F(CampaignBotTest, BadAutoplayOptionsAreRefused) {

@@ -3,69 +3,27 @@
 // Set ZEDU_UPDATE_GOLDEN=1 to write the pictures anew (after a deliberate change of look).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "ads/advertisement.h"
 #include "app/scene_parts.h"
 #include "platform/object/rect_transform.h"
 #include "platform/res/resources.h"
 #include "platform/services/ad_settings.h"
 #include "platform/sdl/sdl_app.h"
-#include "platform/sdl/sdl_image_codec.h"
 #include "platform/ui/image.h"
 #include "support/ads_scene.h"
-#include "support/temp_dir.h"
+#include "support/golden_picture.h"
 #include "support/test_engine.h"
-#include "ui/ui_cutout.h"
-#include "ui/ui_manager.h"
+#include "screens/ui_cutout.h"
+#include "screens/ui_manager.h"
 
 namespace zedu {
 namespace {
 
 constexpr int kW = 540, kH = 960;  // half the canvas
 
-std::string GoldenPath(const std::string& name) {
-    return (std::filesystem::path("tests/app/golden") / name).string();
-}
-
-// Pixels whose channels differ by more than a rounding step, and the largest difference.
-struct Difference {
-    int pixels = 0;
-    int largest = 0;
-};
-
-Difference Compare(const Texture& a, const Texture& b) {
-    Difference d;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
-            int m = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-            d.largest = std::max(d.largest, m);
-            if (m > 8) ++d.pixels;
-        }
-    return d;
-}
-
+// Edges may round differently; a moved or recoloured widget changes thousands of pixels.
 void ExpectLikeGolden(IRenderer& renderer, const std::string& name) {
-    SdlImageCodec codec;
-    std::string err;
-    if (std::getenv("ZEDU_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories("tests/app/golden");
-        ASSERT_TRUE(renderer.Screenshot(GoldenPath(name), err)) << err;
-        return;
-    }
-    test::TempDir tmp;
-    ASSERT_TRUE(renderer.Screenshot(tmp / name, err)) << err;
-    auto shot = codec.Load(tmp / name, err);
-    ASSERT_TRUE(shot) << err;
-    auto golden = codec.Load(GoldenPath(name), err);
-    ASSERT_TRUE(golden) << err;
-    ASSERT_EQ(shot->width(), golden->width());
-    ASSERT_EQ(shot->height(), golden->height());
-    Difference d = Compare(*shot, *golden);
-    // Edges may round differently; a moved or recoloured widget changes thousands of pixels.
-    EXPECT_LE(d.pixels, kW * kH / 2000) << name << ": " << d.pixels << " pixels differ, up to " << d.largest;
+    test::ExpectLikeGolden(renderer, name, kW * kH / 2000, 8);
 }
 
 // A picture behind every panel, so that a panel's shape and fading show against it (the

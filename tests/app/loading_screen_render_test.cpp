@@ -10,12 +10,12 @@
 
 #include "app/scene_parts.h"
 #include "app/theme.h"
-#include "core/ui_loading.h"
+#include "screens/ui_loading.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/time/time.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
-#include "ui/ui_manager.h"
+#include "screens/ui_manager.h"
 
 namespace zedu {
 namespace {

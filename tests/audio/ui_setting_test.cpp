@@ -2,7 +2,7 @@
 // when tapped, one flip per slide, and what is stored and applied across runs.
 #include <gtest/gtest.h>
 
-#include "audio/ui_setting.h"
+#include "screens/ui_setting.h"
 #include "campaign/campaign_world.h"
 #include "platform/audio/audio_listener.h"
 

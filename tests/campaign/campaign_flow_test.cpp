@@ -5,17 +5,17 @@
 #include <algorithm>
 
 #include "analytics/tracker_controller.h"
-#include "audio/ui_rating.h"
+#include "screens/ui_rating.h"
 #include "core/game_launcher.h"
-#include "audio/ui_setting.h"
+#include "screens/ui_setting.h"
 #include "campaign/campaign_world.h"
-#include "campaign/ui_lose.h"
-#include "campaign/ui_revive.h"
+#include "screens/ui_lose.h"
+#include "screens/ui_revive.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/base/log.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/script.h"
-#include "ui/ui_cutout.h"
+#include "screens/ui_cutout.h"
 
 namespace zedu {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "app/theme.h"
-#include "audio/ui_rating.h"
-#include "audio/ui_setting.h"
+#include "screens/ui_rating.h"
+#include "screens/ui_setting.h"
 #include "campaign/campaign_world.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_image_codec.h"

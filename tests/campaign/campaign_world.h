@@ -14,11 +14,11 @@
 #include "campaign/game_manager.h"
 #include "campaign/level_manager.h"
 #include "campaign/test_level.h"
-#include "campaign/ui_game.h"
-#include "campaign/ui_home.h"
-#include "campaign/ui_level.h"
-#include "campaign/ui_lose.h"
-#include "campaign/ui_win.h"
+#include "screens/ui_game.h"
+#include "screens/ui_home.h"
+#include "screens/ui_level.h"
+#include "screens/ui_lose.h"
+#include "screens/ui_win.h"
 #include "core/data_game.h"
 #include "core/game_data.h"
 #include "platform/app/input.h"
@@ -32,7 +32,7 @@
 #include "support/recording_analytics.h"
 #include "support/scripted_ad_service.h"
 #include "support/test_engine.h"
-#include "ui/ui_manager.h"
+#include "screens/ui_manager.h"
 
 namespace zedu::test {
 
@@ -50,6 +50,11 @@ inline void RegisterBuiltLevels() {
             return level->gameObject();
         });
     }
+}
+
+// The shipped level documents again, for whatever runs next in this process.
+inline void UnregisterBuiltLevels() {
+    for (int n = 1; n <= GameManager::levelMax; ++n) Templates::Unregister("Campaign/Level" + std::to_string(n));
 }
 
 // A DataGame record as a first run of the game would store it, with these changes.

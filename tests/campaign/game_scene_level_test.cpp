@@ -9,7 +9,7 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/script.h"
 #include "support/test_engine.h"
-#include "ui/ui_manager.h"
+#include "screens/ui_manager.h"
 
 namespace zedu {
 namespace {

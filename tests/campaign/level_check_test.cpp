@@ -2,6 +2,7 @@
 // line it must print; and a broken level in the game, which logs that same line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,8 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"missing_icon", {kStage + "/listChoiceData/0/iconChoice: no picture \"Campaign/Icons/nothing\""}},
         Case{"unknown_field", {kLm + "/colour: unknown field of LevelManager"}},
         Case{"unknown_timeline_member", {kStage + "/prepareAsset/speed: unknown member"}},
-        Case{"missing_skeleton", {"/children: \"Zedu\": no skeleton \"Skeletons/Nobody\""}},
+        Case{"missing_skeleton", {"/children/0/components/0/skeletonData: no skeleton \"Skeletons/Nobody\""}},
         Case{"missing_animation", {kStage + "/prepareAsset/tracks/1/clips: \"Zedu\" has no animation \"moonwalk\""}},
+        // What the skeleton itself names: the animation it starts with, the ones it keeps.
+        Case{"missing_start_animation",
+             {"/children/0/components/0/animations/2: skeleton \"Skeletons/Zedu\" has no animation \"tango\"",
+              "/children/0/components/0/animationName: skeleton \"Skeletons/Zedu\" has no animation \"moonwalk\""}},
         Case{"missing_object", {kStage + "/prepareAsset/tracks/1/target: no object \"Duzozi\" below \"Level\""}},
         Case{"missing_sound", {kStage + "/prepareAsset/tracks: no sound \"Boing\" in the audio table"}},
         Case{"unknown_marker",
@@ -159,6 +164,33 @@ TEST_F(LevelCheckTest, ABrokenLevelInTheGameIsLoggedWithTheSameLine) {
     EXPECT_EQ(problems[0], "content/Campaign/Level1.json: /components/1/colour: unknown field of LevelManager");
     EXPECT_TRUE(Log::Contains(problems[0]));
     EXPECT_FALSE(GameManager::levelManager);
+}
+
+// What a level names and lacks, met in play, is logged in the checker's very words, once
+// however often the level plays: a clip's animation, the skeleton's own, a skeleton.
+TEST_F(LevelCheckTest, TheGameLogsWhatTheCheckerSaysOnce) {
+    for (const char* fixture : {"missing_animation", "missing_start_animation", "missing_skeleton"}) {
+        SCOPED_TRACE(fixture);
+        const std::vector<std::string> problems = Check(fixture);
+        ASSERT_FALSE(problems.empty());
+        const std::string file = kDir + fixture + ".json";
+        std::string error;
+        PrefabPtr prefab = Prefab::FromFile(file, Read(file), error);
+        ASSERT_TRUE(prefab) << error;
+        Log::Clear();
+        for (int play = 0; play < 2; ++play) {  // the level again, as after a game over
+            GameObject* root = prefab->Instantiate(nullptr);
+            ASSERT_NE(root, nullptr);
+            root->GetComponent<LevelManager>()->Init();
+            t.Steps(30);
+            t.scene().Destroy(root);
+            t.Step();
+        }
+        const std::vector<std::string> lines = Log::Lines();
+        for (const std::string& p : problems)
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(p) != std::string::npos; }), 1)
+                << p;
+    }
 }
 
 // A level that loads but breaks the stage contract says so, in the checker's words, when it starts.

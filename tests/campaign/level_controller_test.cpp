@@ -2,11 +2,11 @@
 
 #include "campaign/game_manager.h"
 #include "campaign/level_controller.h"
-#include "campaign/level_controller_owner.h"
+#include "screens/level_controller_owner.h"
 #include "campaign/level_world.h"
 #include "campaign/test_level.h"
-#include "campaign/ui_lose.h"
-#include "campaign/ui_revive.h"
+#include "screens/ui_lose.h"
+#include "screens/ui_revive.h"
 #include "core/data_game.h"
 #include "core/game_data.h"
 

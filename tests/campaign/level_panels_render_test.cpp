@@ -6,8 +6,8 @@
 
 #include "app/theme.h"
 #include "campaign/level_world.h"
-#include "campaign/ui_lose.h"
-#include "campaign/ui_revive.h"
+#include "screens/ui_lose.h"
+#include "screens/ui_revive.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_image_codec.h"
 #include "support/temp_dir.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/scene_parts.h"
-#include "campaign/ui_game.h"
+#include "screens/ui_game.h"
 #include "platform/app/input.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/object/rect_transform.h"

@@ -10,7 +10,7 @@
 #include "app/scene_parts.h"
 #include "campaign/game_manager.h"
 #include "campaign/level_manager.h"
-#include "campaign/ui_game.h"
+#include "screens/ui_game.h"
 #include "platform/app/input.h"
 #include "platform/gfx/camera.h"
 #include "platform/object/rect_transform.h"
@@ -20,7 +20,7 @@
 #include "platform/sdl/sdl_image_codec.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
-#include "ui/ui_manager.h"
+#include "screens/ui_manager.h"
 
 namespace zedu {
 namespace {

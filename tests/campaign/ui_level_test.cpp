@@ -2,8 +2,14 @@
 // the list, and the hub's buttons.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "campaign/campaign_world.h"
-#include "outfits/ui_wardrobe.h"
+#include "screens/ui_wardrobe.h"
+#include "screens/ui_widget.h"
+#include "support/temp_dir.h"
 
 namespace zedu {
 namespace {

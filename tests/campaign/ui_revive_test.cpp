@@ -2,8 +2,8 @@
 
 #include "campaign/game_manager.h"
 #include "campaign/level_world.h"
-#include "campaign/ui_lose.h"
-#include "campaign/ui_revive.h"
+#include "screens/ui_lose.h"
+#include "screens/ui_revive.h"
 #include "core/data_game.h"
 #include "core/game_data.h"
 

@@ -152,7 +152,9 @@ TEST(GameData, SaveAllWritesEveryRecordInOneTransactionInOrder) {
 
 TEST(GameData, LoadsStoredDocumentsWithoutRewritingThem) {
     MemoryPrefStore store;
-    const std::string stored = R"({"levelHighest":12,"skinHead":"skin.head.03","extra":[1,2]})";
+    const std::string stored =
+        R"({"levelHighest":12,"skinHead":"skin.head.03","extra":[1,2],)"
+        R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01","skin.head.03"]})";
     store.SetString("DataGame", stored);
     TestEngine t(&store);
     GameData::Init();
@@ -161,22 +163,73 @@ TEST(GameData, LoadsStoredDocumentsWithoutRewritingThem) {
     EXPECT_EQ(g->levelHighest, 12);
     EXPECT_EQ(g->skinHead, "skin.head.03");
     EXPECT_TRUE(g->listPuzzleData.empty());
-    EXPECT_EQ(g->skinUnlocked.size(), 3u);
+    EXPECT_EQ(g->skinUnlocked.size(), 4u);
     EXPECT_EQ(store.GetString("DataGame"), stored);
+    EXPECT_FALSE(store.HasKey("DataGame.repaired"));
 }
 
-TEST(GameData, IllTypedMembersKeepTheirDefaultsAndTheRestLoads) {
+TEST(GameData, OutOfRangeNumbersAreClampedAndIllTypedOnesKeepTheirDefaults) {
     MemoryPrefStore store;
-    store.SetString("DataGame", R"({"levelHighest":300,"adCurrency":"lots","skinPant":"skin.pant.04"})");
+    store.SetString("DataGame", R"({"levelHighest":300,"adCurrency":"lots","skinPant":"skin.pant.04",)"
+                                R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01","skin.pant.04"]})");
     TestEngine t(&store);
     Log::Clear();
     GameData::Init();
     const DataGame* g = GameData::Load<DataGame>();
-    EXPECT_EQ(g->levelHighest, 1);
+    EXPECT_EQ(g->levelHighest, 43);
     EXPECT_EQ(g->adCurrency, 0);
     EXPECT_EQ(g->skinPant, "skin.pant.04");
-    EXPECT_TRUE(Log::Contains("DataGame.levelHighest: 300 is out of range 0..255"));
+    EXPECT_TRUE(Log::Contains("DataGame.levelHighest: 300 is outside 1..43; kept 43"));
     EXPECT_TRUE(Log::Contains("DataGame.adCurrency: expected an integer"));
+}
+
+// The damaged record of the report: one bad element in each list, a worn outfit bought, a
+// level past the campaign and a negative balance.
+TEST(GameData, ADamagedRecordKeepsThePlayersProgressAndTheTextAsRead) {
+    const std::string text =
+        R"({"adCurrency":-5,"levelHighest":256,"skinHead":"skin.head.02",)"
+        R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01","skin.head.02","skin.shirt.03",null],)"
+        R"("listPuzzleData":[5,7,12,"x",-1]})";
+    const std::string repaired =
+        R"({"rateUs":false,"firstOpen":true,"audioEnable":true,"vibrateEnable":true,"adCurrency":0,)"
+        R"("levelHighest":43,"skinHead":"skin.head.02","skinShirt":"skin.shirt.01","skinPant":"skin.pant.01",)"
+        R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01","skin.head.02","skin.shirt.03"],)"
+        R"("listPuzzleData":[5,7,12,-1,-1]})";
+    MemoryPrefStore store;
+    store.SetString("DataGame", text);
+    {
+        TestEngine t(&store);
+        Log::Clear();
+        GameData::Init();
+        EXPECT_EQ(WriteRecordJson(*GameData::Load<DataGame>()), repaired);
+        EXPECT_EQ(store.GetString("DataGame"), repaired);
+        EXPECT_EQ(store.GetString("DataGame.repaired"), text);
+        EXPECT_TRUE(Log::Contains("kept the text as read under DataGame.repaired"));
+        EXPECT_FALSE(store.HasKey("DataGame.unreadable"));
+    }
+    // The next run reads the repaired record as it is and leaves the kept text alone.
+    TestEngine next(&store);
+    Log::Clear();
+    GameData::Init();
+    EXPECT_FALSE(Log::Contains("DataGame"));
+    EXPECT_EQ(store.GetString("DataGame"), repaired);
+    EXPECT_EQ(store.GetString("DataGame.repaired"), text);
+}
+
+TEST(GameData, OwnedIdsAreKeptOnceHoweverOftenTheyWereStored) {
+    std::string text = R"({"skinHead":"skin.head.02","skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01")";
+    for (int i = 0; i < 5000; ++i) text += R"(,"skin.head.02")";
+    text += "]}";
+    MemoryPrefStore store;
+    store.SetString("DataGame", text);
+    TestEngine t(&store);
+    Log::Clear();
+    GameData::Init();
+    const DataGame* g = GameData::Load<DataGame>();
+    EXPECT_EQ(g->skinUnlocked, (std::vector<std::string>{"skin.head.01", "skin.shirt.01", "skin.pant.01", "skin.head.02"}));
+    EXPECT_EQ(g->skinHead, "skin.head.02");
+    EXPECT_TRUE(Log::Contains("DataGame.skinUnlocked: 4999 repeated ids; kept each id once"));
+    EXPECT_EQ(store.GetString("DataGame.repaired"), text);
 }
 
 TEST(GameData, ConstructsWithDefaultsBeforeApplyingTheDocument) {
@@ -232,13 +285,15 @@ TEST(GameData, EveryMemberSurvivesALoadSaveRoundTrip) {
     const std::string text =
         R"({"rateUs":true,"firstOpen":false,"audioEnable":false,"vibrateEnable":true,"adCurrency":2147483647,)"
         R"("levelHighest":43,"skinHead":"skin.head.05","skinShirt":"skin.shirt.\"2\"","skinPant":"skin.pant.09",)"
-        R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01","skin.head.05"],)"
+        R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01","skin.head.05","skin.shirt.\"2\"",)"
+        R"("skin.pant.09"],)"
         R"("listPuzzleData":[14,9,-1,-1]})";
     store.SetString("DataGame", text);
     TestEngine t(&store);
     GameData::Init();
     GameData::SaveAllDataToLocalDevice();
     EXPECT_EQ(store.GetString("DataGame"), text);
+    EXPECT_FALSE(store.HasKey("DataGame.repaired"));
 }
 
 TEST(GameData, ASecondRunOnTheSameStoreSeesWhatWasSaved) {

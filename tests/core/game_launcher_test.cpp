@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "app/scene_parts.h"
-#include "campaign/ui_home.h"
+#include "screens/ui_home.h"
 #include "core/data_game.h"
 #include "core/game_data.h"
 #include "core/game_launcher.h"
-#include "core/ui_loading.h"
+#include "screens/ui_loading.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "support/test_engine.h"
-#include "ui/ui_manager.h"
+#include "screens/ui_manager.h"
 
 namespace zedu {
 namespace {

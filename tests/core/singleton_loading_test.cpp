@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/game_update.h"
-#include "core/ui_loading.h"
+#include "screens/ui_loading.h"
 #include "platform/ui/image.h"
 #include "support/skeleton_fixture.h"
 #include "support/test_engine.h"
-#include "ui/ui_manager.h"
+#include "screens/ui_manager.h"
 
 namespace zedu {
 namespace {

@@ -26,7 +26,10 @@ int CountNear(const Texture& t, Color32 want) {
 
 TEST(DressedLevel, TheCharacterIsDrawnInTheWornOutfits) {
     MemoryPrefStore store;
-    test::StoreProgress(store, 1, R"(,"skinHead":"skin.head.09","skinShirt":"skin.shirt.05","skinPant":"skin.pant.03")");
+    test::StoreProgress(store, 1,
+                        R"(,"skinHead":"skin.head.09","skinShirt":"skin.shirt.05","skinPant":"skin.pant.03",)"
+                        R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01","skin.head.09","skin.shirt.05",)"
+                        R"("skin.pant.03"])");
     test::CampaignWorld w(&store);
     std::string err;
     auto renderer = SdlRenderer::CreateOffscreen(kW, kH, err);

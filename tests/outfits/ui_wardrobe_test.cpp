@@ -4,12 +4,12 @@
 #include "campaign/campaign_world.h"
 #include "outfits/shirt.h"
 #include "outfits/skin_attachment.h"
-#include "outfits/ui_wardrobe.h"
+#include "screens/ui_wardrobe.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/base/log.h"
 #include "support/skeleton_fixture.h"
-#include "ui/ui_cutout.h"
-#include "ui/ui_widget.h"
+#include "screens/ui_cutout.h"
+#include "screens/ui_widget.h"
 
 namespace zedu {
 namespace {
@@ -208,7 +208,8 @@ TEST(UIWardrobe, TheBalancePanelExplainsHowToEarnMore) {
 
 TEST(UIWardrobe, AWornIdInNoCatalogueDressesTheDefaultAndKeepsTheRecord) {
     MemoryPrefStore store;
-    test::StoreProgress(store, 1, R"(,"skinShirt":"skin.shirt.99","skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01","skin.gone.01"])");
+    test::StoreProgress(store, 1, R"(,"skinShirt":"skin.shirt.99","skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01",)"
+                                  R"("skin.shirt.99","skin.gone.01"])");
     Log::Clear();
     Wardrobe w(&store);
     EXPECT_EQ(Wardrobe::OnCharacter(SkinSlot::slot_Shirt_Body), Wardrobe::ShirtOutfit(0).body.get());

@@ -439,5 +439,18 @@ TEST(SkeletonView, LoadsByPathStartsItsAnimationAndDressesSlots) {
     EXPECT_FALSE(target->PlayAnimation("walk", true));
 }
 
+// A panel that draws one of a few animations at random keeps only those, in its own order; a
+// name the data lacks is left out.
+TEST(SkeletonView, KeepsOnlyTheAnimationsItLists) {
+    test::TestEngine t;
+    auto* view = t.scene().CreateUIObject("Win")->AddComponent<SkeletonView>();
+    view->skeletonData = "Skeletons/Duzozi";
+    view->animations = {"jump", "Comming_Soon", "dance", "cheer"};
+    EXPECT_EQ(view->AnimationNames(), (std::vector<std::string>{"jump", "Comming_Soon", "cheer"}));
+    EXPECT_FALSE(view->HasAnimation("walk"));
+    EXPECT_TRUE(view->PlayAnimation("cheer", true));
+    EXPECT_GT(Resources::LoadSkeleton("Skeletons/Duzozi")->AnimationNames().size(), 3u) << "the shared data keeps them all";
+}
+
 }  // namespace
 }  // namespace zedu

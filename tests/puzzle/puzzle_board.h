@@ -15,7 +15,7 @@
 #include "platform/object/rect_transform.h"
 #include "puzzle/puzzle_block.h"
 #include "puzzle/puzzle_solver.h"
-#include "puzzle/ui_puzzle_core.h"
+#include "screens/ui_puzzle_core.h"
 #include "support/test_engine.h"
 
 namespace zedu {

@@ -5,7 +5,7 @@
 
 #include "campaign/campaign_world.h"
 #include "platform/headless/scenario_targets.h"
-#include "puzzle/ui_puzzle.h"
+#include "screens/ui_puzzle.h"
 
 namespace zedu::test {
 

@@ -7,7 +7,7 @@
 #include "platform/anim/skeleton_view.h"
 #include "platform/object/rect_transform.h"
 #include "platform/res/resources.h"
-#include "puzzle/ui_puzzle_congratulations.h"
+#include "screens/ui_puzzle_congratulations.h"
 #include "support/skeleton_fixture.h"
 #include "support/test_engine.h"
 

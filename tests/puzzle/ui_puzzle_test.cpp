@@ -8,8 +8,8 @@
 #include "puzzle/puzzle_block.h"
 #include "puzzle/puzzle_solver.h"
 #include "puzzle/puzzle_world.h"
-#include "puzzle/ui_button_puzzle_level.h"
-#include "ui/ui_widget.h"
+#include "screens/ui_button_puzzle_level.h"
+#include "screens/ui_widget.h"
 
 namespace zedu::test {
 namespace {
@@ -257,15 +257,14 @@ TEST(UIPuzzle, CountsPuzzleStartsInThePlayerStatistics) {
     EXPECT_EQ(w.Take("fs_game_puzzle_start_4_d0").size(), 1u);
 }
 
-TEST(UIPuzzle, AShortOrBrokenListIsReadAsNoEntriesAndKeptInStorage) {
+TEST(UIPuzzle, AShortOrBrokenListIsReadAsNoEntriesAndALongOneIsKept) {
     MemoryPrefStore store;
     StoreProgress(store, 1, ",\"listPuzzleData\":[5,-9]");
     {
         PuzzleWorld w(&store);
         ASSERT_TRUE(w.OpenScreen());
         std::vector<std::int32_t> grown(10, -1);
-        grown[0] = 5;
-        grown[1] = -9;
+        grown[0] = 5;  // -9 below it is no entry, as the record reads it
         EXPECT_EQ(w.Entries(), grown);
         EXPECT_TRUE(Look(w, 1).best);
         EXPECT_FALSE(Look(w, 2).best);

@@ -7,7 +7,7 @@
 
 #include "ads/ad_manager.h"
 #include "ads/remote_config_control.h"
-#include "ads/ui_reward_ad.h"
+#include "screens/ui_reward_ad.h"
 #include "analytics/tracker_controller.h"
 #include "app/scene_parts.h"
 #include "app/theme.h"
@@ -21,8 +21,8 @@
 #include "support/recording_analytics.h"
 #include "support/scripted_ad_service.h"
 #include "support/test_engine.h"
-#include "ui/ui_manager.h"
-#include "ui/ui_widget.h"
+#include "screens/ui_manager.h"
+#include "screens/ui_widget.h"
 
 namespace zedu::test {
 

@@ -5,7 +5,7 @@
 #include "platform/res/resources.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "puzzle/ui_puzzle_core.h"
+#include "screens/ui_puzzle_core.h"
 
 namespace zedu::test {
 

@@ -7,7 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "puzzle/ui_puzzle_core.h"
+#include "screens/ui_puzzle_core.h"
 #include "support/puzzle_board_demo.h"
 
 namespace zedu::test {

@@ -5,9 +5,9 @@
 #include "core/game_update.h"
 #include "platform/object/rect_transform.h"
 #include "support/test_engine.h"
-#include "ui/ui_cutout.h"
-#include "ui/ui_manager.h"
-#include "ui/ui_widget.h"
+#include "screens/ui_cutout.h"
+#include "screens/ui_manager.h"
+#include "screens/ui_widget.h"
 
 namespace zedu::test {
 

@@ -4,7 +4,7 @@
 #include "platform/gfx/camera.h"
 #include "platform/time/time.h"
 #include "support/widget_scene.h"
-#include "ui/ui_image_cutout.h"
+#include "screens/ui_image_cutout.h"
 
 namespace zedu {
 namespace {

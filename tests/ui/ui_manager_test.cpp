@@ -4,7 +4,7 @@
 #include "platform/ui/image.h"
 #include "platform/object/rect_transform.h"
 #include "support/test_engine.h"
-#include "ui/ui_manager.h"
+#include "screens/ui_manager.h"
 
 namespace zedu {
 namespace {

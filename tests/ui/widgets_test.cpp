@@ -3,8 +3,8 @@
 #include "platform/base/application.h"
 #include "platform/ui/image.h"
 #include "support/test_engine.h"
-#include "ui/safe_area.h"
-#include "ui/ui_grayscale.h"
+#include "screens/safe_area.h"
+#include "screens/ui_grayscale.h"
 
 namespace zedu {
 namespace {

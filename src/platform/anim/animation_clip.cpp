@@ -45,10 +45,10 @@ void AnimationClip::Sample(GameObject* root, float time) const {
                 if (auto* g = tr->gameObject()->GetComponent<Graphic>()) g->color.a = v;
                 break;
             case ClipProperty::AnchoredPositionX:
-                if (auto* rt = dynamic_cast<RectTransform*>(tr)) rt->anchoredPosition.x = v;
+                if (auto* rt = AsRect(tr)) rt->anchoredPosition.x = v;
                 break;
             case ClipProperty::AnchoredPositionY:
-                if (auto* rt = dynamic_cast<RectTransform*>(tr)) rt->anchoredPosition.y = v;
+                if (auto* rt = AsRect(tr)) rt->anchoredPosition.y = v;
                 break;
             case ClipProperty::Rotation:
                 tr->SetLocalRotation(v);

@@ -1,16 +1,57 @@
 #include "platform/anim/skeleton_player.h"
 
-#include "platform/base/log.h"
+#include "platform/anim/content_warnings.h"
+#include "platform/object/scene.h"
 #include "platform/gfx/draw_list_builder.h"
 #include "platform/time/time.h"
 
 namespace zedu {
 
+std::string SkeletonPlayer::Problem(const std::string& field, const std::string& what) const {
+    // Made in code rather than read from a document: the object's path says which it is.
+    if (originFile_.empty()) return "skeleton on \"" + Scene::PathOf(gameObject()) + "\": " + field + ": " + what;
+    return originFile_ + ": " + originPointer_ + "/" + field + ": " + what;
+}
+
+std::string SkeletonPlayer::NoAnimation(const std::string& name) const {
+    return "skeleton \"" + skeletonData + "\" has no animation \"" + name + "\"";
+}
+
+void SkeletonPlayer::SetContentOrigin(const std::string& file, const std::string& pointer) {
+    originFile_ = file;
+    originPointer_ = pointer;
+}
+
+void SkeletonPlayer::CheckContent(std::vector<std::string>& problems) {
+    SkeletonDataPtr data = skeletonData.empty() ? nullptr : SkeletonData::Load(skeletonData);
+    if (!data) {
+        problems.push_back(Problem("skeletonData", "no skeleton \"" + skeletonData + "\""));
+        return;
+    }
+    for (std::size_t i = 0; i < animations.size(); ++i)
+        if (!data->FindAnimation(animations[i])) problems.push_back(Problem("animations/" + std::to_string(i), NoAnimation(animations[i])));
+    if (!animationName.empty() && !HasAnimation(animationName))
+        problems.push_back(Problem("animationName", NoAnimation(animationName)));
+}
+
 void SkeletonPlayer::EnsureLoaded() {
     if (loadTried_ && skeletonData == loadedPath_) return;
     loadTried_ = true;
     loadedPath_ = skeletonData;
-    Build(skeletonData.empty() ? nullptr : SkeletonData::Load(skeletonData));
+    SkeletonDataPtr data = skeletonData.empty() ? nullptr : SkeletonData::Load(skeletonData);
+    if (!data && !skeletonData.empty()) ContentWarnings::Tell(Problem("skeletonData", "no skeleton \"" + skeletonData + "\""));
+    if (data && !animations.empty()) {
+        auto kept = std::make_shared<SkeletonData>(*data);
+        kept->animations.clear();
+        for (std::size_t i = 0; i < animations.size(); ++i)
+            if (const SkeletonAnimationClip* clip = data->FindAnimation(animations[i])) kept->animations.push_back(*clip);
+            else ContentWarnings::Tell(Problem("animations/" + std::to_string(i), NoAnimation(animations[i])));
+        data = std::move(kept);
+    }
+    // Told now, not only when it would start: a clip may set track 0 first.
+    if (data && !animationName.empty() && !data->FindAnimation(animationName))
+        ContentWarnings::Tell(Problem("animationName", NoAnimation(animationName)));
+    Build(std::move(data));
 }
 
 void SkeletonPlayer::Build(SkeletonDataPtr data) {
@@ -81,8 +122,7 @@ std::span<const SkeletonDraw> SkeletonPlayer::DrawItems() {
 void SkeletonPlayer::Start() {
     AnimationState* s = state();
     if (!s || animationName.empty() || s->GetCurrent(0)) return;
-    if (!s->SetAnimation(0, animationName, loop))
-        Log::Warning("skeleton " + skeletonData + ": no animation \"" + animationName + "\"");
+    if (!s->SetAnimation(0, animationName, loop)) ContentWarnings::Tell(Problem("animationName", NoAnimation(animationName)));
 }
 
 void SkeletonPlayer::AnimationUpdate() {

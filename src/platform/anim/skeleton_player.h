@@ -32,6 +32,9 @@ public:
     float scale = 1;
     // Scaled time by default; the skeleton stands still while the time scale is 0.
     bool unscaledTime = false;
+    // Only these of the data's animations, in this order (a panel that draws one at random
+    // from a few); none keeps them all.
+    std::vector<std::string> animations;
 
     template <class V>
     void Fields(V& v) {
@@ -44,6 +47,7 @@ public:
         v("flipX", flipX);
         v("scale", scale);
         v("unscaledTime", unscaledTime);
+        v("animations", animations);
     }
 
     // None when no data is set or it failed to load.
@@ -62,6 +66,15 @@ public:
 
     // The skeleton's animations, in the data's order.
     std::vector<std::string> AnimationNames() const;
+
+    // Where the component was written, set by the loader: the document and the component's
+    // JSON pointer in it, so that what it names and lacks is told where it can be mended.
+    void SetContentOrigin(const std::string& file, const std::string& pointer);
+    const std::string& contentFile() const { return originFile_; }
+    // Everything it names that is not there (its skeleton data, its first animation, the
+    // animations it keeps), one `file: /json/pointer: problem` line each: what the level
+    // checker tells, and the very lines the game logs when it meets them.
+    void CheckContent(std::vector<std::string>& problems);
 
     // What to draw, back to front, in this component's local space; refreshed on every call.
     std::span<const SkeletonDraw> DrawItems();
@@ -82,7 +95,11 @@ protected:
 private:
     void EnsureLoaded();
     void Build(SkeletonDataPtr data);
+    // One problem line about `field` ("animationName", "animations/2").
+    std::string Problem(const std::string& field, const std::string& what) const;
+    std::string NoAnimation(const std::string& name) const;
 
+    std::string originFile_, originPointer_;
     std::string loadedPath_;
     bool loadTried_ = false;
     std::unique_ptr<Skeleton> skeleton_;

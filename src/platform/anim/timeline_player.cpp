@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/anim/animation_target.h"
+#include "platform/anim/content_warnings.h"
 #include "platform/anim/skeleton_player.h"
-#include "platform/base/log.h"
 #include "platform/base/reset_hooks.h"
 #include "platform/gfx/sprite_renderer.h"
 #include "platform/object/rect_transform.h"
@@ -118,10 +118,19 @@ void TimelinePlayer::Resolve() {
     const bool warn = warned_ != &a;
     warned_ = &a;
     auto missing = [&](const std::string& at, const std::string& what) {
-        if (warn) Log::Warning("timeline " + a.file + ": " + at + ": " + what);
+        if (warn) ContentWarnings::Tell("timeline " + a.file + ": " + at + ": " + what);
     };
     Transform* root = transform();
     auto find = [&](const std::string& path) { return path.empty() ? root : root->Find(path); };
+
+    // What the level checker would say of this clip on this object (a target that is not
+    // there, an animation its target lacks), in its words, once per run: the clip plays on
+    // without what it lacks.
+    if (warn) {
+        std::vector<std::string> problems;
+        a.Check(root, problems);
+        for (const std::string& p : problems) ContentWarnings::Tell(p);
+    }
 
     ReleaseHolds();
     states_.assign(a.tracks.size(), TrackState{});
@@ -130,11 +139,7 @@ void TimelinePlayer::Resolve() {
         if (t.kind == TimelineTrackKind::Caption || t.kind == TimelineTrackKind::Sound) continue;
         TrackState& st = states_[i];
         Transform* target = find(t.target);
-        if (!target) {
-            missing(a.pointer + "/tracks/" + std::to_string(i) + "/target",
-                    "no object \"" + t.target + "\" below \"" + name() + "\"; the track does nothing");
-            continue;
-        }
+        if (!target) continue;
         st.target = target;
         st.rect = dynamic_cast<RectTransform*>(target) != nullptr;
         GameObject* go = target->gameObject();
@@ -148,19 +153,8 @@ void TimelinePlayer::Resolve() {
                     st.actorComponent = c.get();
                     break;
                 }
-            if (!st.actor)
-                missing(a.pointer + "/tracks/" + std::to_string(i) + "/target",
-                        "\"" + t.target + "\" has nothing that plays animations");
         } else if (t.kind == TimelineTrackKind::Hold) {
             st.skeleton = go->GetComponent<SkeletonPlayer>();
-            SkeletonPlayer* sp = st.skeleton.Get();
-            Skeleton* sk = sp ? sp->skeleton() : nullptr;
-            if (!sk)
-                missing(a.pointer + "/tracks/" + std::to_string(i) + "/target",
-                        "\"" + t.target + "\" has no skeleton to hold a picture");
-            else if (!sk->FindSlot(t.slot))
-                missing(a.pointer + "/tracks/" + std::to_string(i) + "/slot",
-                        "the skeleton of \"" + t.target + "\" has no slot \"" + t.slot + "\"");
         }
     }
 

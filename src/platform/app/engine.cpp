@@ -1,8 +1,11 @@
 #include "platform/app/engine.h"
 
+#include <chrono>
+#include <algorithm>
 #include <exception>
 #include <vector>
 
+#include "platform/app/frame_report.h"
 #include "platform/app/input.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/base/log.h"
@@ -40,8 +43,15 @@ void Engine::Step(const char* name, F&& f) {
     }
 }
 
+namespace {
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 void Engine::Frame(float realDt) {
     if (shutDown_) return;
+    const double begin = measure_ ? Now() : 0;
     Scene& s = *scene_;
     Time::BeginFrame(realDt);
     Step("main-thread queue", [] { MainThreadQueue::Drain(); });
@@ -63,8 +73,23 @@ void Engine::Frame(float realDt) {
     Step("tasks", [&] { s.tasks().Tick(); });
     Step("animation", [&] { s.TickAnimation(); });
     Step("late update", [&] { s.TickLateUpdate(); });
+    const double drawBegin = measure_ ? Now() : 0;
     if (renderer_) Step("render", [&] { renderer_->Render(s); });
+    const double drawEnd = measure_ ? Now() : 0;
     Step("destroy", [&] { s.FlushDestroyed(); });
+    if (measure_) {
+        const double present = renderer_ ? renderer_->lastPresentSeconds() : 0;
+        last_.update = (drawBegin - begin) + (Now() - drawEnd);
+        last_.present = present;
+        last_.draw = std::max(0.0, drawEnd - drawBegin - present);
+        if (report_ && report_->Add(last_, realDt) && reportSink_) reportSink_(report_->line());
+    }
+}
+
+void Engine::ReportFrames(std::function<void(const std::string& line)> sink) {
+    reportSink_ = std::move(sink);
+    report_ = reportSink_ ? std::make_unique<FrameReport>() : nullptr;
+    measure_ = static_cast<bool>(reportSink_);
 }
 
 void Engine::Pause(bool pause) {

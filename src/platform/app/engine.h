@@ -18,6 +18,16 @@ public:
     virtual void Render(Scene& scene) = 0;
     // Writes the last rendered frame as a PNG; false with `error` set when it cannot.
     virtual bool Screenshot(const std::string& path, std::string& error) = 0;
+    // Seconds of the last Render spent handing the picture to the screen (0 offscreen).
+    virtual double lastPresentSeconds() const { return 0; }
+};
+
+// Wall-clock seconds of one frame's parts, measured while asked for (Engine::MeasureFrames).
+struct FrameTimes {
+    double update = 0;   // every step but drawing: input, ticks, tasks, animation, destruction
+    double draw = 0;     // the renderer building and drawing the picture
+    double present = 0;  // the renderer handing it to the screen
+    double total() const { return update + draw + present; }
 };
 
 class Engine {
@@ -45,6 +55,15 @@ public:
 
     EventSystem& eventSystem() { return events_; }
 
+    // Off by default: the clock is read a few times a frame only while it is on.
+    void MeasureFrames(bool on) { measure_ = on; }
+    bool measuringFrames() const { return measure_; }
+    const FrameTimes& lastFrame() const { return last_; }
+    // Once a second, the frame-time report's line to `sink` (and the frames measured);
+    // none stops it.
+    void ReportFrames(std::function<void(const std::string& line)> sink);
+    bool reportingFrames() const { return static_cast<bool>(reportSink_); }
+
 private:
     template <class F>
     void Step(const char* name, F&& f);
@@ -55,6 +74,10 @@ private:
     float fixedAccumulator_ = 0;
     bool quit_ = false;
     bool shutDown_ = false;
+    bool measure_ = false;
+    FrameTimes last_{};
+    std::unique_ptr<class FrameReport> report_;
+    std::function<void(const std::string&)> reportSink_;
 };
 
 }  // namespace zedu

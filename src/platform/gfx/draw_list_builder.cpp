@@ -163,7 +163,9 @@ void DrawListBuilder::Picture(const Sprite& sprite, const Affine& m, Rect local,
     item.uv = uv;
     item.sprite = &sprite;
     item.grey = grey_;
-    item.opaque = !measureOnly_ && c.a >= 254.5f / 255 && AxisAligned(m) && sprite.texture && sprite.texture->opaque();
+    // Known once the picture has been decoded: until then what lies under it is drawn as well.
+    item.opaque = !measureOnly_ && c.a >= 254.5f / 255 && AxisAligned(m) && sprite.texture &&
+                  sprite.texture->opaqueIfKnown();
     Emit(item);
 }
 
@@ -184,7 +186,7 @@ void DrawListBuilder::SlicedPicture(const Sprite& sprite, const Affine& m, Rect 
     item.slice = slice;
     item.sliceUv = sliceUv;
     item.opaque = !measureOnly_ && fillCenter && c.a >= 254.5f / 255 && AxisAligned(m) && sprite.texture &&
-                  sprite.texture->opaque();
+                  sprite.texture->opaqueIfKnown();
     Emit(item);
 }
 

@@ -33,6 +33,7 @@ struct DrawContext {
 
 class Drawable : public Component {
 public:
+    Drawable() { AddRole(kRoleDrawable); }
     virtual void AddDraws(DrawListBuilder& list, const DrawContext& at) = 0;
 
     // What the stage report calls the picture this drawable shows as a whole; empty: the

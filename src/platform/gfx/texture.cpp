@@ -14,18 +14,37 @@ Texture::Texture(int width, int height, std::vector<Color32> pixels)
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
 }
 
-std::shared_ptr<Texture> Texture::Deferred(int width, int height, PixelSource source) {
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, PixelSource source, DirectSource direct) {
     auto tex = std::make_shared<Texture>();
     tex->width_ = std::max(0, width);
     tex->height_ = std::max(0, height);
     tex->source_ = std::move(source);
+    tex->direct_ = std::move(direct);
     return tex;
+}
+
+bool Texture::DecodeInto(std::vector<std::uint32_t>& argb) const {
+    if (!source_ || !direct_ || empty()) return false;
+    if (!direct_(argb)) return false;
+    return argb.size() == static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+}
+
+bool Texture::opaqueIfKnown() const {
+    if (source_) return opaqueNoted_ && opaque_;
+    return opaque();
+}
+
+void Texture::NoteOpaque(bool opaque) const {
+    if (!source_) return;  // decoded here: the pixels answer for themselves
+    opaque_ = opaque;
+    opaqueNoted_ = true;
 }
 
 void Texture::RealizeNow() const {
     PixelSource source = std::move(source_);
     source_ = nullptr;
     source(pixels_, placeholder);
+    opaqueVersion_ = 0;  // whatever was noted before, the pixels answer now
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
 }
 

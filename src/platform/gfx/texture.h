@@ -23,8 +23,15 @@ public:
     using PixelSource = std::function<void(std::vector<Color32>& pixels, bool& placeholder)>;
     // A picture that costs only its size until it is drawn or read: a run that never draws
     // (headless) never decodes it.
-    static std::shared_ptr<Texture> Deferred(int width, int height, PixelSource source);
+    // Decodes the picture straight into `argb`: width x height ARGB words, rows top-down, the
+    // layout renderers draw from. False when it cannot (the pixels are read the usual way then).
+    using DirectSource = std::function<bool(std::vector<std::uint32_t>& argb)>;
+    static std::shared_ptr<Texture> Deferred(int width, int height, PixelSource source, DirectSource direct = {});
     bool deferred() const { return static_cast<bool>(source_); }
+    // A renderer's own copy of a picture not decoded yet, made without keeping the pixels here
+    // (a renderer that drops its copy decodes again). False once the pixels are here, or when
+    // the file cannot be decoded this way.
+    bool DecodeInto(std::vector<std::uint32_t>& argb) const;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -46,6 +53,10 @@ public:
     void Apply() { ++version_; }
     // Every pixel fully opaque: such a picture hides what lies under it. Found once per version.
     bool opaque() const;
+    // The same without decoding: false while a picture not decoded yet has not been seen.
+    bool opaqueIfKnown() const;
+    // What a renderer found in a picture it decoded for itself.
+    void NoteOpaque(bool opaque) const;
     // True for a stand-in made because the file could not be read.
     mutable bool placeholder = false;
 
@@ -58,10 +69,12 @@ private:
     int width_ = 0, height_ = 0;
     mutable std::vector<Color32> pixels_;
     mutable PixelSource source_;
+    DirectSource direct_;
     std::string name_;
     std::uint64_t version_ = 1;
     mutable std::uint64_t opaqueVersion_ = 0;
     mutable bool opaque_ = false;
+    mutable bool opaqueNoted_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -14,6 +14,9 @@
 
 namespace zedu {
 
+class Button;
+class ScrollRect;
+
 struct HeadlessOptions {
     float dt = 1.0f / 60.0f;
     double seconds = -1;  // < 0: not given
@@ -43,6 +46,13 @@ private:
     bool RunAction(const ScriptAction& a, HeadlessResult& r);
     // The tap of a player at the centre of `go`; false with `error` set when it cannot be tapped.
     bool TapObject(GameObject* go, std::string& error);
+    // True when a tap at the button's centre would press it now; else `why` says what stops it.
+    bool CanTap(Button* button, std::string& why) const;
+    // Drags the scroll view that holds `go` as a player would, until `go` lies in its view;
+    // false with `error` set when nothing scrolls it there.
+    bool ScrollIntoView(GameObject* go, std::string& error);
+    // Frames until the content of `view` rests (a fling glided out, an overscroll sprung back).
+    void Settle(const ScrollRect& view);
     void Print(const std::string& line);
 
     Engine& engine_;

@@ -55,8 +55,8 @@ ScriptParseResult ParseScript(const std::string& text, const std::string& fileNa
                 fail(line, "expected a whole number of frames");
                 return result;
             }
-        } else if (verb == "tap") {
-            a.kind = ScriptAction::Kind::Tap;
+        } else if (verb == "tap" || verb == "scroll") {
+            a.kind = verb == "tap" ? ScriptAction::Kind::Tap : ScriptAction::Kind::Scroll;
             if (arg.empty()) {
                 fail(line, "expected an object path");
                 return result;

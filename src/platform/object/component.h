@@ -14,6 +14,10 @@ class Scene;
 // game's update dispatcher instead.
 enum TickFlags : unsigned { kTickNone = 0, kTickUpdate = 1, kTickLateUpdate = 2, kTickFixedUpdate = 4, kTickAnimation = 8, kTickTimeline = 16 };
 
+// The kinds the walks of every frame (drawing, taps) look for among an object's components,
+// told by a flag rather than a dynamic_cast. Each kind sets its flag in its constructor.
+enum ComponentRole : unsigned char { kRoleDrawable = 1, kRoleGraphic = 2, kRoleMask = 4, kRoleButton = 8 };
+
 class Component : public Object {
 public:
     ~Component() override;
@@ -51,6 +55,10 @@ public:
     virtual void OnApplicationPause(bool /*pause*/) {}
     virtual void OnApplicationQuit() {}
     virtual unsigned Ticks() const { return kTickNone; }
+    bool HasRole(ComponentRole role) const { return (roles_ & role) != 0; }
+
+protected:
+    void AddRole(ComponentRole role) { roles_ = static_cast<unsigned char>(roles_ | role); }
 
 private:
     friend class GameObject;
@@ -61,6 +69,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
+    unsigned char roles_ = 0;
 };
 
 }  // namespace zedu

@@ -17,18 +17,22 @@ GameObject::GameObject(Scene* scene, std::string name, bool ui) : scene_(scene),
 
 GameObject::~GameObject() { MarkDead(); }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const { return AsRect(transform_); }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+bool GameObject::WorkOutActive() const {
+    const Transform* p = transform_->parent();
+    activeCached_ = activeSelf_ && (!p || p->gameObject()->activeInHierarchy());
+    activeSeen_ = activationChanges_;
+    return activeCached_;
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     bool was = activeInHierarchy();
     activeSelf_ = value;
+    ActivationChanged();
+    // A layout of the parent lines up only the children that are shown.
+    if (Transform* p = transform_->parent()) p->ChildrenChanged();
     scene_->OnActiveChanged(this, was);
 }
 

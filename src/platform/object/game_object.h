@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -26,7 +27,14 @@ public:
     RectTransform* rectTransform() const;
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Remembered until an object anywhere is shown, hidden or moved to another parent: the
+    // frame's ticks ask it of every ticked component.
+    bool activeInHierarchy() const {
+        if (activeSeen_ == activationChanges_) return activeCached_;
+        return WorkOutActive();
+    }
+    // Called whenever an active flag or a parent changes.
+    static void ActivationChanged() { ++activationChanges_; }
     void SetActive(bool value);
     bool destroyPending() const { return destroyPending_; }
 
@@ -81,6 +89,11 @@ private:
         for (Transform* ch : transform_->children()) ch->gameObject()->CollectInChildren(out, includeInactive);
     }
     void Attach(std::unique_ptr<Component> c);
+    bool WorkOutActive() const;
+
+    static inline std::uint64_t activationChanges_ = 1;
+    mutable std::uint64_t activeSeen_ = 0;
+    mutable bool activeCached_ = false;
 
     Scene* scene_;
     std::string name_;

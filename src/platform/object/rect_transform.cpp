@@ -6,16 +6,45 @@
 
 namespace zedu {
 
-Rect RectTransform::parentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
-    return {-kCanvasWidth * 0.5f, -kCanvasHeight * 0.5f, kCanvasWidth, kCanvasHeight};
+namespace {
+constexpr Rect kCanvasRect{-kCanvasWidth * 0.5f, -kCanvasHeight * 0.5f, kCanvasWidth, kCanvasHeight};
 }
 
-Rect RectTransform::rect() const {
-    Rect pr = parentRect();
-    float w = (anchorMax.x - anchorMin.x) * pr.width + sizeDelta.x;
-    float h = (anchorMax.y - anchorMin.y) * pr.height + sizeDelta.y;
-    return {-pivot.x * w, -pivot.y * h, w, h};
+Rect RectTransform::parentRect() const {
+    if (const RectTransform* p = AsRect(parent())) return p->rect();
+    return kCanvasRect;
+}
+
+void RectTransform::RefreshLocal() const {
+    const RectTransform* p = AsRect(parent());
+    const Rect& pr = p ? p->rect() : kCanvasRect;
+    Vec2 amin = anchorMin, amax = anchorMax, piv = pivot, delta = sizeDelta;
+    float w = (amax.x - amin.x) * pr.width + delta.x;
+    float h = (amax.y - amin.y) * pr.height + delta.y;
+    rect_ = {-piv.x * w, -piv.y * h, w, h};
+    Vec2 ref = AnchorReference(pr);
+    laidOut_ = {ref.x + anchoredPosition.x, ref.y + anchoredPosition.y};
+    local_ = Affine::TRS(laidOut_, localRotation_, {localScale_.x, localScale_.y});
+    localDirty_ = false;
+}
+
+void RectTransform::SizeChanged() {
+    if (Transform* p = parent()) p->ChildrenChanged();
+    ParentRectChanged();
+}
+
+void RectTransform::ParentRectChanged() {
+    localDirty_ = true;
+    // Children laid out in this rectangle move with its corners; a stretched one changes size.
+    for (Transform* t : children()) {
+        RectTransform* ch = AsRect(t);
+        if (!ch) continue;
+        if (ch->anchorMin.value().x != ch->anchorMax.value().x || ch->anchorMin.value().y != ch->anchorMax.value().y)
+            ch->SizeChanged();
+        else
+            ch->ParentRectChanged();
+    }
+    WorldChanged();
 }
 
 void RectTransform::SetSize(Vec2 s) {
@@ -44,20 +73,18 @@ Vec2 RectTransform::AnchorReference(const Rect& pr) const {
     return {amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y};
 }
 
-Vec3 RectTransform::localPosition() const {
-    Vec2 ref = AnchorReference(parentRect());
-    return {ref.x + anchoredPosition.x, ref.y + anchoredPosition.y, localPosition_.z};
-}
-
 void RectTransform::SetLocalPosition(Vec3 p) {
     Vec2 ref = AnchorReference(parentRect());
     anchoredPosition = {p.x - ref.x, p.y - ref.y};
-    localPosition_.z = p.z;
+    if (p.z != localPosition_.z) {
+        localPosition_.z = p.z;
+        LocalChanged();
+    }
 }
 
 Rect RectTransform::WorldRect() const {
-    Affine m = WorldMatrix();
-    Rect r = rect();
+    const Affine& m = WorldMatrix();
+    const Rect& r = rect();
     Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}), m.Apply({r.x, r.y + r.height}),
                        m.Apply({r.x + r.width, r.y + r.height})};
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;

@@ -25,6 +25,7 @@ GameObject* Scene::Create(std::string name, Transform* parent, bool ui) {
     if (parent) {
         t->parent_ = parent;
         parent->children_.push_back(t);
+        parent->ChildrenChanged();
     } else {
         roots_.push_back(t);
     }
@@ -175,7 +176,7 @@ void Scene::Destroy(GameObject* go) {
 
 void Scene::Destroy(Component* c) {
     if (!c) return;
-    if (dynamic_cast<Transform*>(c) && c == c->transform()) {
+    if (c == c->transform()) {
         Destroy(c->gameObject());
         return;
     }
@@ -241,6 +242,7 @@ void Scene::DestroyNow(GameObject* go) {
     Transform* t = go->transform();
     auto& list = t->parent_ ? t->parent_->children_ : roots_;
     list.erase(std::remove(list.begin(), list.end(), t), list.end());
+    if (t->parent_) t->parent_->ChildrenChanged();
     for (GameObject* o : subtree) {
         o->MarkDead();
         for (auto& c : o->components_) c->MarkDead();

@@ -24,31 +24,68 @@ Affine Affine::Inverse() const {
 
 // A top-level rect lives on the canvas, whose origin is its lower-left corner.
 static Affine RootOffset(const Transform* t) {
-    if (!t->parent() && dynamic_cast<const RectTransform*>(t))
-        return {1, 0, 0, 1, kCanvasWidth * 0.5f, kCanvasHeight * 0.5f};
+    if (!t->parent() && t->isRect()) return {1, 0, 0, 1, kCanvasWidth * 0.5f, kCanvasHeight * 0.5f};
     return {};
 }
 
-Affine Transform::LocalMatrix() const {
-    Vec3 p = localPosition();
-    return Affine::TRS({p.x, p.y}, localRotation_, {localScale_.x, localScale_.y});
+void Transform::RefreshLocal() const {
+    local_ = Affine::TRS({localPosition_.x, localPosition_.y}, localRotation_, {localScale_.x, localScale_.y});
+    localDirty_ = false;
 }
 
-Affine Transform::WorldMatrix() const {
-    Affine m = LocalMatrix();
-    const Transform* t = this;
-    for (const Transform* p = parent_; p; p = p->parent_) {
-        m = p->LocalMatrix() * m;
-        t = p;
+void Transform::RefreshWorld() const {
+    const Affine& local = LocalMatrix();
+    float z = localPosition().z;
+    if (parent_) {
+        world_ = parent_->WorldMatrix() * local;
+        worldZ_ = parent_->worldZ_ + z;
+    } else {
+        world_ = RootOffset(this) * local;
+        worldZ_ = z;
     }
-    return RootOffset(t) * m;
+    worldDirty_ = false;
+}
+
+// A clean transform has a clean parent (making one asks its parent first), so marking can
+// stop at the first transform that is already marked: everything below it is marked too.
+void Transform::WorldChanged() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Transform* ch : children_) ch->WorldChanged();
+}
+
+void Transform::LocalChanged() {
+    localDirty_ = true;
+    WorldChanged();
+}
+
+// Moved under another parent (or to the top): a rectangle is laid out in a new one.
+void Transform::ParentChanged() {
+    if (isRect_) static_cast<RectTransform*>(this)->SizeChanged();
+    else LocalChanged();
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    if (p.x == localPosition_.x && p.y == localPosition_.y && p.z == localPosition_.z) return;
+    localPosition_ = p;
+    LocalChanged();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    if (s.x == localScale_.x && s.y == localScale_.y && s.z == localScale_.z) return;
+    localScale_ = s;
+    LocalChanged();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
+    localRotation_ = degrees;
+    LocalChanged();
 }
 
 Vec3 Transform::position() const {
-    Vec2 p = WorldMatrix().Apply({0, 0});
-    float z = 0;
-    for (const Transform* t = this; t; t = t->parent_) z += t->localPosition().z;
-    return {p.x, p.y, z};
+    const Affine& m = WorldMatrix();
+    return {m.tx, m.ty, worldZ_};
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -90,6 +127,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    parent_->ChildrenChanged();
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -114,9 +152,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = gameObject()->activeInHierarchy();
     auto& oldList = parent_ ? parent_->children_ : const_cast<std::vector<Transform*>&>(scene->roots());
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
+    if (parent_) parent_->ChildrenChanged();
     parent_ = parent;
+    GameObject::ActivationChanged();
     auto& newList = parent_ ? parent_->children_ : const_cast<std::vector<Transform*>&>(scene->roots());
     newList.push_back(this);
+    if (parent_) parent_->ChildrenChanged();
+    ParentChanged();
     if (worldPositionStays) SetPosition(world);
     scene->OnActiveChanged(gameObject(), wasActive);
 }

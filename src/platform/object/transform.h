@@ -19,8 +19,11 @@ struct Affine {
     static Affine TRS(Vec2 t, float degrees, Vec2 s);
 };
 
+// Matrices are cached: a change of position, rotation, scale or parent drops this transform's
+// and everything below it, and they are made again the next time someone asks.
 class Transform : public Component {
 public:
+    Transform() = default;
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = false);
     std::size_t childCount() const { return children_.size(); }
@@ -35,29 +38,60 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
     virtual Vec3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    virtual void SetLocalPosition(Vec3 p);
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s);
     float localRotation() const { return localRotation_; }  // degrees about z
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees);
 
     // Maps this transform's local space into its parent's.
-    Affine LocalMatrix() const;
-    Affine WorldMatrix() const;
+    const Affine& LocalMatrix() const {
+        if (localDirty_) RefreshLocal();
+        return local_;
+    }
+    const Affine& WorldMatrix() const {
+        if (worldDirty_) RefreshWorld();
+        return world_;
+    }
     Vec3 position() const;
     void SetPosition(Vec3 world);
     Vec3 lossyScale() const;
 
+    // A RectTransform (told without a dynamic_cast: layout asks this on every frame).
+    bool isRect() const { return isRect_; }
+    // Counts changes of what a layout of this transform's children depends on: a child added,
+    // removed, moved among its siblings, shown or hidden, or one whose size may have changed.
+    unsigned childrenVersion() const { return childrenVersion_; }
+
 protected:
+    explicit Transform(bool rect) : isRect_(rect) {}
+    // Remakes local_ (and, for a rect, its rectangle) from the current values.
+    virtual void RefreshLocal() const;
+    // This transform moved, turned or scaled in its parent.
+    void LocalChanged();
+    void WorldChanged();
+    void ChildrenChanged() { ++childrenVersion_; }
+
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
+    mutable Affine local_;
+    mutable bool localDirty_ = true;
 
 private:
     friend class Scene;
     friend class GameObject;
+    friend class RectTransform;
+    void RefreshWorld() const;
+    void ParentChanged();
+
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Affine world_;
+    mutable float worldZ_ = 0;
+    mutable bool worldDirty_ = true;
+    bool isRect_ = false;
+    unsigned childrenVersion_ = 0;
 };
 
 }  // namespace zedu

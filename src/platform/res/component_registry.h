@@ -84,6 +84,9 @@ public:
         t.get = [](const GameObject& go) -> Component* { return go.GetComponent<T>(); };
         if constexpr (HasFields<T>) {
             t.read = [](Component& c, const Json& doc, JsonRead& r) {
+                // A component that words its own content messages learns where it was written.
+                if constexpr (requires(T& x) { x.SetContentOrigin(r.file, r.pointer); })
+                    static_cast<T&>(c).SetContentOrigin(r.file, r.pointer);
                 return ReadObjectFields(doc, static_cast<T&>(c), r, TypeName<T>(), {"type"});
             };
             t.link = [](Component& c, const Json& doc, JsonRead& r) {

@@ -9,6 +9,8 @@
 #include "platform/gfx/sprite_renderer.h"
 #include "platform/res/component_registry.h"
 #include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/horizontal_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/mask.h"
@@ -20,6 +22,8 @@ namespace zedu {
 ZEDU_REGISTER_COMPONENT(Button);
 ZEDU_REGISTER_COMPONENT(Camera);
 ZEDU_REGISTER_COMPONENT(ClipPlayer);
+ZEDU_REGISTER_COMPONENT(GridLayout);
+ZEDU_REGISTER_COMPONENT(HorizontalLayout);
 ZEDU_REGISTER_COMPONENT(Image);
 ZEDU_REGISTER_COMPONENT(Label);
 ZEDU_REGISTER_COMPONENT(Mask);

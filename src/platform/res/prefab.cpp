@@ -20,15 +20,26 @@ std::vector<std::string>& BuildStack() {
     return stack;
 }
 
+// Read into plain values first: a rect's own fields tell it when they are written.
 struct RectFields {
-    RectTransform& t;
+    Vec2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+    explicit RectFields(const RectTransform& t)
+        : anchorMin(t.anchorMin), anchorMax(t.anchorMax), anchoredPosition(t.anchoredPosition),
+          sizeDelta(t.sizeDelta), pivot(t.pivot) {}
     template <class V>
     void Fields(V& v) {
-        v("anchorMin", t.anchorMin);
-        v("anchorMax", t.anchorMax);
-        v("anchoredPosition", t.anchoredPosition);
-        v("sizeDelta", t.sizeDelta);
-        v("pivot", t.pivot);
+        v("anchorMin", anchorMin);
+        v("anchorMax", anchorMax);
+        v("anchoredPosition", anchoredPosition);
+        v("sizeDelta", sizeDelta);
+        v("pivot", pivot);
+    }
+    void ApplyTo(RectTransform& t) const {
+        t.anchorMin = anchorMin;
+        t.anchorMax = anchorMax;
+        t.anchoredPosition = anchoredPosition;
+        t.sizeDelta = sizeDelta;
+        t.pivot = pivot;
     }
 };
 
@@ -116,6 +127,7 @@ private:
             if (!rt) return r_.Fail("a rect needs a UI object (\"ui\": true)");
             RectFields fields{*rt};
             if (!ReadObjectFields(*rect, fields, r_, "rect")) return false;
+            fields.ApplyTo(*rt);
         }
         Transform* t = go->transform();
         if (const Json* p = json::Find(node, "position")) {
@@ -142,7 +154,7 @@ private:
         if (json::Find(node, "template")) return TemplateNode(node, parent, out);
         if (!Known(node, kNodeMembers, "an object")) return false;
 
-        bool ui = json::Find(node, "rect") || (parent && dynamic_cast<RectTransform*>(parent));
+        bool ui = json::Find(node, "rect") || (parent && parent->isRect());
         if (!Member(node, "ui", ui)) return false;
         GameObject* go = ui ? scene_.CreateUIObject("GameObject", parent) : scene_.CreateGameObject("GameObject", parent);
         out = out ? out : go;  // the first object made is the root, kept to be removed on failure

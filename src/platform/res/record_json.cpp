@@ -137,9 +137,10 @@ std::string WriteRecordJsonWith(void (*write)(const void* record, Json& out), co
     return DumpJsonLine(doc);
 }
 
-void JsonReader::Reject(const char* member, const JsonRead& r) const {
-    std::string at = r.problemAt.empty() ? std::string() : "at " + r.problemAt + ": ";
-    Log::Warning(std::string(record_) + "." + member + ": " + at + r.problem + "; kept its default");
+void RecordRepairs::Note(std::string_view member, std::string_view pointer, const std::string& what) {
+    ++count_;
+    std::string at = pointer.empty() ? std::string() : "at " + std::string(pointer) + ": ";
+    Log::Warning(record_ + "." + std::string(member) + ": " + at + what);
 }
 
 }  // namespace zedu

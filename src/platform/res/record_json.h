@@ -7,15 +7,22 @@
 // and the writer and readers below are written against that list. The writer puts every field
 // under its name, in that order, on one line without whitespace.
 //
-// Records are read forgivingly, as stored data needs: a member the document lacks keeps the
-// record's value (its default), an unknown member is ignored, and a member of the wrong kind
-// or out of its field's range keeps the default and is logged with the record's and the
-// member's names. Content is read strictly (JsonRead::strict): an unknown member or a value
-// of the wrong kind is an error that names its JSON pointer.
+// Records are read forgivingly, as stored data needs, and keep as much of the player's data as
+// they can: a member the document lacks keeps the record's value (its default), an unknown
+// member is ignored, a stored integer outside its field's range is clamped into it, a list
+// keeps its good elements and drops the bad ones, and only a member of the wrong kind keeps
+// the default. A field may name its meaningful range where it is listed:
+//
+//   v("levelHighest", levelHighest, StoredRange{.lo = 1, .hi = 43});
+//
+// Every such repair is one log line with the record's and the member's names, and is counted,
+// so the store can keep the text it read aside. Content is read strictly (JsonRead::strict):
+// an unknown member or a value of the wrong kind is an error that names its JSON pointer.
 //
 // A new field kind is one more JsonField<T> specialisation with Write and Read. Only the JSON
 // library's forward header is included here: field kinds reach values through the plain
 // functions of namespace json, so the library's templates are compiled in a few files only.
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -152,11 +159,23 @@ struct JsonField;
 template <class T>
 concept LinkedField = requires(const Json& j, T& v, JsonRead& r) { JsonField<T>::Link(j, v, r); };
 
+// The meaningful range of a stored integer field, or of every integer of a stored list; only
+// the record reader looks at it.
+struct StoredRange {
+    std::int64_t lo = std::numeric_limits<std::int64_t>::min();
+    std::int64_t hi = std::numeric_limits<std::int64_t>::max();
+    // For a list whose places mean something: an element that cannot be read becomes this
+    // value instead of being dropped, so the elements after it keep their places.
+    std::optional<std::int64_t> standIn;
+};
+
 // Collects the names a type lists, for the strict reader's unknown-member check.
 struct FieldNames {
     std::vector<const char*> names;
     template <class T>
     void operator()(const char* name, T&) { names.push_back(name); }
+    template <class T>
+    void operator()(const char* name, T& value, const StoredRange&) { (*this)(name, value); }
 };
 
 template <class T>
@@ -215,7 +234,8 @@ struct JsonField<std::string> {
     }
 };
 
-// A list loads whole or not at all: one bad element keeps the default list.
+// Content reads a list whole or not at all; a stored record's list is repaired element by
+// element instead (ReadStored below).
 template <class T>
 struct JsonField<std::vector<T>> {
     static void Write(const std::vector<T>& v, Json& out, JsonWrite& w) {
@@ -254,6 +274,8 @@ public:
     void operator()(const char* name, const T& value) {
         JsonField<T>::Write(value, json::Member(out_, name), w_);
     }
+    template <class T>
+    void operator()(const char* name, const T& value, const StoredRange&) { (*this)(name, value); }
 
 private:
     Json& out_;
@@ -274,6 +296,8 @@ public:
         if (JsonField<T>::Read(*member, parsed, r_)) value = std::move(parsed);
         else ok_ = false;
     }
+    template <class T>
+    void operator()(const char* name, T& value, const StoredRange&) { (*this)(name, value); }
     bool ok() const { return ok_; }
 
 private:
@@ -315,6 +339,8 @@ public:
             ok_ = JsonField<T>::Link(*member, value, r_);
         }
     }
+    template <class T>
+    void operator()(const char* name, T& value, const StoredRange&) { (*this)(name, value); }
     bool ok() const { return ok_; }
 
 private:
@@ -373,31 +399,150 @@ struct JsonField<std::shared_ptr<T>> {
     }
 };
 
-// Visitor that applies the members of a stored record to the fields it knows.
+// The repairs made while one stored record was read, each logged as one warning line
+// `Record.member: [at /pointer: ]what`. Any repair at all means the record no longer says what
+// the stored text said.
+class RecordRepairs {
+public:
+    explicit RecordRepairs(std::string_view record) : record_(record) {}
+    void Note(std::string_view member, std::string_view pointer, const std::string& what);
+    int count() const { return count_; }
+
+private:
+    std::string record_;
+    int count_ = 0;
+};
+
+// A range as bounds of T: [lo, hi] within T's own range.
+template <std::integral T>
+std::pair<T, T> StoredBounds(const StoredRange& range) {
+    constexpr T tmin = std::numeric_limits<T>::lowest();
+    constexpr T tmax = std::numeric_limits<T>::max();
+    const T low = std::cmp_less(range.lo, tmin)      ? tmin
+                  : std::cmp_greater(range.lo, tmax) ? tmax
+                                                     : static_cast<T>(range.lo);
+    const T high = std::cmp_greater(range.hi, tmax) ? tmax
+                   : std::cmp_less(range.hi, low)   ? low
+                                                    : static_cast<T>(range.hi);
+    return {low, high};
+}
+
+// A stored integer of type T clamped into [low, high]. None when the value is not a whole
+// number; `clamped` tells whether it had to move.
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+std::optional<T> ClampStored(const Json& j, T low, T high, bool& clamped) {
+    clamped = false;
+    auto keep = [&](auto v) -> T {
+        if (std::cmp_less(v, low)) {
+            clamped = true;
+            return low;
+        }
+        if (std::cmp_greater(v, high)) {
+            clamped = true;
+            return high;
+        }
+        return static_cast<T>(v);
+    };
+    if (json::IsUnsigned(j)) return keep(json::GetUnsigned(j));
+    if (json::IsInteger(j)) return keep(json::GetInt(j));
+    if (!json::IsNumber(j)) return std::nullopt;
+    // A whole number written with a fraction or an exponent (2.0, 1e30) is still that number.
+    const double d = json::GetNumber(j);
+    if (!std::isfinite(d) || d != std::trunc(d)) return std::nullopt;
+    if (std::optional<T> v = CheckedNumber<T>(d, low, high)) return v;
+    clamped = true;
+    return d < 0 ? low : high;
+}
+
+namespace detail {
+template <class T>
+struct IsList : std::false_type {};
+template <class E>
+struct IsList<std::vector<E>> : std::true_type {};
+}  // namespace detail
+
+// Reads one stored value the way records are repaired. False when it is refused as a whole,
+// with the reason in `r`; every repair short of that is noted in `repairs` under `member`.
+template <class T>
+bool ReadStored(const Json& j, T& out, const StoredRange& range, JsonRead& r, RecordRepairs& repairs,
+                std::string_view member) {
+    if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+        const auto [low, high] = StoredBounds<T>(range);
+        bool clamped = false;
+        std::optional<T> v = ClampStored<T>(j, low, high, clamped);
+        if (!v) return r.Fail("expected an integer, found " + DescribeJson(j));
+        if (clamped)
+            repairs.Note(member, r.pointer,
+                         DescribeJson(j) + " is outside " + std::to_string(low) + ".." + std::to_string(high) +
+                             "; kept " + std::to_string(*v));
+        out = *v;
+        return true;
+    } else if constexpr (detail::IsList<T>::value) {
+        using E = typename T::value_type;
+        if (!json::IsArray(j)) return r.Fail("expected a list, found " + DescribeJson(j));
+        T list;
+        list.reserve(json::Size(j));
+        for (std::size_t i = 0; i < json::Size(j); ++i) {
+            auto at = r.Enter(i);
+            E e{};
+            if (ReadStored(json::At(j, i), e, range, r, repairs, member)) {
+                list.push_back(std::move(e));
+                continue;
+            }
+            const std::string where = r.problemAt.empty() ? r.pointer : r.problemAt;
+            if constexpr (std::integral<E> && !std::same_as<E, bool>) {
+                if (range.standIn) {
+                    const auto [low, high] = StoredBounds<E>(range);
+                    e = std::cmp_less(*range.standIn, low)      ? low
+                        : std::cmp_greater(*range.standIn, high) ? high
+                                                                 : static_cast<E>(*range.standIn);
+                    repairs.Note(member, where, r.problem + "; kept " + std::to_string(e) + " in its place");
+                    list.push_back(e);
+                    continue;
+                }
+            }
+            repairs.Note(member, where, r.problem + "; dropped the element");
+        }
+        out = std::move(list);
+        return true;
+    } else {
+        return JsonField<T>::Read(j, out, r);
+    }
+}
+
+// Visitor that applies the members of a stored record to the fields it knows, repairing what
+// it can (see the top of this file).
 class JsonReader {
 public:
-    JsonReader(const Json& doc, std::string_view record) : doc_(doc), record_(record) {}
+    JsonReader(const Json& doc, RecordRepairs& repairs) : doc_(doc), repairs_(repairs) {}
     template <class T>
     void operator()(const char* name, T& value) {
+        (*this)(name, value, StoredRange{});
+    }
+    template <class T>
+    void operator()(const char* name, T& value, const StoredRange& range) {
         const Json* member = json::Find(doc_, name);
         if (!member) return;
         JsonRead r;
         T parsed{};
-        if (JsonField<T>::Read(*member, parsed, r)) {
+        if (ReadStored(*member, parsed, range, r, repairs_, name)) {
             value = std::move(parsed);
         } else {
-            ++rejected_;
-            Reject(name, r);
+            std::string at = r.problemAt.empty() ? std::string() : r.problemAt;
+            repairs_.Note(name, at, r.problem + "; kept its default");
         }
     }
-    int rejected() const { return rejected_; }
 
 private:
-    void Reject(const char* member, const JsonRead& r) const;
     const Json& doc_;
-    std::string_view record_;
-    int rejected_ = 0;
+    RecordRepairs& repairs_;
 };
+
+// A record that checks itself once its fields are read (what no single field can say, such as
+// one field naming an element of another), noting each repair it makes.
+template <class R>
+concept RepairsItself = requires(R& record, RecordRepairs& repairs) { record.Repair(repairs); };
 
 // The record as a JSON object (the document type is a template parameter so that this header
 // needs only the forward declaration; callers include the library to use the result).
@@ -422,12 +567,15 @@ std::string WriteRecordJson(const R& record) {
 }
 
 // Applies `doc` (a JSON object) to `record`, which holds its defaults. `recordName` names the
-// record in log lines. Returns the number of members that were refused.
+// record in log lines. Returns the number of repairs: members refused, numbers clamped, list
+// elements dropped or stood in for, and what the record's own Repair changed.
 template <class R>
 int ReadRecordJson(R& record, const Json& doc, std::string_view recordName) {
-    JsonReader reader(doc, recordName);
+    RecordRepairs repairs(recordName);
+    JsonReader reader(doc, repairs);
     record.Fields(reader);
-    return reader.rejected();
+    if constexpr (RepairsItself<R>) record.Repair(repairs);
+    return repairs.count();
 }
 
 }  // namespace zedu

@@ -115,6 +115,13 @@ TexturePtr Resources::LoadTexture(const std::string& path) {
             Log::Error("picture " + file + ": " + (t ? std::string("its size changed since it was first read") : why));
             px = Checks(w, h);
             placeholder = true;
+        }, [file, w, h](std::vector<std::uint32_t>& argb) {
+            // A renderer's copy, decoded without a stop in between; on any trouble the pixels
+            // are read the usual way, which tells what went wrong.
+            ImageCodec* codec = ImageCodec::Get();
+            std::string why;
+            int dw = 0, dh = 0;
+            return codec && codec->LoadArgb(file, argb, dw, dh, why) && dw == w && dh == h;
         });
     } else if (ImageCodec* codec = ImageCodec::Get()) {
         if (auto t = codec->Load(file, error)) tex = std::make_shared<Texture>(std::move(*t));
@@ -246,6 +253,7 @@ void Resources::ClearCache() {
 void Templates::Register(const std::string& path, TemplateBuilder builder) {
     Registry()[path] = Prefab::FromBuilder(path, std::move(builder));
 }
+void Templates::Unregister(const std::string& path) { Registry().erase(path); }
 bool Templates::Has(const std::string& path) { return Registry().count(path) != 0; }
 
 GameObject* Templates::Instantiate(const std::string& path, Transform* parent) { return zedu::Instantiate(path, parent); }

@@ -53,6 +53,8 @@ class Templates {
 public:
     // Registered once per program (from static registrars); later registrations of a name replace it.
     static void Register(const std::string& path, TemplateBuilder builder);
+    // Drops a registered builder: the name is the document's of that path again.
+    static void Unregister(const std::string& path);
     static bool Has(const std::string& path);
     static GameObject* Instantiate(const std::string& path, Transform* parent);
 };

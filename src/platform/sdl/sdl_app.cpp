@@ -56,6 +56,21 @@ public:
     }
 
 private:
+    // F3: the frame-time report in the title bar and the log, or off again (also when
+    // `--perf` turned it on).
+    void ToggleFrameReport() {
+        if (engine_.reportingFrames()) {
+            engine_.ReportFrames(nullptr);
+            SDL_SetWindowTitle(window_, title_.c_str());
+            return;
+        }
+        title_ = SDL_GetWindowTitle(window_);
+        engine_.ReportFrames([this](const std::string& line) {
+            Log::Info(line);
+            SDL_SetWindowTitle(window_, (title_ + "  " + line).c_str());
+        });
+    }
+
     void UpdateScreenSize() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &w, &h);
@@ -139,6 +154,9 @@ private:
                     case SDL_SCANCODE_KP_ENTER:
                         Input::QueueKeyDown(KeyCode::Enter);
                         break;
+                    case SDL_SCANCODE_F3:
+                        ToggleFrameReport();
+                        break;
                     case SDL_SCANCODE_F12: {
                         std::string dir = Application::persistentDataPath();
                         std::string name = "screenshot-" + std::to_string(++shots_) + ".png";
@@ -200,6 +218,7 @@ private:
     Engine& engine_;
     SDL_Window* window_;
     SdlRenderer& renderer_;
+    std::string title_;
     bool running_ = true;
     bool background_ = false;
     bool mouseDown_ = false;

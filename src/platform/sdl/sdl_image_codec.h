@@ -9,6 +9,8 @@ public:
     SdlImageCodec();
     ~SdlImageCodec() override;
     std::optional<Texture> Load(const std::string& path, std::string& error) override;
+    bool LoadArgb(const std::string& path, std::vector<std::uint32_t>& out, int& width, int& height,
+                  std::string& error) override;
     bool SavePng(const Texture& tex, const std::string& path, std::string& error) override;
 };
 

@@ -105,7 +105,13 @@ RenderStats SdlRenderer::stats() const {
     s.textRasterizations = text_ ? text_->rasterizations() : 0;
     s.textureUploads = textures_ ? textures_->uploads() : 0;
     s.drawCalls = drawCalls_;
+    s.pictureBytes = textures_ ? textures_->bytes() : 0;
+    s.pictureEvictions = textures_ ? textures_->evictions() : 0;
     return s;
+}
+
+void SdlRenderer::SetPictureBudget(std::size_t bytes) {
+    if (textures_) textures_->SetBudget(bytes);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -126,7 +132,12 @@ void SdlRenderer::Render(Scene& scene) {
         Execute(list_);
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
+    // Offscreen, presenting only finishes the software drawing: it counts as drawing.
+    const Uint64 presentBegin = window_ ? SDL_GetPerformanceCounter() : 0;
     SDL_RenderPresent(renderer_);
+    presentSeconds_ = window_ ? static_cast<double>(SDL_GetPerformanceCounter() - presentBegin) /
+                                    static_cast<double>(SDL_GetPerformanceFrequency())
+                              : 0;
     sdlQueued_ = false;
     if (frame_ % 120 == 0) {
         textures_->Sweep(frame_, kKeepFrames);

@@ -33,6 +33,8 @@ struct RenderStats {
     std::uint64_t textRasterizations = 0;  // since the renderer was made
     std::uint64_t textureUploads = 0;
     int drawCalls = 0;  // in the last frame
+    std::size_t pictureBytes = 0;  // the pictures' copies, within the budget
+    std::uint64_t pictureEvictions = 0;
 };
 
 class SdlRenderer : public IRenderer {
@@ -45,6 +47,7 @@ public:
 
     void Render(Scene& scene) override;
     bool Screenshot(const std::string& path, std::string& error) override;
+    double lastPresentSeconds() const override { return presentSeconds_; }
     // The last frame as a CPU texture (rows bottom-up, like every Texture).
     bool Capture(Texture& out, std::string& error);
 
@@ -52,6 +55,8 @@ public:
     int outputHeight() const { return height_; }
     const Letterbox& letterbox() const { return letterbox_; }
     RenderStats stats() const;
+    // Bytes the pictures' copies may take (SdlTextureCache::kDefaultBudget unless set).
+    void SetPictureBudget(std::size_t bytes);
     // The last frame's list, as drawn.
     const DrawList& drawList() const { return list_; }
 
@@ -97,6 +102,7 @@ private:
     int drawBlend_ = -1;  // the renderer's draw blend mode as last set: 1 blend, 0 none
     bool sdlQueued_ = false;
     Scene* lastScene_ = nullptr;
+    double presentSeconds_ = 0;
 };
 
 }  // namespace zedu

@@ -74,6 +74,20 @@ void BleedIntoClear(std::vector<std::uint32_t>& px, int w, int h) {
 
 bool SdlTextureCache::Convert(const Texture& tex, bool grey, std::vector<std::uint32_t>& out) {
     int w = tex.width(), h = tex.height();
+    if (tex.DecodeInto(out)) {
+        std::uint32_t minAlpha = 255;
+        for (std::uint32_t& p : out) {
+            if (grey) {
+                const std::uint32_t r = (p >> 16) & 0xFFu, g = (p >> 8) & 0xFFu, b = p & 0xFFu;
+                const auto l = static_cast<std::uint32_t>(std::lround(0.299f * r + 0.587f * g + 0.114f * b));
+                p = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
+            }
+            minAlpha = std::min(minAlpha, p >> 24);
+        }
+        if (minAlpha == 0) BleedIntoClear(out, w, h);
+        if (!grey) tex.NoteOpaque(minAlpha == 255);
+        return minAlpha == 255;
+    }
     out.resize(static_cast<std::size_t>(w) * h);
     const auto& px = tex.pixels();
     std::uint8_t minAlpha = 255;
@@ -99,6 +113,13 @@ SDL_Texture* SdlTextureCache::Upload(const Texture& tex, bool grey, SDL_Texture*
     int w = tex.width(), h = tex.height();
     opaque = Convert(tex, grey, scratch_);
     ++uploads_;
+    // The converted rows are only on their way to the texture: a large picture's room is not kept.
+    struct Release {
+        std::vector<std::uint32_t>& v;
+        ~Release() {
+            if (v.capacity() > (std::size_t(1) << 18)) std::vector<std::uint32_t>().swap(v);
+        }
+    } release{scratch_};
     if (reuse) {
         int rw = 0, rh = 0;
         if (SDL_QueryTexture(reuse, nullptr, nullptr, &rw, &rh) == 0 && rw == w && rh == h) {
@@ -125,7 +146,44 @@ SdlTextureCache::Entry& SdlTextureCache::EntryFor(const TexturePtr& tex) {
 }
 
 static bool Usable(const TexturePtr& tex) {
-    return tex && !tex->empty() && tex->pixels().size() == static_cast<std::size_t>(tex->width()) * tex->height();
+    return tex && !tex->empty() &&
+           (tex->deferred() || tex->pixels().size() == static_cast<std::size_t>(tex->width()) * tex->height());
+}
+
+std::size_t SdlTextureCache::BytesOf(const Entry& e) {
+    std::size_t words = e.cpu.capacity() + e.cpuGrey.capacity();
+    for (const auto& byGrey : e.levels)
+        for (const Entry::Level& l : byGrey) words += l.pixels.capacity();
+    for (const Entry::ScaledCopy& c : e.scaled.copies) words += c.pixels.capacity();
+    if (e.sliced)
+        for (const Entry::ScaledCopy& c : e.sliced->copies) words += c.pixels.capacity();
+    return words * 4 + e.uploadedBytes;
+}
+
+std::size_t SdlTextureCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [k, e] : entries_) total += BytesOf(e);
+    return total;
+}
+
+void SdlTextureCache::SetBudget(std::size_t bytes) {
+    budget_ = bytes;
+    Trim();
+}
+
+void SdlTextureCache::MakeRoom(std::size_t more) {
+    std::size_t total = bytes();
+    while (total + more > budget_) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.lastUsed < frame_ && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == entries_.end()) return;  // all of it is this frame's
+        total -= BytesOf(oldest->second);
+        Free(oldest->second);
+        entries_.erase(oldest);
+        ++evictions_;
+    }
 }
 
 SDL_Texture* SdlTextureCache::Get(const TexturePtr& tex, bool grey, bool* opaque) {
@@ -135,8 +193,11 @@ SDL_Texture* SdlTextureCache::Get(const TexturePtr& tex, bool grey, bool* opaque
     std::uint64_t& version = grey ? e.greyVersion : e.version;
     SDL_Texture*& sdl = grey ? e.grey : e.normal;
     if (version != tex->version()) {
+        const std::size_t size = static_cast<std::size_t>(tex->width()) * tex->height() * 4;
+        if (!sdl) MakeRoom(size);
         sdl = Upload(*tex, grey, sdl, e.opaque);
         version = tex->version();
+        e.uploadedBytes = (e.normal ? size : 0) + (e.grey ? size : 0);
     }
     if (opaque) *opaque = e.opaque;
     return sdl;
@@ -148,6 +209,7 @@ bool SdlTextureCache::Pixels(const TexturePtr& tex, bool grey, PixelSource& out,
     std::uint64_t& version = grey ? e.cpuGreyVersion : e.cpuVersion;
     std::vector<std::uint32_t>& px = grey ? e.cpuGrey : e.cpu;
     if (version != tex->version()) {
+        if (px.empty()) MakeRoom(static_cast<std::size_t>(tex->width()) * tex->height() * 4);
         e.opaque = Convert(*tex, grey, px);
         version = tex->version();
         ++uploads_;
@@ -185,14 +247,10 @@ SdlTextureCache::Entry::ScaledCopy* SdlTextureCache::CopyFor(Entry::Pool<N>& poo
     Entry::ScaledCopy* slot = &pool.copies[0];
     for (Entry::ScaledCopy& c : pool.copies)
         if (c.pixels.empty() || c.lastUsed < slot->lastUsed) slot = &c;
+    if (shareRoom) room = pool.room = std::max(pool.room, room);
     if (slot->pixels.capacity() < room) {
-        if (shareRoom)
-            for (Entry::ScaledCopy& c : pool.copies) {
-                c.pixels.reserve(room);
-                c.source.pixels = c.pixels.data();  // a copy kept before has moved with its pixels
-            }
-        else
-            slot->pixels.reserve(room);
+        MakeRoom((room - slot->pixels.capacity()) * 4);
+        slot->pixels.reserve(room);
     }
     slot->size = size;
     slot->version = tex->version();
@@ -223,10 +281,10 @@ const PixelSource* SdlTextureCache::Scaled(const TexturePtr& tex, bool grey, con
     if (!Pixels(tex, grey, full)) return nullptr;
     Entry& e = entries_[tex.get()];
     const Entry::Size size{part, w, h, exactW, exactH, grey};
-    const std::size_t room = std::max(static_cast<std::size_t>(w) * h, static_cast<std::size_t>(part.w) * part.h);
+    const std::size_t room = static_cast<std::size_t>(w) * h;
     bool ready = false;
-    // A picture that breathes is scaled again at each new size: every copy gets room for any
-    // size up to the picture's own the first time one is made, so those frames never allocate.
+    // A picture that breathes is scaled again at each size it comes back to: each copy gets
+    // room for the largest yet, so once it has been through its sizes those frames never allocate.
     Entry::ScaledCopy* slot = CopyFor(e.scaled, tex, size, room, true, ready);
     if (!slot || ready) return slot ? &slot->source : nullptr;
     float kx = 1, ky = 1;
@@ -289,6 +347,7 @@ bool SdlTextureCache::Reduced(const TexturePtr& tex, bool grey, int level, Pixel
     if (l.version != tex->version()) {
         l.w = (below.width + 1) / 2;
         l.h = (below.height + 1) / 2;
+        if (l.pixels.empty()) MakeRoom(static_cast<std::size_t>(l.w) * l.h * 4);
         l.pixels.resize(static_cast<std::size_t>(l.w) * l.h);
         for (int y = 0; y < l.h; ++y) {
             const std::uint32_t* r0 = below.pixels + static_cast<std::size_t>(std::min(2 * y, below.height - 1)) * below.width;

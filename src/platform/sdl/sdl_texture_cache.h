@@ -1,7 +1,11 @@
 #pragma once
 // GPU (or software) copies of CPU textures, uploaded once per texture version and dropped
-// when the texture is gone or unused for a while. Also the renderer's own small pictures:
-// the placeholder checks and the anti-aliased disc that rounded corners are cut from.
+// when the texture is gone or unused for a while. A picture read from a file and not read
+// by the game is decoded straight into its copy here, so this copy is the only one. The
+// copies share a byte budget: past it, the pictures drawn least lately go first (never one
+// the frame being drawn uses) and are made again when next drawn. Also the renderer's own
+// small pictures: the placeholder checks and the anti-aliased disc that rounded corners are
+// cut from.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -33,6 +37,8 @@ public:
     // which is both smoother and faster. Made once per texture version.
     bool Reduced(const TexturePtr& tex, bool grey, int level, PixelSource& out);
     static constexpr int kLevels = 3;
+    // What a phone can spare for pictures.
+    static constexpr std::size_t kDefaultBudget = std::size_t(96) << 20;
     // The part `part` (top-down pixels) of the picture scaled to w x h, for a picture drawn
     // at one size frame after frame (most of the UI): resampled once, then copied. The size
     // before rounding (exactW x exactH) must repeat exactly: none the first time a size is
@@ -62,6 +68,14 @@ public:
     // Forgets textures that died or were not drawn since `frame - keepFrames`.
     void Sweep(std::uint64_t frame, std::uint64_t keepFrames);
     void SetFrame(std::uint64_t frame) { frame_ = frame; }
+    // Bytes the copies may take. What the current frame draws stays even past it.
+    void SetBudget(std::size_t bytes);
+    std::size_t budget() const { return budget_; }
+    // Drops the copies drawn least lately until the rest fit the budget.
+    void Trim() { MakeRoom(0); }
+    // Bytes the copies take now: pixels here and textures uploaded.
+    std::size_t bytes() const;
+    std::uint64_t evictions() const { return evictions_; }
 
     std::uint64_t uploads() const { return uploads_; }
     std::size_t size() const { return entries_.size(); }
@@ -73,6 +87,7 @@ private:
         SDL_Texture* normal = nullptr;
         SDL_Texture* grey = nullptr;
         std::uint64_t lastUsed = 0;
+        std::size_t uploadedBytes = 0;  // in `normal` and `grey`
         bool opaque = false;
         std::uint64_t cpuVersion = 0, cpuGreyVersion = 0;
         std::vector<std::uint32_t> cpu, cpuGrey;
@@ -101,13 +116,14 @@ private:
         struct Pool {
             static constexpr int kCopies = N;
             ScaledCopy copies[N];
+            std::size_t room = 0;  // pixels of the largest copy made yet
             Size asked[N];  // sizes asked for lately, not yet kept
             std::uint64_t askedFrame[N] = {};
             int nextAsked = 0;
         };
-        // Scaled pictures: every copy gets room for the largest the first time one is made
-        // (a picture that breathes never allocates). Nine-sliced ones: a copy for each panel
-        // and button drawn with the same shape, each given its own room.
+        // Scaled pictures: each copy made gets room for the largest made yet (a picture that
+        // breathes stops allocating once it has been through its sizes). Nine-sliced ones: a
+        // copy for each panel and button drawn with the same shape, each given its own room.
         Pool<4> scaled;
         std::unique_ptr<Pool<32>> sliced;  // made when the picture is first drawn sliced
     };
@@ -117,8 +133,12 @@ private:
     template <int N>
     Entry::ScaledCopy* CopyFor(Entry::Pool<N>& pool, const TexturePtr& tex, const Entry::Size& size, std::size_t room,
                                bool shareRoom, bool& ready);
+    // Evicts entries not drawn this frame, least lately drawn first, until `more` bytes fit.
+    void MakeRoom(std::size_t more);
+    static std::size_t BytesOf(const Entry& e);
     PixelSource SourceFor(const TexturePtr& tex, bool grey, const PixelSource& full, float ratio, float& kx, float& ky);
     // Top-down ARGB rows of `tex` (grey when asked); returns whether every pixel is opaque.
+    // A picture not decoded yet is decoded straight into `out`.
     static bool Convert(const Texture& tex, bool grey, std::vector<std::uint32_t>& out);
     SDL_Texture* Upload(const Texture& tex, bool grey, SDL_Texture* reuse, bool& opaque);
     static void Free(Entry& e);
@@ -132,6 +152,8 @@ private:
     std::vector<std::uint32_t> scratch_;
     std::uint64_t frame_ = 0;
     std::uint64_t uploads_ = 0;
+    std::uint64_t evictions_ = 0;
+    std::size_t budget_ = kDefaultBudget;
 };
 
 }  // namespace zedu

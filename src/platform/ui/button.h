@@ -6,6 +6,7 @@ namespace zedu {
 
 class Button : public Component {
 public:
+    Button() { AddRole(kRoleButton); }
     bool interactable = true;
     Event<void()> onClick;
     // A click as the player makes it (ignored while not interactable or inactive).

@@ -18,11 +18,14 @@ bool DrawnOutsideMask(const Graphic* g) { return g->renderMaterial().DrawsOutsid
 bool TakesTapAt(const GameObject* go, Vec2 p, const Rect* mask) {
     bool any = false, outside = false;
     for (const auto& c : go->components()) {
-        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget && g->enabled()) {
-            any = true;
-            outside = outside || (mask && DrawnOutsideMask(g));
+        if (c->HasRole(kRoleGraphic)) {
+            auto* g = static_cast<const Graphic*>(c.get());
+            if (g->raycastTarget && g->enabled()) {
+                any = true;
+                outside = outside || (mask && DrawnOutsideMask(g));
+            }
         }
-        if (dynamic_cast<const Button*>(c.get()) && c->enabled()) any = true;
+        if (c->HasRole(kRoleButton) && c->enabled()) any = true;
     }
     if (!any) return false;
     if (!mask) return true;
@@ -39,7 +42,11 @@ GameObject* HitTest(Transform* t, Vec2 p, const Rect* mask) {
     const Rect* inner = mask;
     if (rt) {
         own = rt->WorldRect();
-        if (auto* m = go->GetComponent<Mask>(); m && m->enabled()) inner = &own;
+        for (const auto& c : go->components())
+            if (c->HasRole(kRoleMask) && c->enabled()) {
+                inner = &own;
+                break;
+            }
     }
     auto& ch = t->children();
     for (auto it = ch.rbegin(); it != ch.rend(); ++it)

@@ -10,6 +10,7 @@ class RectTransform;
 
 class Graphic : public Drawable {
 public:
+    Graphic() { AddRole(kRoleGraphic); }
     Color color{1, 1, 1, 1};
     // Takes taps (and keeps them from what lies behind).
     bool raycastTarget = false;

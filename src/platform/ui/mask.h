@@ -7,6 +7,7 @@ namespace zedu {
 
 class Mask : public Component {
 public:
+    Mask() { AddRole(kRoleMask); }
     bool showMaskGraphic = false;
 
     template <class V>

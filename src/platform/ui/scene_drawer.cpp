@@ -68,8 +68,8 @@ void SceneDrawer::Walk(Transform* t, const Affine& parentToPixels, bool root, bo
     if (!Finite(at.rect)) return;
     Mask* mask = nullptr;
     for (const auto& c : go->components())
-        if (auto* m = dynamic_cast<Mask*>(c.get()); m && m->enabled()) {
-            mask = m;
+        if (c->HasRole(kRoleMask) && c->enabled()) {
+            mask = static_cast<Mask*>(c.get());
             break;
         }
     at.maskGraphicHidden = mask && !mask->showMaskGraphic;
@@ -77,7 +77,8 @@ void SceneDrawer::Walk(Transform* t, const Affine& parentToPixels, bool root, bo
 
     for (const auto& c : go->components()) {
         if (!c->enabled()) continue;
-        if (auto* d = dynamic_cast<Drawable*>(c.get())) {
+        if (c->HasRole(kRoleDrawable)) {
+            auto* d = static_cast<Drawable*>(c.get());
             builder_.SetMaterial(nullptr);
             d->AddDraws(builder_, at);
         }

@@ -1,0 +1,12 @@
+#pragma once
+// The panels' side of the campaign flow: opens and closes the panels the campaign's events
+// ask for (home, HUD, win, lose, rating, wardrobe, level list, the closing transition) and
+// closes the top panel on the back key. The panel manager listens through this while it lives.
+namespace zedu {
+
+class CampaignScreens {
+public:
+    static void Listen(bool on);
+};
+
+}  // namespace zedu

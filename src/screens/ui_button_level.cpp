@@ -1,0 +1,32 @@
+#include "screens/ui_button_level.h"
+
+#include <string>
+
+#include "campaign/game_manager.h"
+#include "core/data_game.h"
+#include "core/game_data.h"
+#include "core/game_helper.h"
+#include "platform/res/component_registry.h"
+#include "platform/ui/button.h"
+
+namespace zedu {
+
+ZEDU_REGISTER_COMPONENT(UIButtonLevel);
+
+void UIButtonLevel::InitUI(int level, Action callback) {
+    if (Label* label = labelLevel.Get()) label->SetText(std::to_string(level));
+    if (Button* button = GetComponent<Button>()) GameHelper::AddListener(button, callback);
+    UpdateUI(level);
+}
+
+void UIButtonLevel::UpdateUI(int level) {
+    const DataGame* data = GameData::Load<DataGame>();
+    const bool locked = !data || data->levelHighest < level;
+    // A locked button keeps the sprite it has.
+    if (!locked)
+        if (Image* image = buttonImage.Get()) image->SetSprite(level == GameManager::currentData ? buttonSelect : buttonNormal);
+    if (GameObject* lock = iconLock.Get()) lock->SetActive(locked);
+    if (Label* label = labelLevel.Get()) label->gameObject()->SetActive(!locked);
+}
+
+}  // namespace zedu

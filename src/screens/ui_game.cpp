@@ -1,0 +1,134 @@
+#include "screens/ui_game.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/game_audio.h"
+#include "core/game_helper.h"
+#include "platform/anim/timeline_player.h"
+#include "platform/base/random.h"
+#include "platform/res/component_registry.h"
+#include "platform/time/time.h"
+
+namespace zedu {
+
+ZEDU_REGISTER_COMPONENT(UIGame);
+namespace {
+
+constexpr int kLastLevel = 43;
+constexpr Color kClear{0, 0, 0, 0};
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+bool TryParseHtmlColor(std::string_view text, Color& out) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    std::uint32_t rgb = 0;
+    for (std::size_t i = 1; i < 7; ++i) {
+        int d = HexDigit(text[i]);
+        if (d < 0) return false;
+        rgb = rgb << 4 | static_cast<std::uint32_t>(d);
+    }
+    out = Color::Hex(rgb, 1);
+    return true;
+}
+
+void UIGame::Init(int stageCount, int currentLevel, int nextLevel) {
+    for (std::size_t i = 0; i < nodeStageArray.size(); ++i) {
+        Image* node = nodeStageArray[i].Get();
+        if (!node) continue;
+        node->color = kClear;
+        node->gameObject()->SetActive(static_cast<int>(i) < stageCount);
+    }
+    if (Label* l = labelCurrentStage.Get()) l->SetText(std::to_string(currentLevel));
+    if (Label* l = labelNextStage.Get()) l->SetText(nextLevel > kLastLevel ? std::string("End") : std::to_string(nextLevel));
+    SetChooseBarEnable(false);
+    Open();
+}
+
+void UIGame::UpdateButtonChoice(const ChoiceOptionList& listOption) {
+    buttonChoiced = nullptr;
+    const std::size_t count = std::min(listButton.size(), listOption.size());
+    for (std::size_t i = 0; i < listButton.size(); ++i) {
+        UIButtonChoice* b = listButton[i].Get();
+        if (!b) continue;
+        b->gameObject()->SetActive(i < count);
+        if (i < count) b->UpdateUI(listOption[i].first, listOption[i].second);
+    }
+    if (GameObject* block = blockPanel.Get()) block->SetActive(false);
+    // One frame later, so the bar appears with its buttons already filled.
+    GameHelper::Schedule(this, Time::deltaTime(), Bind<&UIGame::ShowChooseBar>(this));
+}
+
+void UIGame::ButtonChoiced(UIButtonChoice* buttonChoice) {
+    buttonChoiced = buttonChoice;
+    for (const Ref<UIButtonChoice>& ref : listButton) {
+        UIButtonChoice* b = ref.Get();
+        if (!b || !b->gameObject()->activeInHierarchy()) continue;
+        b->SetAnimation(b == buttonChoice ? "Selected" : "Unselect");
+    }
+    GameAudio::PlaySound("Choice");
+    if (GameObject* block = blockPanel.Get()) block->SetActive(true);
+}
+
+void UIGame::UpdateChoiceResult(bool result) {
+    if (UIButtonChoice* b = buttonChoiced.Get()) b->SetResult(result);
+    GameAudio::PlaySound(GameHelper::CreateString("Choice.{0}.{1}", {result ? "True" : "False", Random::Range(1, 3)}));
+}
+
+void UIGame::SetChooseBarEnable(bool state) {
+    if (GameObject* bar = chooseBar.Get()) bar->SetActive(state);
+    if (state) GameAudio::PlaySound(GameHelper::CreateString("Choice.Appear.{0}", {Random::Range(1, 3)}));
+}
+
+Image* UIGame::NodeAt(int stageIndex) const {
+    if (nodeStageArray.empty()) return nullptr;
+    const int last = static_cast<int>(nodeStageArray.size()) - 1;
+    return nodeStageArray[static_cast<std::size_t>(std::clamp(stageIndex, 0, last))].Get();
+}
+
+void UIGame::SetStageProcess(int stageIndex, bool state) {
+    Color c;
+    if (!TryParseHtmlColor(state ? kRightColor : kWrongColor, c)) return;
+    if (Image* node = NodeAt(stageIndex)) node->color = c;
+}
+
+void UIGame::SetStageProcessColorClear(int stageIndex) {
+    if (Image* node = NodeAt(stageIndex)) node->color = kClear;
+}
+
+void UIGame::Follow(StageEngine& level) {
+    followed_ = &level;
+    if (TimelinePlayer* player = level.GetComponent<TimelinePlayer>(); player && captionLabel) {
+        player->captionLabel = captionLabel;
+        player->captionStrip = captionStrip;
+    }
+    level.OnActiveSelection.AddUnique(Bind<&UIGame::ShowOptions>(this));
+    level.OnStageEnded.AddUnique(Bind<&UIGame::ShowRight>(this));
+    level.OnLevelEnded.AddUnique(Bind<&UIGame::ShowWrong>(this));
+    level.OnStageChanged.AddUnique(Bind<&UIGame::StagePassed>(this));
+    level.OnGameOver.AddUnique(Bind<&UIGame::StageLost>(this));
+}
+
+void UIGame::ShowOptions(const ChoiceOptionList& options) {
+    UpdateButtonChoice(options);
+    if (StageEngine* level = followed_.Get()) SetStageProcessColorClear(level->currentStage);
+}
+
+void UIGame::StagePassed(int stage) {
+    SetChooseBarEnable(false);
+    SetStageProcess(stage - 1, true);
+}
+
+void UIGame::StageLost() {
+    SetChooseBarEnable(false);
+    if (StageEngine* level = followed_.Get()) SetStageProcess(level->currentStage, false);
+}
+
+}  // namespace zedu

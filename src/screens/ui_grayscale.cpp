@@ -1,0 +1,22 @@
+#include "screens/ui_grayscale.h"
+
+#include "platform/object/game_object.h"
+#include "platform/res/component_registry.h"
+
+namespace zedu {
+
+ZEDU_REGISTER_COMPONENT(UIGrayscale);
+
+void UIGrayscale::Awake() {
+    effectMaterial = Material::Create(Shader::Find("UI/Grayscale"));
+    effectMaterial->SetGrey(true);
+    image = GetComponent<Image>();
+    if (image) defaultMaterial = image->material();
+}
+
+void UIGrayscale::Enable(bool value) {
+    if (!image) return;
+    image->SetMaterial(value ? effectMaterial : defaultMaterial);
+}
+
+}  // namespace zedu
