@@ -20,7 +20,7 @@ void BM_StartUpToHome(benchmark::State& state) {
             t.Step();
             ++frames;
         }
-        benchmark::DoNotOptimize(GameManager::levelManager.Get());
+        benchmark::DoNotOptimize(GameManager::levelManager().Get());
         state.PauseTiming();
         t.Shutdown();
         state.ResumeTiming();
@@ -35,7 +35,7 @@ void BM_LoadLevelBehindHome(benchmark::State& state) {
         test::CampaignWorld w;
         int level = 1;
         for (auto _ : state) {
-            GameManager::currentData = level;
+            GameManager::currentData() = level;
             GameManager::LoadLevel();
             w.Step();  // the old level goes at the end of this frame
             level = level % GameManager::levelMax + 1;

@@ -24,7 +24,7 @@ void BM_PlayingLevelFrame(benchmark::State& state) {
     t.scene().BeginLoad();
     t.scene().CreateGameObject("Background", level->transform())->AddComponent<ScrollBackground>();
     t.scene().EndLoad();
-    GameManager::levelManager = level;
+    GameManager::levelManager() = level;
     GameManager::TapToStart();
     t.RunFor(1.0f);
     for (auto _ : state) t.Step();

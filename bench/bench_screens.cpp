@@ -40,7 +40,7 @@ using SetUp = std::function<bool(test::TestEngine&)>;
 
 bool PastLoading(test::TestEngine& t) {
     t.RunFor(4.0f);  // the loading screen, then level 1 behind the home screen
-    return UIManager::Get<UIHome>() && UIManager::Get<UIHome>()->isOpen() && GameManager::levelManager.Get();
+    return UIManager::Get<UIHome>() && UIManager::Get<UIHome>()->isOpen() && GameManager::levelManager().Get();
 }
 
 void MeasureScreen(benchmark::State& state, const SetUp& setUp) {

@@ -5,7 +5,7 @@
 #include "core/game_data.h"
 #include "core/game_launcher.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/base/reset_hooks.h"
+#include "platform/app/engine.h"
 
 namespace {
 
@@ -25,16 +25,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store.SetString("DataGame", text);
     store.SetString("DataAnalytics", text);
 
-    GameData::Init();
-    if (!GameData::Load<DataGame>() || !GameData::Load<DataAnalytics>()) fuzz::Broken();
-    GameData::SaveAllDataToLocalDevice();
-    auto saved = Records(store);
-    GameLauncher::onApplicationPause.Invoke(false);  // coming back reads the stored dates
-    ResetHooks::RunAll();
-
-    GameData::Init();
-    GameData::SaveAllDataToLocalDevice();
-    if (Records(store) != saved) fuzz::Broken();
-    ResetHooks::RunAll();
+    // Two runs of the game on the same store; each run's records go with its engine.
+    std::vector<std::pair<std::string, std::string>> saved;
+    {
+        Engine run;
+        GameData::Init();
+        if (!GameData::Load<DataGame>() || !GameData::Load<DataAnalytics>()) fuzz::Broken();
+        GameData::SaveAllDataToLocalDevice();
+        saved = Records(store);
+        GameLauncher::onApplicationPause().Invoke(false);  // coming back reads the stored dates
+    }
+    {
+        Engine run;
+        GameData::Init();
+        GameData::SaveAllDataToLocalDevice();
+        if (Records(store) != saved) fuzz::Broken();
+    }
     return 0;
 }

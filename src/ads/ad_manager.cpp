@@ -13,39 +13,36 @@
 #include "platform/time/time.h"
 
 namespace zedu {
-namespace {
-ResetRegistrar g_reset([] { AdManager::instance = nullptr; });
-}  // namespace
-
 AdManager::AdManager()
     : idGooglePlay(Services::settings().ads.androidAppKey), idAppleStore(Services::settings().ads.iosAppKey) {}
 
 AdManager* AdManager::Instance() {
-    if (AdManager* held = instance.Get()) return held;
+    if (!Engine::Current()) return nullptr;  // no run, no ads
+    if (AdManager* held = instance().Get()) return held;
     Scene* scene = Scene::Current();
     if (!scene) return nullptr;
     if (AdManager* found = scene->FindObjectOfType<AdManager>()) {
-        instance = found;
+        instance() = found;
         return found;
     }
     GameObject* go = scene->CreateGameObject("AdManager");
     AdManager* made = go->AddComponent<AdManager>();
-    if (!instance) instance = made;
-    return instance.Get();
+    if (!instance()) instance() = made;
+    return instance().Get();
 }
 
 void AdManager::Awake() {
-    if (!instance) {
-        instance = this;
+    if (!instance()) {
+        instance() = this;
         Initialize();
-    } else if (instance.Get() != this) {
+    } else if (instance().Get() != this) {
         Destroy(gameObject());
     }
 }
 
 // Impressions are reported to analytics once it is usable.
 void AdManager::Start() {
-    if (instance.Get() != this) return;
+    if (instance().Get() != this) return;
     TrackerController* tracker = TrackerController::Instance();
     if (!tracker) return;
     Ref<AdManager> self(this);
@@ -62,7 +59,7 @@ void AdManager::Start() {
 void AdManager::OnDestroy() {
     Subscribe(false);
     if (frozen_) Unfreeze();
-    if (instance.Get() == this) instance = nullptr;
+    if (instance().Get() == this) instance() = nullptr;
 }
 
 void AdManager::Initialize() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ads/ad_state.h"
 #include "platform/callback.h"
 #include "platform/event.h"
 #include "platform/object/component.h"
@@ -18,7 +19,7 @@ namespace zedu {
 
 class AdManager : public Component {
 public:
-    static inline Ref<AdManager> instance;
+    static Ref<AdManager>& instance() { return CurrentAds().adManager; }  // kept in the session
     Event<void(const AdImpressionData*)> OnImpressionSuccess;
     Action OnRewardedVideoRewarded;
     Action OnInterstitialShowSuccess;

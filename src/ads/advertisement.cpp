@@ -21,23 +21,16 @@ using AdAction = Analytics::Feature_AD_STATUS::ACTION_NAME;
 
 // The spacing in force: the remote value, or its default when the scene has no control.
 float Spacing() {
-    if (RemoteConfigControl* rc = RemoteConfigControl::instance.Get()) return static_cast<float>(rc->remote_ad_spacing);
+    if (RemoteConfigControl* rc = RemoteConfigControl::instance().Get()) return static_cast<float>(rc->remote_ad_spacing);
     return 30.0f;
 }
 
 void Toast(const std::string& message) {
-    if (!Extension::Advertisement::onMessage.Empty()) Extension::Advertisement::onMessage.Invoke(message);
+    if (!Extension::Advertisement::onMessage().Empty()) Extension::Advertisement::onMessage().Invoke(message);
     else Log::Info("toast: " + message);
 }
 
 }  // namespace
-
-ResetRegistrar Extension::Advertisement::resetRegistrar([] {
-    ignoreInterstitial = false;
-    lastInterstitial = 0;
-    onReward.Clear();
-    onMessage.Clear();
-});
 
 std::int32_t Extension::Advertisement::AddCurrency(std::int32_t balance, std::int32_t quantity) {
     const std::int64_t sum = static_cast<std::int64_t>(balance) + quantity;
@@ -50,15 +43,15 @@ bool Extension::Advertisement::HasInternetConnection() {
 }
 
 bool Extension::Advertisement::CanInterstitialDisplay() {
-    if (ignoreInterstitial) return false;
-    return Time::time() - lastInterstitial >= Spacing();
+    if (ignoreInterstitial()) return false;
+    return Time::time() - lastInterstitial() >= Spacing();
 }
 
 // Credits the reward through the reward panel. The currency is the player's whatever the
 // panel does: without one it goes straight into the record.
 void Extension::Advertisement::Reward(int quantity) {
-    if (!onReward.Empty()) {
-        onReward.Invoke(quantity);
+    if (!onReward().Empty()) {
+        onReward().Invoke(quantity);
         return;
     }
     Log::Warning("Advertisement: no reward panel in the scene; crediting the ad currency directly");
@@ -77,7 +70,7 @@ void Extension::Advertisement::ShowInterstitial(Action onDone, const std::string
 }
 
 void Extension::Advertisement::ShowPuzzleFullAd(Action onDone, const std::string& placement) {
-    if (Time::time() - lastInterstitial < Spacing()) {
+    if (Time::time() - lastInterstitial() < Spacing()) {
         if (onDone) onDone();
         return;
     }
@@ -94,7 +87,7 @@ void Extension::Advertisement::Show(Action onDone, const std::string& placement)
     Action success = [onDone, placement] {
         Reward(kInterstitialReward);
         if (onDone) onDone();
-        lastInterstitial = Time::time();
+        lastInterstitial() = Time::time();
         if (DataAnalytics* stats = GameData::Load<DataAnalytics>()) stats->AddInterstitial();
         Tracking::Ad(AdAction::_force_ads, placement, true, true);
     };
@@ -112,7 +105,7 @@ void Extension::Advertisement::ShowRewardedVideo(Action onDone, const std::strin
         ads->ShowRewardedVideo([onDone, placement] {
             Reward(kRewardedVideoReward);
             if (onDone) onDone();
-            lastInterstitial = Time::time();
+            lastInterstitial() = Time::time();
             if (DataAnalytics* stats = GameData::Load<DataAnalytics>()) stats->AddRewardedVideo();
             Tracking::Ad(AdAction::_ads_reward, placement, true, true);
         });

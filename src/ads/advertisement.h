@@ -6,18 +6,17 @@
 #include <cstdint>
 #include <string>
 
+#include "ads/ad_state.h"
 #include "analytics/extension.h"
 #include "platform/callback.h"
 #include "platform/event.h"
 
 namespace zedu {
 
-struct ResetRegistrar;
-
 class Extension::Advertisement {
 public:
     // True while interstitials are off for the current campaign level (set by the campaign).
-    static inline bool ignoreInterstitial = false;
+    static bool& ignoreInterstitial() { return CurrentAds().ignoreInterstitial; }
 
     static constexpr int kInterstitialReward = 50;
     static constexpr int kRewardedVideoReward = 150;
@@ -25,8 +24,8 @@ public:
     // The screens listen: the reward panel credits a grant with its flying coins, the toast
     // shows what the player is told. With no reward listener the grant goes straight into
     // the record; with no message listener the message goes to the log.
-    static inline Event<void(std::int32_t)> onReward;
-    static inline Event<void(const std::string&)> onMessage;
+    static Event<void(std::int32_t)>& onReward() { return CurrentAds().onReward; }
+    static Event<void(const std::string&)>& onMessage() { return CurrentAds().onMessage; }
 
     // `balance` + `quantity`, held to the range of the record's field.
     static std::int32_t AddCurrency(std::int32_t balance, std::int32_t quantity);
@@ -39,13 +38,12 @@ public:
     static void ShowRewardedVideo(Action onDone, const std::string& placement);
 
     // Game time of the last successful ad (seconds since start, scaled).
-    static float lastInterstitialTime() { return lastInterstitial; }
+    static float lastInterstitialTime() { return CurrentAds().lastInterstitial; }
 
 private:
     static void Show(Action onDone, const std::string& placement);
     static void Reward(int quantity);
-    static inline float lastInterstitial = 0;
-    static ResetRegistrar resetRegistrar;  // each run starts with 0 and false
+    static float& lastInterstitial() { return CurrentAds().lastInterstitial; }
 };
 
 using Advertisement = Extension::Advertisement;

@@ -16,8 +16,6 @@
 namespace zedu {
 namespace {
 
-ResetRegistrar g_reset([] { RemoteConfigControl::instance = nullptr; });
-
 constexpr const char* kSpacingKey = "remote_ad_spacing";
 constexpr const char* kIgnoreKey = "remote_ad_ignore";
 
@@ -33,7 +31,7 @@ std::string Excerpt(const std::string& text) {
 
 }  // namespace
 
-void RemoteConfigControl::Awake() { instance = this; }
+void RemoteConfigControl::Awake() { instance() = this; }
 
 // Remote values are fetched once analytics is usable; without a tracker they never are.
 void RemoteConfigControl::Start() {
@@ -49,7 +47,7 @@ void RemoteConfigControl::Start() {
 }
 
 void RemoteConfigControl::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    if (instance().Get() == this) instance() = nullptr;
 }
 
 void RemoteConfigControl::InitializeRemoteService() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_state.h"
 #include "platform/event.h"
 #include "platform/object/component.h"
 #include "platform/object/object.h"
@@ -17,7 +18,7 @@ namespace zedu {
 
 class RemoteConfigControl : public Component {
 public:
-    static inline Ref<RemoteConfigControl> instance;
+    static Ref<RemoteConfigControl>& instance() { return CurrentAds().remoteConfig; }  // kept in the session
     Event<void()> OnFetchDone;
     bool isDataFetched = false;
     std::int32_t remote_ad_spacing = 30;

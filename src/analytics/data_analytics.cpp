@@ -39,11 +39,11 @@ DataAnalytics::DataAnalytics() {
     if (Blank(lastTimeLogin)) lastTimeLogin = Today();
     if (Blank(lastTimePlay)) lastTimePlay = WallClock::Format(WallClock::Now());
     UpdateDayLogin();
-    GameLauncher::onApplicationPause.Add(Bind(this, &DataAnalytics::OnApplicationPause));
+    GameLauncher::onApplicationPause().Add(Bind(this, &DataAnalytics::OnApplicationPause));
 }
 
 // A record that goes away takes its pause handler with it.
-DataAnalytics::~DataAnalytics() { GameLauncher::onApplicationPause.Remove(Bind(this, &DataAnalytics::OnApplicationPause)); }
+DataAnalytics::~DataAnalytics() { GameLauncher::onApplicationPause().Remove(Bind(this, &DataAnalytics::OnApplicationPause)); }
 
 void DataAnalytics::UpdateDayLogin() {
     const WallTime now = WallClock::Now();

@@ -12,8 +12,6 @@
 
 namespace zedu {
 namespace {
-ResetRegistrar g_reset([] { TrackerController::_instance = nullptr; });
-
 // Puts `text` at `index`, reusing the string already there.
 void Put(std::vector<std::string>& list, std::size_t index, std::string_view text) {
     if (index < list.size()) list[index].assign(text);
@@ -22,26 +20,27 @@ void Put(std::vector<std::string>& list, std::size_t index, std::string_view tex
 }  // namespace
 
 TrackerController* TrackerController::Instance() {
-    if (TrackerController* held = _instance.Get()) return held;
+    if (!Engine::Current()) return nullptr;  // no run, no tracker
+    if (TrackerController* held = _instance().Get()) return held;
     Scene* scene = Scene::Current();
     if (!scene) return nullptr;
-    if (TrackerController* found = scene->FindObjectOfType<TrackerController>()) _instance = found;
-    return _instance.Get();
+    if (TrackerController* found = scene->FindObjectOfType<TrackerController>()) _instance() = found;
+    return _instance().Get();
 }
 
 void TrackerController::Awake() {
-    if (_instance && _instance.Get() != this) {
+    if (_instance() && _instance().Get() != this) {
         Destroy(gameObject());
         return;
     }
-    _instance = this;
+    _instance() = this;
     parameterName.clear();
     parameterValue.clear();
     Services::Analytics().SetUserId(Application::deviceUniqueIdentifier());
 }
 
 void TrackerController::OnEnable() {
-    if (checkStarted_ || _instance.Get() != this) return;
+    if (checkStarted_ || _instance().Get() != this) return;
     checkStarted_ = true;
     Ref<TrackerController> self(this);
     Services::Analytics().CheckAndFixDependenciesAsync([self](DependencyStatus status) {
@@ -68,7 +67,7 @@ void TrackerController::WhenReady(Action then) {
 
 void TrackerController::OnDestroy() {
     onReady_.Clear();
-    if (_instance.Get() == this) _instance = nullptr;
+    if (_instance().Get() == this) _instance() = nullptr;
 }
 
 void TrackerController::LogCollected() {

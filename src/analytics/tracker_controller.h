@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/analytics_state.h"
 #include "platform/callback.h"
 #include "platform/event.h"
 #include "platform/object/component.h"
@@ -26,7 +27,7 @@ public:
         std::optional<std::string_view> value;  // none: a text property that holds none
     };
 
-    static inline Ref<TrackerController> _instance;
+    static Ref<TrackerController>& _instance() { return CurrentAnalytics().tracker; }  // kept in the session
     std::vector<PropertyInfo> propertyInfo;
     std::vector<std::string> parameterName;
     std::vector<std::string> parameterValue;

@@ -44,7 +44,7 @@ bool ChoicesOffered() {
 
 std::string OpenPanels() {
     std::string out;
-    for (UIBehaviour* p : UIManager::listBehaviourEnable) out += (out.empty() ? "" : ", ") + p->gameObject()->name();
+    for (UIBehaviour* p : UIManager::listBehaviourEnable()) out += (out.empty() ? "" : ", ") + p->gameObject()->name();
     return out.empty() ? "none" : out;
 }
 
@@ -170,8 +170,8 @@ void CampaignBot::Act() {
         case Phase::Loading:
             if (OpenPanel<UIHome>()) {
                 phase_ = Phase::Home;
-                result_.firstLevel = GameManager::currentData;
-                expectedLevel_ = GameManager::currentData;
+                result_.firstLevel = GameManager::currentData();
+                expectedLevel_ = GameManager::currentData();
                 if (opts_.levels == 0 && !demo_) phase_ = Phase::Done;
             }
             return;
@@ -187,7 +187,7 @@ void CampaignBot::Act() {
 }
 
 bool CampaignBot::MidClip() const {
-    const LevelManager* level = GameManager::levelManager.Get();
+    const LevelManager* level = GameManager::levelManager().Get();
     const TimelinePlayer* player = level ? level->timelinePlayer.Get() : nullptr;
     if (!player || !player->isPlaying() || level->currentStage < 0 ||
         level->currentStage >= static_cast<int>(level->listStageData.size()))
@@ -209,7 +209,7 @@ void CampaignBot::ActHome() {
     if (Shot("home", 0.8)) return;
     const bool finished = opts_.levels >= 0 && result_.levelsWon >= opts_.levels;
     // The demo begins at level 1 and ends on the level list.
-    const bool wantFirst = demo_ && result_.levelsWon == 0 && GameManager::currentData != 1;
+    const bool wantFirst = demo_ && result_.levelsWon == 0 && GameManager::currentData() != 1;
     if (demo_ && (wantFirst || finished)) {
         UILevel* list = OpenPanel<UILevel>();
         if (!list) {
@@ -231,9 +231,9 @@ void CampaignBot::ActHome() {
         return;
     }
     if (!Tappable(home->buttonTapToStart ? home->buttonTapToStart->gameObject() : nullptr)) return;
-    LevelManager* level = GameManager::levelManager.Get();
-    if (GameManager::currentData != expectedLevel_) {
-        Broken("the home screen shows level " + std::to_string(GameManager::currentData) + ", expected " +
+    LevelManager* level = GameManager::levelManager().Get();
+    if (GameManager::currentData() != expectedLevel_) {
+        Broken("the home screen shows level " + std::to_string(GameManager::currentData()) + ", expected " +
                std::to_string(expectedLevel_));
         return;
     }
@@ -246,7 +246,7 @@ void CampaignBot::ActHome() {
         return;
     }
     attempt_ = Attempt{};
-    attempt_.level = GameManager::currentData;
+    attempt_.level = GameManager::currentData();
     attempt_.stages = static_cast<int>(level->listStageData.size());
     attempt_.startedAt = result_.simulated;
     result_.lastLevel = attempt_.level;
@@ -283,7 +283,7 @@ void CampaignBot::ActPlaying() {
     }
     if (!ChoicesOffered()) return;
     if (attempt_.picked) return;  // the tap is on its way
-    LevelManager* level = GameManager::levelManager.Get();
+    LevelManager* level = GameManager::levelManager().Get();
     if (!level) return Broken("choices are shown but no level is loaded");
     if (attempt_.reviveOffered) {
         // Back at the last stage: only the video may bring the player here.
@@ -318,8 +318,8 @@ void CampaignBot::ActPlaying() {
 void CampaignBot::FinishWon(UIWin* win) {
     const int n = attempt_.level;
     const int expected = n < GameManager::levelMax ? n + 1 : n;
-    if (GameManager::currentData != expected)
-        return Broken("after the win the current level is " + std::to_string(GameManager::currentData) +
+    if (GameManager::currentData() != expected)
+        return Broken("after the win the current level is " + std::to_string(GameManager::currentData()) +
                       ", expected " + std::to_string(expected));
     const DataGame* data = GameData::Load<DataGame>();
     if (!data || data->levelHighest < expected)
@@ -344,14 +344,14 @@ void CampaignBot::FinishWon(UIWin* win) {
     }
     if (finished) opts_.levels = result_.levelsWon;  // the demo goes home for its last picture
     TapIfTappable(win->buttonNext.Get());
-    expectedLevel_ = GameManager::currentData;
+    expectedLevel_ = GameManager::currentData();
     phase_ = Phase::Home;
 }
 
 void CampaignBot::FinishGameOver() {
     const int n = attempt_.level;
-    if (GameManager::currentData != n)
-        return Broken("after the game over the current level is " + std::to_string(GameManager::currentData));
+    if (GameManager::currentData() != n)
+        return Broken("after the game over the current level is " + std::to_string(GameManager::currentData()));
     Print("level " + std::to_string(n) + ": game over at stage " + std::to_string(attempt_.lastStage + 1) + " of " +
           std::to_string(attempt_.stages) + ", " + Seconds(result_.simulated - attempt_.startedAt));
     ++result_.gameOvers;

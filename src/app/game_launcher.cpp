@@ -14,11 +14,6 @@
 
 namespace zedu {
 namespace {
-ResetRegistrar g_reset([] {
-    GameLauncher::onApplicationQuit.Clear();
-    GameLauncher::onApplicationPause.Clear();
-});
-
 // Made once and reused.
 const Action& StartupCallback() {
     static const Action callback(&GameLauncher::OnLoaded);
@@ -50,12 +45,12 @@ void GameLauncher::OnLoaded() {
 }
 
 void GameLauncher::OnApplicationPause(bool pause) {
-    if (!onApplicationPause.Empty()) onApplicationPause.Invoke(pause);
+    if (!onApplicationPause().Empty()) onApplicationPause().Invoke(pause);
     if (pause) GameData::SaveAllDataToLocalDevice();
 }
 
 void GameLauncher::OnApplicationQuit() {
-    if (!onApplicationQuit.Empty()) onApplicationQuit.Invoke();
+    if (!onApplicationQuit().Empty()) onApplicationQuit().Invoke();
     GameData::SaveAllDataToLocalDevice();
 }
 

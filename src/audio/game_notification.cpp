@@ -26,7 +26,7 @@ void GameNotification::Init() {
     channel.enableVibration = false;
     channel.lockScreenVisibility = 0;
     service.RegisterChannel(channel);
-    GameLauncher::onApplicationPause.Add(&GameNotification::OnApplicationPause);
+    GameLauncher::onApplicationPause().Add(&GameNotification::OnApplicationPause);
 }
 
 void GameNotification::OnApplicationPause(bool pause) {

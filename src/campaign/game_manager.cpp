@@ -19,7 +19,6 @@
 #include "platform/app/input.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/base/log.h"
-#include "platform/base/reset_hooks.h"
 #include "platform/gfx/camera.h"
 #include "platform/object/scene.h"
 #include "platform/res/resources.h"
@@ -30,75 +29,50 @@ namespace zedu {
 using LevelAction = Analytics::Feature_LEVEL_STATUS::ACTION_NAME;
 using Property = Analytics::USER_PROPERTIES_TYPE;
 
-ResetRegistrar GameManager::resetRegistrar([] {
-    dataGame = nullptr;
-    levelManager = nullptr;
-    levelController = nullptr;
-    UICamera = nullptr;
-    currentData = 1;
-    startTime = 0;
-    skinHeadList = nullptr;
-    skinShirtList = nullptr;
-    skinPantList = nullptr;
-    pendingHide = {};
-    onLevelLoaded.Clear();
-    onLevelInit.Clear();
-    onLevelStarted.Clear();
-    onLevelWon.Clear();
-    onRatingAsked.Clear();
-    onLevelLost.Clear();
-    onRetry.Clear();
-    onLeaveLevel.Clear();
-    onUncover.Clear();
-    onShopAsked.Clear();
-    onLevelPicked.Clear();
-    onBackKey.Clear();
-});
-
 StageEngine* GameManager::LoadedLevel() {
-    if (LevelManager* level = levelManager.Get()) return level;
-    return levelController.Get();
+    if (LevelManager* level = levelManager().Get()) return level;
+    return levelController().Get();
 }
 
 void GameManager::LevelInit(StageEngine& level) {
-    if (!onLevelInit.Empty()) onLevelInit.Invoke(level);
+    if (!onLevelInit().Empty()) onLevelInit().Invoke(level);
 }
 
 void GameManager::LevelLost(Action revive) {
-    if (onLevelLost.Empty()) {
+    if (onLevelLost().Empty()) {
         GameOver();
         return;
     }
-    onLevelLost.Invoke(revive);
+    onLevelLost().Invoke(revive);
 }
 
 void GameManager::Init() {
-    UICamera = Camera::FindByTag(Camera::kUITag);
-    if (!UICamera) Log::Error("GameManager: the scene has no camera tagged UICamera");
-    GameLauncher::onApplicationPause.Add(&GameManager::OnAppPause);
+    UICamera() = Camera::FindByTag(Camera::kUITag);
+    if (!UICamera()) Log::Error("GameManager: the scene has no camera tagged UICamera");
+    GameLauncher::onApplicationPause().Add(&GameManager::OnAppPause);
     GameUpdate::AddUpdate(&GameManager::CloseOnBack);
-    dataGame = GameData::Load<DataGame>();
-    if (!dataGame) return;
+    dataGame() = GameData::Load<DataGame>();
+    if (!dataGame()) return;
     // A damaged record must not send the campaign to a level that does not exist (the record
     // clamps levelHighest into the campaign as it is read; this holds whoever set it since).
     static_assert(levelMax == DataGame::kLevelCount, "the record's range is the campaign");
-    const int stored = dataGame->levelHighest;
+    const int stored = dataGame()->levelHighest;
     const int kept = std::clamp(stored, 1, static_cast<int>(levelMax));
     if (kept != stored) {
         Log::Warning("GameManager: stored levelHighest " + std::to_string(stored) + " is outside the campaign; using " +
                      std::to_string(kept));
-        dataGame->levelHighest = static_cast<std::uint8_t>(kept);
+        dataGame()->levelHighest = static_cast<std::uint8_t>(kept);
         GameData::Save<DataGame>();
     }
-    currentData = dataGame->levelHighest;
+    currentData() = dataGame()->levelHighest;
     ApplyVolume();
     LoadSkinList();
 }
 
 void GameManager::LoadSkinList() {
-    skinHeadList = SkinList::Load(SkinList::kHeadPath);
-    skinShirtList = SkinList::Load(SkinList::kShirtPath);
-    skinPantList = SkinList::Load(SkinList::kPantPath);
+    skinHeadList() = SkinList::Load(SkinList::kHeadPath);
+    skinShirtList() = SkinList::Load(SkinList::kShirtPath);
+    skinPantList() = SkinList::Load(SkinList::kPantPath);
 }
 
 void GameManager::UpdateDuzoziSkin() {
@@ -108,22 +82,22 @@ void GameManager::UpdateDuzoziSkin() {
     if (!attachment) return;
     DataGame* data = GameData::Load<DataGame>();
     if (!data) return;
-    attachment->WearOutfits(*data, skinHeadList.get(), skinShirtList.get(), skinPantList.get());
+    attachment->WearOutfits(*data, skinHeadList().get(), skinShirtList().get(), skinPantList().get());
 }
 
-void GameManager::ApplyVolume() { AudioListener::SetVolume(dataGame && dataGame->audioEnable ? 1.0f : 0.0f); }
+void GameManager::ApplyVolume() { AudioListener::SetVolume(dataGame() && dataGame()->audioEnable ? 1.0f : 0.0f); }
 
 void GameManager::LoadLevel() {
     if (StageEngine* old = LoadedLevel()) Destroy(old->gameObject());
-    levelManager = nullptr;
-    levelController = nullptr;
-    pendingHide = {};  // it went with the old level
-    std::string path = GameHelper::CreateString("Campaign/Level{0}", {currentData});
+    levelManager() = nullptr;
+    levelController() = nullptr;
+    pendingHide() = {};  // it went with the old level
+    std::string path = GameHelper::CreateString("Campaign/Level{0}", {currentData()});
     if (GameObject* level = Instantiate(path, nullptr)) {
         // A level carries either engine: the campaign's, or the bare one.
-        levelManager = level->GetComponent<LevelManager>();
-        if (!levelManager) levelController = level->GetComponent<LevelController>();
-        if (!levelManager && !levelController) {
+        levelManager() = level->GetComponent<LevelManager>();
+        if (!levelManager()) levelController() = level->GetComponent<LevelController>();
+        if (!levelManager() && !levelController()) {
             // Nothing could play it or replace it later: it does not stay in the scene.
             Log::Error("GameManager: " + path + " has no LevelManager or LevelController on its root");
             Destroy(level);
@@ -133,57 +107,62 @@ void GameManager::LoadLevel() {
         // The home screen still opens: the player can pick another level or change settings.
         Log::Error("GameManager: no level template at " + path);
     }
-    if (!onLevelLoaded.Empty()) onLevelLoaded.Invoke();
-    if (dataGame && dataGame->firstOpen && dataGame->levelHighest == 1)
-        Tracking::Properties(Property::unlock_level, std::to_string(dataGame->levelHighest));
+    if (!onLevelLoaded().Empty()) onLevelLoaded().Invoke();
+    if (dataGame() && dataGame()->firstOpen && dataGame()->levelHighest == 1)
+        Tracking::Properties(Property::unlock_level, std::to_string(dataGame()->levelHighest));
     bool ignore = false;
-    if (RemoteConfigControl* rc = RemoteConfigControl::instance.Get()) {
+    if (RemoteConfigControl* rc = RemoteConfigControl::instance().Get()) {
         const auto& list = rc->remote_ad_ignore;
-        ignore = std::find(list.begin(), list.end(), currentData) != list.end();
+        ignore = std::find(list.begin(), list.end(), currentData()) != list.end();
     }
-    Advertisement::ignoreInterstitial = ignore;
+    Advertisement::ignoreInterstitial() = ignore;
 }
 
 void GameManager::TapToStart() {
     StageEngine* level = LoadedLevel();
-    if (!level) return;
-    if (!onLevelStarted.Empty()) onLevelStarted.Invoke();
+    if (!level) {
+        // Nothing to start: say so rather than leave the button silent.
+        Log::Warning("GameManager: level " + std::to_string(currentData()) + " could not be loaded; nothing to start");
+        if (!onLevelNotLoaded().Empty()) onLevelNotLoaded().Invoke();
+        return;
+    }
+    if (!onLevelStarted().Empty()) onLevelStarted().Invoke();
     // The campaign's engine tells of its own start; the bare one is told of here.
-    if (!levelManager) LevelInit(*level);
+    if (!levelManager()) LevelInit(*level);
     level->Init();
-    startTime = Time::time();
-    Tracking::Level(LevelAction::_start, currentData, 0);
+    startTime() = Time::time();
+    Tracking::Level(LevelAction::_start, currentData(), 0);
 }
 
 std::int32_t GameManager::PlayedSeconds() {
-    return static_cast<std::int32_t>(std::trunc(Time::time() - startTime));
+    return static_cast<std::int32_t>(std::trunc(Time::time() - startTime()));
 }
 
 void GameManager::WinLevel(MainCharacter mainCharacter) {
-    Tracking::Level(LevelAction::_finish, currentData, PlayedSeconds());
-    if (currentData > levelMax - 1) {
-        if (!onLevelWon.Empty()) onLevelWon.Invoke(mainCharacter, true);  // the last level: currentData stays
+    Tracking::Level(LevelAction::_finish, currentData(), PlayedSeconds());
+    if (currentData() > levelMax - 1) {
+        if (!onLevelWon().Empty()) onLevelWon().Invoke(mainCharacter, true);  // the last level: currentData stays
     } else {
-        ++currentData;
-        if (dataGame && currentData > dataGame->levelHighest) {
-            ++dataGame->levelHighest;
+        ++currentData();
+        if (dataGame() && currentData() > dataGame()->levelHighest) {
+            ++dataGame()->levelHighest;
             GameData::Save<DataGame>();
-            if (DataAnalytics* stats = GameData::Load<DataAnalytics>()) stats->LevelUp(dataGame->levelHighest);
-            Tracking::Properties(Property::unlock_level, std::to_string(dataGame->levelHighest));
+            if (DataAnalytics* stats = GameData::Load<DataAnalytics>()) stats->LevelUp(dataGame()->levelHighest);
+            Tracking::Properties(Property::unlock_level, std::to_string(dataGame()->levelHighest));
         }
-        if (!onLevelWon.Empty()) onLevelWon.Invoke(mainCharacter, false);
+        if (!onLevelWon().Empty()) onLevelWon().Invoke(mainCharacter, false);
     }
-    if (dataGame && !dataGame->rateUs && (currentData - 1) % 10 == 0 && currentData <= levelMax - 1)
-        if (!onRatingAsked.Empty()) onRatingAsked.Invoke();
+    if (dataGame() && !dataGame()->rateUs && (currentData() - 1) % 10 == 0 && currentData() <= levelMax - 1)
+        if (!onRatingAsked().Empty()) onRatingAsked().Invoke();
 }
 
 void GameManager::ReloadAfterLoss() {
-    if (!onRetry.Empty()) onRetry.Invoke();
+    if (!onRetry().Empty()) onRetry().Invoke();
     LoadLevel();
 }
 
 void GameManager::GameOver() {
-    Tracking::Level(LevelAction::_finish, currentData, PlayedSeconds());
+    Tracking::Level(LevelAction::_finish, currentData(), PlayedSeconds());
     Advertisement::ShowInterstitial(&ReloadAfterLoss, "GameOver");
 }
 
@@ -194,18 +173,18 @@ void GameManager::LevelCompleted(Action action) {
         Transform* point = level->EndingPoint();
         at = point ? point->position() : level->transform()->position();
     }
-    if (!onLeaveLevel.Empty()) onLeaveLevel.Invoke(at, afterCover);
+    if (!onLeaveLevel().Empty()) onLeaveLevel().Invoke(at, afterCover);
     if (afterCover) afterCover();
 }
 
 void GameManager::ReloadAndUncover() {
     LoadLevel();
-    if (!onUncover.Empty()) onUncover.Invoke();
+    if (!onUncover().Empty()) onUncover().Invoke();
 }
 
 void GameManager::ReloadAndOpenShop() {
     ReloadAndUncover();
-    if (!onShopAsked.Empty()) onShopAsked.Invoke();
+    if (!onShopAsked().Empty()) onShopAsked().Invoke();
 }
 
 void GameManager::NextLevel() { LevelCompleted(&GameManager::ReloadAndUncover); }
@@ -215,12 +194,17 @@ void GameManager::BackToHome() { LevelCompleted(&GameManager::ReloadAndUncover);
 void GameManager::BackToShop() { LevelCompleted(&GameManager::ReloadAndOpenShop); }
 
 void GameManager::SelectLevel(std::int32_t level) {
-    if (!dataGame || level > dataGame->levelHighest || level < 1) return;  // locked
-    if (level != currentData) {
-        currentData = level;
+    if (!dataGame() || level > dataGame()->levelHighest || level < 1) return;  // locked
+    if (level != currentData() || !LoadedLevel()) {
+        currentData() = level;
         LoadLevel();
     }
-    if (!onLevelPicked.Empty()) onLevelPicked.Invoke();
+    if (!LoadedLevel()) {
+        // The list stays open for another pick; the progress is not touched.
+        if (!onLevelNotLoaded().Empty()) onLevelNotLoaded().Invoke();
+        return;
+    }
+    if (!onLevelPicked().Empty()) onLevelPicked().Invoke();
 }
 
 void GameManager::EnableLevel(bool value) {
@@ -228,16 +212,16 @@ void GameManager::EnableLevel(bool value) {
     if (!level) return;
     if (value) {
         // A list closed within the delay must not leave the level hidden behind the home screen.
-        if (pendingHide) level->StopTask(pendingHide);
-        pendingHide = {};
+        if (pendingHide()) level->StopTask(pendingHide());
+        pendingHide() = {};
         level->gameObject()->SetActive(true);
     } else {
-        if (pendingHide) level->StopTask(pendingHide);
+        if (pendingHide()) level->StopTask(pendingHide());
         // The level that asked is the one hidden, even if another has been loaded meanwhile.
         Ref<StageEngine> self(level);
-        pendingHide = GameHelper::Schedule(level, kHideLevelDelay, [self] {
+        pendingHide() = GameHelper::Schedule(level, kHideLevelDelay, [self] {
             if (StageEngine* l = self.Get()) {
-                if (l == LoadedLevel()) pendingHide = {};
+                if (l == LoadedLevel()) pendingHide() = {};
                 l->gameObject()->SetActive(false);
             }
         });
@@ -245,25 +229,25 @@ void GameManager::EnableLevel(bool value) {
 }
 
 void GameManager::CloseOnBack(float /*deltaTime*/) {
-    if (Input::GetKeyDown(KeyCode::Back) && !onBackKey.Empty()) onBackKey.Invoke();
+    if (Input::GetKeyDown(KeyCode::Back) && !onBackKey().Empty()) onBackKey().Invoke();
 }
 
 void GameManager::SoundChange() {
-    if (!dataGame) return;
-    dataGame->audioEnable = !dataGame->audioEnable;
+    if (!dataGame()) return;
+    dataGame()->audioEnable = !dataGame()->audioEnable;
     ApplyVolume();
     GameData::Save<DataGame>();
 }
 
 void GameManager::VibrateChange() {
-    if (!dataGame) return;
-    dataGame->vibrateEnable = !dataGame->vibrateEnable;
+    if (!dataGame()) return;
+    dataGame()->vibrateEnable = !dataGame()->vibrateEnable;
     GameData::Save<DataGame>();
 }
 
 void GameManager::Rated() {
-    if (!dataGame) return;
-    dataGame->rateUs = true;
+    if (!dataGame()) return;
+    dataGame()->rateUs = true;
     GameData::Save<DataGame>();
 }
 

@@ -4,6 +4,7 @@
 // and the back key.
 #include <cstdint>
 
+#include "campaign/campaign_state.h"
 #include "campaign/main_character.h"
 #include "outfits/skin_list.h"
 #include "platform/callback.h"
@@ -19,39 +20,42 @@ class DataGame;
 class LevelController;
 class LevelManager;
 class StageEngine;
-struct ResetRegistrar;
 
 class GameManager {
 public:
     static constexpr std::int32_t levelMax = 43;
     static constexpr float kHideLevelDelay = 0.1f;
 
-    static inline DataGame* dataGame = nullptr;
-    static inline Ref<LevelManager> levelManager;
-    static inline Ref<LevelController> levelController;  // a loaded level that carries one instead
-    static inline Ref<Camera> UICamera;
-    static inline std::int32_t currentData = 1;  // the current level, from 1
-    static inline float startTime = 0;           // scaled seconds since start, when the level began
-    static inline SkinListPtr skinHeadList;
-    static inline SkinListPtr skinShirtList;
-    static inline SkinListPtr skinPantList;
+    // The campaign's state lives in the session; these names read and write it.
+    static DataGame*& dataGame() { return CurrentCampaign().dataGame; }
+    static Ref<LevelManager>& levelManager() { return CurrentCampaign().levelManager; }
+    static Ref<LevelController>& levelController() { return CurrentCampaign().levelController; }
+    static Ref<Camera>& UICamera() { return CurrentCampaign().UICamera; }
+    static std::int32_t& currentData() { return CurrentCampaign().currentData; }  // the current level, from 1
+    static float& startTime() { return CurrentCampaign().startTime; }  // scaled seconds when the level began
+    static SkinListPtr& skinHeadList() { return CurrentCampaign().skinHeadList; }
+    static SkinListPtr& skinShirtList() { return CurrentCampaign().skinShirtList; }
+    static SkinListPtr& skinPantList() { return CurrentCampaign().skinPantList; }
 
     // What the screens hear of the campaign; they open and close the panels. With nobody
     // listening the flow goes on without them.
-    static inline Event<void()> onLevelLoaded;              // a fresh level behind the home screen
-    static inline Event<void(StageEngine&)> onLevelInit;    // a level begins its first stage
-    static inline Event<void()> onLevelStarted;             // started from the home screen
-    static inline Event<void(MainCharacter, bool)> onLevelWon;  // who won; true: the last level
-    static inline Event<void()> onRatingAsked;
-    static inline Event<void(const Action&)> onLevelLost;   // the revive offered, or none
-    static inline Event<void()> onRetry;                    // the lost level is loaded anew
+    static Event<void()>& onLevelLoaded() { return CurrentCampaign().onLevelLoaded; }  // a fresh level behind the home screen
+    static Event<void(StageEngine&)>& onLevelInit() { return CurrentCampaign().onLevelInit; }  // a level begins its first stage
+    static Event<void()>& onLevelStarted() { return CurrentCampaign().onLevelStarted; }  // started from the home screen
+    // Who won; true: the last level.
+    static Event<void(MainCharacter, bool)>& onLevelWon() { return CurrentCampaign().onLevelWon; }
+    static Event<void()>& onRatingAsked() { return CurrentCampaign().onRatingAsked; }
+    static Event<void(const Action&)>& onLevelLost() { return CurrentCampaign().onLevelLost; }  // the revive offered, or none
+    static Event<void()>& onRetry() { return CurrentCampaign().onRetry; }  // the lost level is loaded anew
     // The way out of a level: a listener that covers the screen takes `then` and runs it once
     // covered; a `then` nobody took runs at once.
-    static inline Event<void(Vec3, Action&)> onLeaveLevel;
-    static inline Event<void()> onUncover;                  // the next level stands ready
-    static inline Event<void()> onShopAsked;
-    static inline Event<void()> onLevelPicked;              // from the level list
-    static inline Event<void()> onBackKey;
+    static Event<void(Vec3, Action&)>& onLeaveLevel() { return CurrentCampaign().onLeaveLevel; }
+    static Event<void()>& onUncover() { return CurrentCampaign().onUncover; }  // the next level stands ready
+    static Event<void()>& onShopAsked() { return CurrentCampaign().onShopAsked; }
+    static Event<void()>& onLevelPicked() { return CurrentCampaign().onLevelPicked; }  // from the level list
+    // The current level could not be loaded, so there is nothing to start: the player is told.
+    static Event<void()>& onLevelNotLoaded() { return CurrentCampaign().onLevelNotLoaded; }
+    static Event<void()>& onBackKey() { return CurrentCampaign().onBackKey; }
 
     // The loaded level's stage engine, whichever component carries it.
     static StageEngine* LoadedLevel();
@@ -93,8 +97,7 @@ private:
     static void ReloadAndUncover();
     static void ReloadAndOpenShop();
     static void ApplyVolume();
-    static inline TaskHandle pendingHide;  // the hide EnableLevel(false) has scheduled
-    static ResetRegistrar resetRegistrar;
+    static TaskHandle& pendingHide() { return CurrentCampaign().pendingHide; }  // the hide EnableLevel(false) has scheduled
 };
 
 }  // namespace zedu

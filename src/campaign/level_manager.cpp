@@ -54,17 +54,17 @@ void LevelManager::ReportBrokenContract() const {
 
 void LevelManager::SignalEnableUI() {
     ActiveSelection();
-    Tracking::Process(ProcessAction::_start, GameManager::currentData, currentStage + 1, useHelp);
+    Tracking::Process(ProcessAction::_start, GameManager::currentData(), currentStage + 1, useHelp);
 }
 
 void LevelManager::SignalNextStage() {
     NextStage();
-    Tracking::Process(ProcessAction::_finish, GameManager::currentData, currentStage + 1, useHelp);
+    Tracking::Process(ProcessAction::_finish, GameManager::currentData(), currentStage + 1, useHelp);
 }
 
 void LevelManager::SignalGameOver() {
     GameOver();
-    Tracking::Process(ProcessAction::_finish, GameManager::currentData, currentStage + 1, useHelp);
+    Tracking::Process(ProcessAction::_finish, GameManager::currentData(), currentStage + 1, useHelp);
 }
 
 void LevelManager::ContinueToStage() {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/json_pointer.h"
 #include "platform/res/resources.h"
 
 namespace zedu {
@@ -28,17 +29,6 @@ std::vector<std::string> Tokens(std::string_view text) {
         }
     }
     if (!word.empty()) out.push_back(std::move(word));
-    return out;
-}
-
-// A member name as a JSON pointer token.
-std::string Escape(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
-    }
     return out;
 }
 
@@ -69,7 +59,7 @@ std::optional<Lexicon> Lexicon::Parse(const std::string& text, const std::string
         return std::nullopt;
     }
     for (const auto& [key, value] : doc.items())
-        if (key != "things") problem("/" + Escape(key), "unknown member");
+        if (key != "things") problem("/" + PointerToken(key), "unknown member");
     auto it = doc.find("things");
     if (it == doc.end()) {
         problem("/things", "missing");
@@ -82,7 +72,7 @@ std::optional<Lexicon> Lexicon::Parse(const std::string& text, const std::string
     Lexicon lex;
     std::map<std::vector<std::string>, std::string> owners;  // a word's tokens -> the thing it names
     for (const auto& [name, words] : it->items()) {
-        const std::string at = "/things/" + Escape(name);
+        const std::string at = "/things/" + PointerToken(name);
         if (Tokens(name).empty()) problem(at, "a thing needs a name");
         if (!words.is_array()) {
             problem(at, "expected an array of words, found " + Kind(words));

@@ -5,23 +5,26 @@
 #include "platform/store/pref_store.h"
 
 namespace zedu {
+namespace {
+// With no run of the game there are no records to hand out.
+CoreState* RunningCore() { return Engine::Current() ? &CurrentCore() : nullptr; }
+}  // namespace
 
-ResetRegistrar GameData::resetRegistrar([] {
-    // Records may look at the store while they go; let them see it closed.
-    isInitialized = false;
-    std::vector<Entry> old = std::move(typeToData);
-    typeToData.clear();
-});
+bool GameData::IsInitialized() {
+    CoreState* core = RunningCore();
+    return core && core->isInitialized;
+}
 
 void GameData::Init() {
-    if (isInitialized) {
+    CoreState& core = CurrentCore();
+    if (core.isInitialized) {
         Log::Warning("GameData.Init: already initialised; keeping the records in use");
         return;
     }
-    std::vector<Entry> registry;
+    std::vector<CoreState::Record> registry;
     for (const DataSaveType& type : DataSaveRegistry::Types()) registry.push_back({type, LoadOrCreate(type)});
-    typeToData = std::move(registry);
-    isInitialized = true;
+    core.typeToData = std::move(registry);
+    core.isInitialized = true;
 }
 
 std::unique_ptr<DataSave> GameData::LoadOrCreate(const DataSaveType& type) {
@@ -55,23 +58,26 @@ std::unique_ptr<DataSave> GameData::LoadOrCreate(const DataSaveType& type) {
 }
 
 DataSave* GameData::Find(std::type_index type) {
-    if (!isInitialized) return nullptr;
-    for (Entry& e : typeToData)
+    CoreState* core = RunningCore();
+    if (!core || !core->isInitialized) return nullptr;
+    for (CoreState::Record& e : core->typeToData)
         if (e.type.type == type) return e.data.get();
     return nullptr;
 }
 
 void GameData::Save(std::type_index type) {
-    if (!isInitialized) return;
-    for (Entry& e : typeToData)
+    CoreState* core = RunningCore();
+    if (!core || !core->isInitialized) return;
+    for (CoreState::Record& e : core->typeToData)
         if (e.type.type == type) Prefs::SetString(e.type.name, e.type.write(*e.data));
 }
 
 void GameData::SaveAllDataToLocalDevice() {
-    if (!isInitialized) return;
+    CoreState* core = RunningCore();
+    if (!core || !core->isInitialized) return;
     std::vector<std::pair<std::string, std::string>> entries;
-    entries.reserve(typeToData.size());
-    for (Entry& e : typeToData) entries.emplace_back(e.type.name, e.type.write(*e.data));
+    entries.reserve(core->typeToData.size());
+    for (CoreState::Record& e : core->typeToData) entries.emplace_back(e.type.name, e.type.write(*e.data));
     Prefs::SetStrings(entries);
 }
 

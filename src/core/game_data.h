@@ -5,18 +5,17 @@
 #include <typeindex>
 #include <vector>
 
+#include "core/core_state.h"
 #include "core/data_save.h"
 
 namespace zedu {
-
-struct ResetRegistrar;
 
 class GameData {
 public:
     // Loads every registered record, in registration order, or makes it with its defaults and
     // stores it at once. A later call while initialised keeps the records already handed out.
     static void Init();
-    static bool IsInitialized() { return isInitialized; }
+    static bool IsInitialized();  // false with no run of the game
 
     // The one shared record of type T; nullptr before Init or when T is not a registered type.
     template <class T>
@@ -36,18 +35,9 @@ public:
     static void SaveAllDataToLocalDevice();
 
 private:
-    struct Entry {
-        DataSaveType type;
-        std::unique_ptr<DataSave> data;
-    };
-
     static DataSave* Find(std::type_index type);
     static void Save(std::type_index type);
     static std::unique_ptr<DataSave> LoadOrCreate(const DataSaveType& type);
-
-    static inline std::vector<Entry> typeToData;  // registration order
-    static inline bool isInitialized = false;
-    static ResetRegistrar resetRegistrar;
 };
 
 }  // namespace zedu

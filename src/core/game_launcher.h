@@ -1,6 +1,7 @@
 #pragma once
 // The entry component: runs the start-up sequence in its fixed order and fans the
 // application's pause and quit out to the rest of the game.
+#include "core/core_state.h"
 #include "platform/callback.h"
 #include "platform/event.h"
 #include "platform/object/component.h"
@@ -9,8 +10,9 @@ namespace zedu {
 
 class GameLauncher : public Component {
 public:
-    static inline Event<void()> onApplicationQuit;
-    static inline Event<void(bool)> onApplicationPause;
+    // The session keeps them; these names reach them.
+    static Event<void()>& onApplicationQuit() { return CurrentCore().onApplicationQuit; }
+    static Event<void(bool)>& onApplicationPause() { return CurrentCore().onApplicationPause; }
 
     void Awake() override;  // start-up, step 1
     void Start() override;  // start-up, step 2

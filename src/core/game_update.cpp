@@ -22,8 +22,6 @@ void RemoveFrom(std::vector<Cb>& members, Ev& ev, const Cb& cb) {
     ev.Remove(cb);
 }
 
-ResetRegistrar g_reset([] { GameUpdate::isPause = false; });
-
 }  // namespace
 
 void GameUpdate::AddUpdate(const ActionFloat& cb) { if (auto* g = Instance()) AddTo(g->listUpdate, g->onUpdate, cb); }
@@ -87,7 +85,7 @@ void GameUpdate::Elapsed(const ActionFloat& cb, float elapsed) {
     GameUpdate* g = Instance();
     if (!g) return;
     TimeListener* t = g->FindTimer(cb);
-    if (!t || (isPause && !t->unscaledTime)) return;
+    if (!t || (isPause() && !t->unscaledTime)) return;
     t->elapsed = 0;
     ActionFloat copy = cb;
     copy(elapsed);
@@ -100,7 +98,7 @@ void GameUpdate::ElapsedAll(float elapsed) {
     // Walk a copy: a callback may not change the table, but be safe if one does.
     auto table = g->dictionary;
     for (auto& [cb, t] : table) {
-        if (isPause && !t.unscaledTime) continue;
+        if (isPause() && !t.unscaledTime) continue;
         if (TimeListener* live = g->FindTimer(cb)) live->elapsed = 0;
         cb(elapsed);
     }
@@ -108,12 +106,12 @@ void GameUpdate::ElapsedAll(float elapsed) {
 }
 
 void GameUpdate::Pause() {
-    isPause = true;
+    isPause() = true;
     Time::SetTimeScale(0);
 }
 
 void GameUpdate::Resume() {
-    isPause = false;
+    isPause() = false;
     Time::SetTimeScale(1);
 }
 
@@ -137,7 +135,7 @@ void GameUpdate::TimerPass() {
     const std::size_t n = dictionary.size();
     for (std::size_t i = 0; i < n && i < dictionary.size() && !clearAfterPass_; ++i) {
         TimeListener& t = dictionary[i].second;
-        if (!isPause) t.elapsed += deltaTime;
+        if (!isPause()) t.elapsed += deltaTime;
         else if (t.unscaledTime) t.elapsed += unscaledDeltaTime;
         if (t.elapsed < t.interval) continue;
         t.elapsed -= t.interval;
@@ -152,18 +150,18 @@ void GameUpdate::Tick(float scaled, float unscaled) {
     unscaledDeltaTime = unscaled;
     TimerPass();
     RemovalStep();
-    if (!isPause) onUpdate.Invoke(deltaTime);
+    if (!isPause()) onUpdate.Invoke(deltaTime);
     onUpdateIgnore.Invoke(unscaledDeltaTime);
 }
 
 void GameUpdate::Update() { Tick(Time::deltaTime(), Time::unscaledDeltaTime()); }
 
 void GameUpdate::LateUpdate() {
-    if (!isPause) onLateUpdate.Invoke();
+    if (!isPause()) onLateUpdate.Invoke();
 }
 
 void GameUpdate::FixedUpdate() {
-    if (!isPause) onFixedUpdate.Invoke();
+    if (!isPause()) onFixedUpdate.Invoke();
 }
 
 void GameUpdate::OnDestroy() {

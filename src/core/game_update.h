@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/core_state.h"
 #include "core/singleton.h"
 #include "platform/callback.h"
 #include "platform/event.h"
@@ -21,7 +22,7 @@ class GameUpdate : public Singleton<GameUpdate> {
 public:
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
-    static inline bool isPause = false;
+    static bool& isPause() { return CurrentCore().isPause; }  // kept in the session
     Event<void()> onLateUpdate;
     Event<void()> onFixedUpdate;
     Event<void(float)> onUpdate;

@@ -1,6 +1,9 @@
 #pragma once
 // One instance of a component type. Instance finds the scene's object or makes one named
 // after the type; later duplicates destroy themselves (the first one wins).
+#include <typeindex>
+
+#include "core/core_state.h"
 #include "platform/app/engine.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
@@ -15,29 +18,27 @@ public:
     bool dontDestroyOnLoad = false;
 
     static T* Instance() {
-        RegisterReset();
-        if (T* held = instance_.Get()) return held;
+        if (T* held = Held()) return held;
         Scene* scene = Scene::Current();
         if (!scene) return nullptr;
         if (T* found = scene->FindObjectOfType<T>()) {
-            instance_ = found;
+            Hold(found);
             return found;
         }
         GameObject* go = scene->CreateGameObject(TypeName<T>());
         T* made = go->AddComponent<T>();
-        if (!instance_) instance_ = made;
-        return instance_.Get();
+        if (!Held()) Hold(made);
+        return Held();
     }
     // The held instance without finding or creating one.
-    static T* Peek() { return instance_.Get(); }
+    static T* Peek() { return Held(); }
 
     void Awake() override {
-        RegisterReset();
         T* self = static_cast<T*>(this);
-        if (!instance_) {
-            instance_ = self;
+        if (!Held()) {
+            Hold(self);
             if (dontDestroyOnLoad) keptAlive_ = true;
-        } else if (instance_.Get() != self) {
+        } else if (Held() != self) {
             Destroy(gameObject());
         }
     }
@@ -46,12 +47,20 @@ public:
 
 private:
     void Forget() {
-        if (instance_.Get() == static_cast<T*>(this)) instance_ = nullptr;
+        if (Held() == static_cast<T*>(this)) Hold(nullptr);
     }
-    static void RegisterReset() {
-        static ResetRegistrar reg([] { instance_ = nullptr; });
+    // The run's instance is kept in the session; with no run there is none.
+    static Ref<Component>* Slot() {
+        if (!Engine::Current()) return nullptr;
+        return &CurrentCore().singletons[std::type_index(typeid(T))];
     }
-    static inline Ref<T> instance_;
+    static T* Held() {
+        Ref<Component>* slot = Slot();
+        return slot ? static_cast<T*>(slot->Get()) : nullptr;
+    }
+    static void Hold(T* instance) {
+        if (Ref<Component>* slot = Slot()) *slot = instance;
+    }
     bool keptAlive_ = false;
 };
 

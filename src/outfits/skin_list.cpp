@@ -6,21 +6,17 @@
 #include <nlohmann/json.hpp>
 
 #include "outfits/head.h"
+#include "outfits/outfit_catalogues.h"
 #include "outfits/pant.h"
 #include "outfits/shirt.h"
 #include "platform/base/log.h"
-#include "platform/base/reset_hooks.h"
 #include "platform/res/content_fields.h"
 #include "platform/res/resources.h"
 
 namespace zedu {
 namespace {
 
-std::map<std::string, SkinListPtr>& Cache() {
-    static std::map<std::string, SkinListPtr> cache;
-    return cache;
-}
-ResetRegistrar g_resetCache([] { Cache().clear(); });
+std::map<std::string, SkinListPtr>& Cache() { return CurrentOutfitCatalogues().byPath; }
 
 template <class T>
 std::shared_ptr<Skin> ReadOutfit(const Json& entry, JsonRead& r, const char* owner) {

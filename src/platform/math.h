@@ -40,8 +40,6 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    Vec2 Min() const { return {x, y}; }
-    Vec2 Max() const { return {x + width, y + height}; }
     friend bool operator==(const Rect& a, const Rect& b) {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     }

@@ -16,6 +16,7 @@
 #include "screens/ui_manager.h"
 #include "screens/ui_rating.h"
 #include "screens/ui_wardrobe.h"
+#include "screens/ui_widget.h"
 #include "screens/ui_win.h"
 
 namespace zedu {
@@ -28,7 +29,7 @@ void LevelLoaded() {
 void LevelInit(StageEngine& level) {
     UIGame* hud = UIManager::Get<UIGame>();
     if (!hud) return;
-    hud->Init(level.StageCount(), GameManager::currentData, GameManager::currentData + 1);
+    hud->Init(level.StageCount(), GameManager::currentData(), GameManager::currentData() + 1);
     hud->Follow(level);
 }
 
@@ -82,6 +83,12 @@ void LevelPicked() {
     if (UILevel* list = UIManager::Get<UILevel>()) list->Close();
 }
 
+// A level that cannot be loaded: the player hears of it and can pick another.
+void LevelNotLoaded() {
+    if (UIWidget* toast = UIManager::Get<UIWidget>()) toast->Init(CampaignScreens::kLevelNotLoaded);
+    if (UILevel* list = UIManager::Get<UILevel>(); list && !list->isOpen()) list->Open();
+}
+
 void BackKey() { UIManager::CloseTop(); }
 
 // `choose right` / `choose wrong`: the shown choice button whose clip carries the
@@ -120,18 +127,19 @@ void Apply(bool on, E& event, F* f) {
 }  // namespace
 
 void CampaignScreens::Listen(bool on) {
-    Apply(on, GameManager::onLevelLoaded, &LevelLoaded);
-    Apply(on, GameManager::onLevelInit, &LevelInit);
-    Apply(on, GameManager::onLevelStarted, &LevelStarted);
-    Apply(on, GameManager::onLevelWon, &LevelWon);
-    Apply(on, GameManager::onRatingAsked, &RatingAsked);
-    Apply(on, GameManager::onLevelLost, &LevelLost);
-    Apply(on, GameManager::onRetry, &Retry);
-    Apply(on, GameManager::onLeaveLevel, &LeaveLevel);
-    Apply(on, GameManager::onUncover, &Uncover);
-    Apply(on, GameManager::onShopAsked, &ShopAsked);
-    Apply(on, GameManager::onLevelPicked, &LevelPicked);
-    Apply(on, GameManager::onBackKey, &BackKey);
+    Apply(on, GameManager::onLevelLoaded(), &LevelLoaded);
+    Apply(on, GameManager::onLevelInit(), &LevelInit);
+    Apply(on, GameManager::onLevelStarted(), &LevelStarted);
+    Apply(on, GameManager::onLevelWon(), &LevelWon);
+    Apply(on, GameManager::onRatingAsked(), &RatingAsked);
+    Apply(on, GameManager::onLevelLost(), &LevelLost);
+    Apply(on, GameManager::onRetry(), &Retry);
+    Apply(on, GameManager::onLeaveLevel(), &LeaveLevel);
+    Apply(on, GameManager::onUncover(), &Uncover);
+    Apply(on, GameManager::onShopAsked(), &ShopAsked);
+    Apply(on, GameManager::onLevelPicked(), &LevelPicked);
+    Apply(on, GameManager::onLevelNotLoaded(), &LevelNotLoaded);
+    Apply(on, GameManager::onBackKey(), &BackKey);
 }
 
 }  // namespace zedu

@@ -6,6 +6,8 @@ namespace zedu {
 
 class CampaignScreens {
 public:
+    static constexpr const char* kLevelNotLoaded = "This level could not be loaded";
+
     static void Listen(bool on);
 };
 

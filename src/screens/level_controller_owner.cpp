@@ -35,7 +35,7 @@ void LevelControllerOwner::Begin() {
     LevelController* l = level.Get();
     if (!l) return;
     if (UIGame* hud = UIManager::Get<UIGame>()) {
-        hud->Init(l->StageCount(), GameManager::currentData, GameManager::currentData + 1);
+        hud->Init(l->StageCount(), GameManager::currentData(), GameManager::currentData() + 1);
         hud->Follow(*l);
     }
     l->Init();

@@ -20,7 +20,7 @@ void UIBehaviour::Close() {
 }
 
 bool UIBehaviour::isOpen() const {
-    auto& l = UIManager::listBehaviourEnable;
+    auto& l = UIManager::listBehaviourEnable();
     return std::find(l.begin(), l.end(), this) != l.end();
 }
 

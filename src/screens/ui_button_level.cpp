@@ -24,7 +24,7 @@ void UIButtonLevel::UpdateUI(int level) {
     const bool locked = !data || data->levelHighest < level;
     // A locked button keeps the sprite it has.
     if (!locked)
-        if (Image* image = buttonImage.Get()) image->SetSprite(level == GameManager::currentData ? buttonSelect : buttonNormal);
+        if (Image* image = buttonImage.Get()) image->SetSprite(level == GameManager::currentData() ? buttonSelect : buttonNormal);
     if (GameObject* lock = iconLock.Get()) lock->SetActive(locked);
     if (Label* label = labelLevel.Get()) label->gameObject()->SetActive(!locked);
 }

@@ -22,7 +22,7 @@ void UICutout::Awake() {
 // The UI camera is the one the campaign found at start-up; without a campaign (tests of the
 // cutout alone) we look it up here.
 Camera* UICutout::FindUICamera() {
-    if (Camera* camera = GameManager::UICamera.Get()) return camera;
+    if (Camera* camera = GameManager::UICamera().Get()) return camera;
     return Camera::FindByTag(Camera::kUITag);
 }
 

@@ -6,6 +6,7 @@
 #include "audio/game_audio.h"
 #include "core/game_helper.h"
 #include "platform/anim/timeline_player.h"
+#include "platform/base/hex_digit.h"
 #include "platform/base/random.h"
 #include "platform/res/component_registry.h"
 #include "platform/time/time.h"
@@ -17,13 +18,6 @@ namespace {
 
 constexpr int kLastLevel = 43;
 constexpr Color kClear{0, 0, 0, 0};
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 }  // namespace
 

@@ -15,7 +15,7 @@ namespace zedu {
 ZEDU_REGISTER_COMPONENT(UIHome);
 
 void UIHome::Open() {
-    if (Label* label = labelLevel.Get()) label->SetText(GameHelper::CreateString("Level {0}", {GameManager::currentData}));
+    if (Label* label = labelLevel.Get()) label->SetText(GameHelper::CreateString("Level {0}", {GameManager::currentData()}));
     UIBehaviour::Open();
 }
 

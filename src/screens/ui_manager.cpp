@@ -7,12 +7,6 @@
 #include "platform/ui/button.h"
 
 namespace zedu {
-namespace {
-ResetRegistrar g_reset([] {
-    UIManager::listBehaviourEnable.clear();
-    UIManager::typeToBehaviour.clear();
-});
-}
 
 void UIManager::Awake() {
     Singleton<UIManager>::Awake();
@@ -26,27 +20,29 @@ void UIManager::OnDestroy() {
 
 void UIManager::Install(UIBehaviour* panel) {
     if (!panel) return;
-    typeToBehaviour.emplace(std::type_index(typeid(*panel)), panel);
+    typeToBehaviour().emplace(std::type_index(typeid(*panel)), panel);
 }
 
 void UIManager::Uninstall(UIBehaviour* panel) {
     if (!panel) return;
-    typeToBehaviour.erase(std::type_index(typeid(*panel)));
+    typeToBehaviour().erase(std::type_index(typeid(*panel)));
     // A destroyed panel cannot stay open: leaving it in the stack would leave a dangling entry.
     Unsubscribe(panel);
 }
 
 void UIManager::Subscribe(UIBehaviour* panel) {
     if (!panel) return;
-    if (std::find(listBehaviourEnable.begin(), listBehaviourEnable.end(), panel) != listBehaviourEnable.end()) return;
-    listBehaviourEnable.push_back(panel);
+    auto& open = listBehaviourEnable();
+    if (std::find(open.begin(), open.end(), panel) != open.end()) return;
+    open.push_back(panel);
     UpdateBlockRaycastPanel();
 }
 
 void UIManager::Unsubscribe(UIBehaviour* panel) {
-    auto it = std::find(listBehaviourEnable.begin(), listBehaviourEnable.end(), panel);
-    if (it == listBehaviourEnable.end()) return;
-    listBehaviourEnable.erase(it);
+    auto& open = listBehaviourEnable();
+    auto it = std::find(open.begin(), open.end(), panel);
+    if (it == open.end()) return;
+    open.erase(it);
     UpdateBlockRaycastPanel();
 }
 
@@ -56,7 +52,8 @@ void UIManager::UpdateBlockRaycastPanel() {
     GameObject* backdrop = self ? self->blockRaycastPanel.Get() : nullptr;
     if (!backdrop) return;
     UIBehaviour* blocker = nullptr;
-    for (auto it = listBehaviourEnable.rbegin(); it != listBehaviourEnable.rend(); ++it)
+    const auto& open = listBehaviourEnable();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
         if ((*it)->blockOnEnable()) { blocker = *it; break; }
     if (!blocker) {
         backdrop->SetActive(false);
@@ -71,16 +68,18 @@ void UIManager::UpdateBlockRaycastPanel() {
 }
 
 void UIManager::CloseTop() {
-    if (listBehaviourEnable.empty()) return;
-    UIBehaviour* top = listBehaviourEnable.back();
+    UIBehaviour* top = Top();
+    if (!top) return;
     if (top->internalClose()) return;
     top->Close();
 }
 
 void UIManager::CloseAll() {
-    for (int i = static_cast<int>(listBehaviourEnable.size()) - 1; i >= 0; --i) {
-        if (i >= static_cast<int>(listBehaviourEnable.size())) continue;
-        listBehaviourEnable[i]->Close();
+    // A panel that closes may close others; the list is read afresh at each step.
+    const auto& open = listBehaviourEnable();
+    for (int i = static_cast<int>(open.size()) - 1; i >= 0; --i) {
+        if (i >= static_cast<int>(open.size())) continue;
+        open[i]->Close();
     }
 }
 

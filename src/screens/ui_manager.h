@@ -7,28 +7,34 @@
 
 #include "core/singleton.h"
 #include "screens/ui_behaviour.h"
+#include "session/session.h"
 
 namespace zedu {
 
 class UIManager : public Singleton<UIManager> {
 public:
-    static inline std::vector<UIBehaviour*> listBehaviourEnable;          // open panels; last = top
-    static inline std::map<std::type_index, UIBehaviour*> typeToBehaviour;  // one panel per type
+    // The session keeps the open panels; these names read it.
+    static std::vector<UIBehaviour*>& listBehaviourEnable() { return Session::Current().screens.listBehaviourEnable; }
+    static std::map<std::type_index, UIBehaviour*>& typeToBehaviour() { return Session::Current().screens.typeToBehaviour; }
     Ref<GameObject> blockRaycastPanel;
 
     template <class T>
     static T* Get() {
-        auto it = typeToBehaviour.find(std::type_index(typeid(T)));
-        return it == typeToBehaviour.end() ? nullptr : dynamic_cast<T*>(it->second);
+        const auto& panels = typeToBehaviour();
+        auto it = panels.find(std::type_index(typeid(T)));
+        return it == panels.end() ? nullptr : dynamic_cast<T*>(it->second);
     }
-    static int Count() { return static_cast<int>(listBehaviourEnable.size()); }
+    static int Count() { return static_cast<int>(listBehaviourEnable().size()); }
     static void CloseAll();
     static void CloseTop();
     static void Install(UIBehaviour* panel);
     static void Uninstall(UIBehaviour* panel);
     static void Subscribe(UIBehaviour* panel);
     static void Unsubscribe(UIBehaviour* panel);
-    static UIBehaviour* Top() { return listBehaviourEnable.empty() ? nullptr : listBehaviourEnable.back(); }
+    static UIBehaviour* Top() {
+        const auto& open = listBehaviourEnable();
+        return open.empty() ? nullptr : open.back();
+    }
 
     void Awake() override;  // the panels answer the campaign's events while the manager lives
     void OnDestroy() override;

@@ -21,11 +21,11 @@ void UIRewardAd::Awake() {
     UIBehaviour::Awake();
     waitForSeconds = WaitForSeconds{0.1f};
     // The ads' grants are credited here, with the flying coins.
-    Advertisement::onReward.AddUnique(Bind(this, &UIRewardAd::Tween));
+    Advertisement::onReward().AddUnique(Bind(this, &UIRewardAd::Tween));
 }
 
 void UIRewardAd::OnDestroy() {
-    Advertisement::onReward.Remove(Bind(this, &UIRewardAd::Tween));
+    Advertisement::onReward().Remove(Bind(this, &UIRewardAd::Tween));
     UIBehaviour::OnDestroy();
 }
 

@@ -10,14 +10,14 @@ namespace zedu {
 ZEDU_REGISTER_COMPONENT(UIWidget);
 
 void UIWidget::OnDestroy() {
-    Advertisement::onMessage.Remove(Bind(this, &UIWidget::Init));
+    Advertisement::onMessage().Remove(Bind(this, &UIWidget::Init));
     UIBehaviour::OnDestroy();
 }
 
 void UIWidget::Awake() {
     UIBehaviour::Awake();
     // What the ads tell the player is a toast.
-    Advertisement::onMessage.AddUnique(Bind(this, &UIWidget::Init));
+    Advertisement::onMessage().AddUnique(Bind(this, &UIWidget::Init));
     if (content) contentAnimation = content->GetComponent<ClipPlayer>();
     if (!contentAnimation) return;
     // Content lists its clips without naming a default: the first one is.

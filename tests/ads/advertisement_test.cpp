@@ -65,14 +65,14 @@ TEST_F(AdvertisementTest, PacingAllowsAnInterstitialOnceTheSpacingHasPassed) {
 TEST_F(AdvertisementTest, IgnoredLevelsSkipCampaignInterstitialsButNotPuzzleAds) {
     ads.interstitialReady = true;
     RunUntil(31);
-    Advertisement::ignoreInterstitial = true;
+    Advertisement::ignoreInterstitial() = true;
     Advertisement::ShowInterstitial(onDone, "GameOver");
     EXPECT_EQ(ads.interstitialShows, 0);
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(AdEvents().empty());
     Advertisement::ShowPuzzleFullAd(onDone, "PuzzleReset");
     EXPECT_EQ(ads.interstitialShows, 1);
-    Advertisement::ignoreInterstitial = false;
+    Advertisement::ignoreInterstitial() = false;
 }
 
 TEST_F(AdvertisementTest, EveryOutcomeIsReportedAsThePolicySays) {

@@ -24,7 +24,7 @@ protected:
     static DataAnalytics& Stats() { return *GameData::Load<DataAnalytics>(); }
     // What the launcher does when the application goes away or comes back.
     void Pause(test::AdsScene&, bool pause) {
-        GameLauncher::onApplicationPause.Invoke(pause);
+        GameLauncher::onApplicationPause().Invoke(pause);
         if (pause) GameData::SaveAllDataToLocalDevice();
     }
 
@@ -42,7 +42,7 @@ TEST_F(DataAnalyticsTest, FirstRunStartsTheFirstDay) {
     EXPECT_EQ(store.GetString("DataAnalytics"),
               R"({"lastTimeLogin":"2026-03-10 00:00:00","lastTimePlay":"2026-03-10 15:00:00","sessionInDay":1,)"
               R"("dayLogin":0,"interstitial":0,"rewardedVideo":0,"startPuzzle":0})");
-    EXPECT_EQ(GameLauncher::onApplicationPause.Count(), 1u);  // one record, one subscription
+    EXPECT_EQ(GameLauncher::onApplicationPause().Count(), 1u);  // one record, one subscription
 }
 
 TEST_F(DataAnalyticsTest, SessionsAndLoginDaysFollowTheWallClock) {
@@ -189,10 +189,10 @@ TEST_F(DataAnalyticsTest, ARecordThatGoesAwayTakesItsPauseHandlerWithIt) {
     test::TestEngine engine;
     {
         DataAnalytics loose;
-        EXPECT_EQ(GameLauncher::onApplicationPause.Count(), 1u);
+        EXPECT_EQ(GameLauncher::onApplicationPause().Count(), 1u);
     }
-    EXPECT_EQ(GameLauncher::onApplicationPause.Count(), 0u);
-    GameLauncher::onApplicationPause.Invoke(true);  // nothing dangling to call
+    EXPECT_EQ(GameLauncher::onApplicationPause().Count(), 0u);
+    GameLauncher::onApplicationPause().Invoke(true);  // nothing dangling to call
 }
 
 }  // namespace

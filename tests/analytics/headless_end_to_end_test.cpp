@@ -41,7 +41,7 @@ TEST(HeadlessEndToEnd, RealServicesWriteTheExpectedEvents) {
             if (auto* url = dynamic_cast<UrlRemoteConfigService*>(Services::RemoteConfigIfMade())) url->WaitForTransfer();
             if (auto* file = dynamic_cast<FileAnalyticsService*>(Services::AnalyticsIfMade())) file->Flush();
         }
-        RemoteConfigControl* remote = RemoteConfigControl::instance.Get();
+        RemoteConfigControl* remote = RemoteConfigControl::instance().Get();
         ASSERT_NE(remote, nullptr);
         ASSERT_TRUE(remote->isDataFetched);
         EXPECT_EQ(remote->remote_ad_spacing, 4);

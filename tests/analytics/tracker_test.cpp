@@ -153,7 +153,7 @@ TEST(TrackerControllerTest, FailedCheckLeavesAnalyticsAndRemoteConfigurationOff)
     EXPECT_EQ(remote->remote_ad_spacing, 30);
     Tracking::Outfits(Feature_GAME_OUTFITS::ACTION_NAME::_interactive, "");
     EXPECT_TRUE(analytics->Take().empty());
-    EXPECT_EQ(AdManager::instance.Get(), nullptr);  // not even asked for
+    EXPECT_EQ(AdManager::instance().Get(), nullptr);  // not even asked for
 }
 
 TEST(TrackerControllerTest, ReadyTrackerStartsRemoteConfigAndReportsImpressions) {

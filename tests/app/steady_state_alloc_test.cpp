@@ -134,7 +134,7 @@ TEST(SteadyState, APlayingLevelWithItsChoicesShownAllocatesNothing) {
     GameObject* back = t.scene().CreateGameObject("Background", level->transform());
     back->AddComponent<ScrollBackground>();
     t.scene().EndLoad();
-    GameManager::levelManager = level;
+    GameManager::levelManager() = level;
     GameManager::TapToStart();
     t.RunFor(1.0f);
     UIGame* hud = UIManager::Get<UIGame>();

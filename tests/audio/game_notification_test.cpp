@@ -42,7 +42,7 @@ TEST_F(GameNotificationTest, InitRegistersTheChannelAndCancelsWhatWasPending) {
     EXPECT_FALSE(c.canBypassDnd || c.canShowBadge || c.enableLights || c.enableVibration);
     EXPECT_TRUE(c.vibrationPattern.empty());
     EXPECT_EQ(c.lockScreenVisibility, 0);
-    EXPECT_EQ(GameLauncher::onApplicationPause.Count(), 1u);
+    EXPECT_EQ(GameLauncher::onApplicationPause().Count(), 1u);
 }
 
 struct FireCase {
@@ -58,7 +58,7 @@ TEST_P(FireTimeTest, FiresAtTheFirstMidnightAfterNowPlusRunningTime) {
     GameNotification::Init();
     RunFor(fc.runSeconds);
     now = WallClock::MakeLocal(2026, 12, 23, fc.pauseHour, fc.pauseMin, 0);
-    GameLauncher::onApplicationPause.Invoke(true);
+    GameLauncher::onApplicationPause().Invoke(true);
     auto pending = service.Pending();
     ASSERT_EQ(pending.size(), 1u);
     const Notification& n = pending[0].notification;
@@ -77,18 +77,18 @@ INSTANTIATE_TEST_SUITE_P(Examples, FireTimeTest,
 
 TEST_F(GameNotificationTest, ComingBackCancelsSoOnlyTheLastPauseIsPending) {
     GameNotification::Init();
-    GameLauncher::onApplicationPause.Invoke(true);
-    GameLauncher::onApplicationPause.Invoke(false);
+    GameLauncher::onApplicationPause().Invoke(true);
+    GameLauncher::onApplicationPause().Invoke(false);
     EXPECT_TRUE(service.Pending().empty());
     now = WallClock::MakeLocal(2026, 12, 25, 9, 0, 0);
-    GameLauncher::onApplicationPause.Invoke(true);
+    GameLauncher::onApplicationPause().Invoke(true);
     auto pending = service.Pending();
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(WallClock::Format(pending[0].notification.fireTime), "2026-12-26 00:00:00");
     // It fires while the player is away, and is removed when they come back.
     now = WallClock::MakeLocal(2026, 12, 26, 8, 0, 0);
     EXPECT_EQ(service.Shown().size(), 1u);
-    GameLauncher::onApplicationPause.Invoke(false);
+    GameLauncher::onApplicationPause().Invoke(false);
     EXPECT_TRUE(service.Shown().empty());
 }
 
@@ -97,7 +97,7 @@ TEST_F(GameNotificationTest, ScheduleSurvivesARestartOnTheSameStore) {
     {
         test::TestEngine first(&store);
         GameNotification::Init();
-        GameLauncher::onApplicationPause.Invoke(true);
+        GameLauncher::onApplicationPause().Invoke(true);
     }
     Prefs::SetStore(&store);
     EXPECT_EQ(NotificationServices::Get().Pending().size(), 1u);

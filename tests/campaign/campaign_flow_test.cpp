@@ -44,12 +44,12 @@ TEST(CampaignFlow, StartUpPutsTheHighestLevelBehindTheHomeScreen) {
     MemoryPrefStore store;
     test::StoreProgress(store, 7);
     CampaignWorld w(&store);
-    EXPECT_EQ(GameManager::currentData, 7);
+    EXPECT_EQ(GameManager::currentData(), 7);
     EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"}));
     ASSERT_NE(CampaignWorld::Level(), nullptr);
     EXPECT_TRUE(CampaignWorld::Level()->gameObject()->activeInHierarchy());
     EXPECT_EQ(UIManager::Get<UIHome>()->labelLevel->text(), "Level 7");
-    EXPECT_NE(GameManager::UICamera.Get(), nullptr);
+    EXPECT_NE(GameManager::UICamera().Get(), nullptr);
 }
 
 // A damaged record never points past the campaign's ends; the mended value is stored.
@@ -63,7 +63,7 @@ TEST(CampaignFlow, StoredProgressIsKeptWithinTheCampaign) {
         test::StoreProgress(store, c.stored);
         CampaignWorld w(&store);
         EXPECT_EQ(CampaignWorld::Progress()->levelHighest, c.kept);
-        EXPECT_EQ(GameManager::currentData, c.kept);
+        EXPECT_EQ(GameManager::currentData(), c.kept);
         EXPECT_EQ(UIManager::Get<UIHome>()->labelLevel->text(), "Level " + std::to_string(c.kept));
         EXPECT_NE(CampaignWorld::Level(), nullptr);
         EXPECT_NE(store.GetString("DataGame").value_or("").find("\"levelHighest\":" + std::to_string(c.kept)),
@@ -82,7 +82,7 @@ TEST(CampaignFlow, AWonLevelUnlocksTheNextAndNextLoadsItBehindTheHome) {
     EXPECT_EQ(UIManager::Get<UIWin>()->ribbonLabel->text(), "COMPLETE!");
     EXPECT_TRUE(UIManager::Get<UIWin>()->zedu->gameObject()->activeSelf()) << "level 3 is about Zedu";
     EXPECT_FALSE(UIManager::Get<UIWin>()->duzozi->gameObject()->activeSelf());
-    EXPECT_EQ(GameManager::currentData, 4);
+    EXPECT_EQ(GameManager::currentData(), 4);
     EXPECT_EQ(CampaignWorld::Progress()->levelHighest, 4);
     EXPECT_NE(store.GetString("DataGame").value_or("").find("\"levelHighest\":4"), std::string::npos);
     auto lines = w.Take("");
@@ -108,10 +108,10 @@ TEST(CampaignFlow, TheReportedDurationIsWholeSecondsCutOff) {
     CampaignWorld w;
     ASSERT_TRUE(w.Tap("Canvas/UIHome/Content/TapToStart"));
     w.Take("");
-    GameManager::startTime = Time::time() - 62.5f;  // started 62.5 s ago
+    GameManager::startTime() = Time::time() - 62.5f;  // started 62.5 s ago
     GameManager::WinLevel(MainCharacter::Zedu);
     EXPECT_EQ(w.Take("level_status"), (std::vector<std::string>{Status("_finish", 1, 62)}));
-    GameManager::startTime = Time::time() - 0.99f;
+    GameManager::startTime() = Time::time() - 0.99f;
     GameManager::GameOver();
     EXPECT_EQ(w.Take("level_status"), (std::vector<std::string>{Status("_finish", 2, 0)}));
 }
@@ -130,7 +130,7 @@ TEST(CampaignFlow, AWrongChoiceBeforeTheLastStageEndsTheAttemptAndReloadsTheLeve
     w.ads->PlayInterstitial();
     w.Step();
     EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIRewardAd", "UIHome"}));
-    EXPECT_EQ(GameManager::currentData, 5);
+    EXPECT_EQ(GameManager::currentData(), 5);
     EXPECT_EQ(played.Get(), nullptr) << "the level is loaded anew";
     ASSERT_NE(CampaignWorld::Level(), nullptr);
     EXPECT_EQ(CampaignWorld::Level()->currentStage, -1);
@@ -161,7 +161,7 @@ TEST(CampaignFlow, TheReviveOfferEndsByVideoNoThanksOrCountdown) {
                 // The level goes on from its last stage, and this time the choice is right.
                 ASSERT_TRUE(w.Choose(true));
                 EXPECT_TRUE(w.RunUntil(&CampaignWorld::IsOpen<UIWin>, 3));
-                EXPECT_EQ(GameManager::currentData, 3);
+                EXPECT_EQ(GameManager::currentData(), 3);
                 break;
             }
             case Way::NoThanks:
@@ -169,14 +169,14 @@ TEST(CampaignFlow, TheReviveOfferEndsByVideoNoThanksOrCountdown) {
                 ASSERT_TRUE(w.Tap(noThanks));
                 w.Step();
                 EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"}));
-                EXPECT_EQ(GameManager::currentData, 2);
+                EXPECT_EQ(GameManager::currentData(), 2);
                 break;
             case Way::Countdown:
                 w.RunFor(4.9f);
                 EXPECT_TRUE(CampaignWorld::IsOpen<UIRevive>());
                 w.RunFor(0.2f);
                 EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"}));
-                EXPECT_EQ(GameManager::currentData, 2);
+                EXPECT_EQ(GameManager::currentData(), 2);
                 break;
         }
     }
@@ -216,7 +216,7 @@ TEST(CampaignFlow, TheLastLevelAnnouncesMoreLevelsAndNextReloadsIt) {
     EXPECT_TRUE(win->duzozi->gameObject()->activeSelf());
     ASSERT_NE(win->duzozi->state()->GetCurrent(0), nullptr);
     EXPECT_EQ(win->duzozi->state()->GetCurrent(0)->animation().name, "Comming_Soon");
-    EXPECT_EQ(GameManager::currentData, 43);
+    EXPECT_EQ(GameManager::currentData(), 43);
     EXPECT_EQ(CampaignWorld::Progress()->levelHighest, 43);
     EXPECT_FALSE(CampaignWorld::IsOpen<UIRating>());
     TapNextAndArrive(w);
@@ -232,7 +232,7 @@ TEST(CampaignFlow, ReplayingAnEarlierLevelUnlocksAndSavesNothing) {
     w.Take("");
     const std::size_t writes = store.writes();
     ASSERT_TRUE(w.PlayToWin());
-    EXPECT_EQ(GameManager::currentData, 6);
+    EXPECT_EQ(GameManager::currentData(), 6);
     EXPECT_EQ(CampaignWorld::Progress()->levelHighest, 20);
     EXPECT_EQ(store.writes(), writes);
     EXPECT_TRUE(w.Take("unlock_level").empty());
@@ -310,17 +310,17 @@ TEST(CampaignFlow, TheBackKeyClosesTheListAndTheSettingsOnly) {
 
 TEST(CampaignFlow, AMissingLevelIsLoggedAndTheHomeStaysUsable) {
     CampaignWorld w;
-    GameManager::currentData = 77;  // no campaign level has this number
+    GameManager::currentData() = 77;  // no campaign level has this number
     GameManager::LoadLevel();
     w.Step();
     EXPECT_TRUE(Log::Contains("GameManager: no level template at Campaign/Level77"));
     EXPECT_EQ(CampaignWorld::Level(), nullptr);
     EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"}));
+    // Nothing to start: the toast says so and the level list is offered.
     ASSERT_TRUE(w.Tap("Canvas/UIHome/Content/TapToStart"));
-    EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"})) << "nothing to start";
-    ASSERT_TRUE(w.Tap("Canvas/UIHome/Content/Buttons/ButtonLevel"));
+    EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome", "UIWidget", "UILevel"}));
     ASSERT_TRUE(w.Tap("Canvas/UILevel/Content/List/Levels/ButtonLevel1"));
-    EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"}));
+    EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome", "UIWidget"}));  // the toast fades on its own
     EXPECT_NE(CampaignWorld::Level(), nullptr);
     EXPECT_EQ(UIManager::Get<UIHome>()->labelLevel->text(), "Level 1");
 }
@@ -361,7 +361,7 @@ TEST(CampaignFlow, AScenarioPlaysALevelThroughThePanelsByTheirPaths) {
     HeadlessResult r = HeadlessRunner(w.engine.engine(), std::move(o)).Run();
     ASSERT_EQ(r.exitCode, 0) << r.error;
     EXPECT_FALSE(CampaignWorld::Progress()->vibrateEnable);
-    EXPECT_EQ(GameManager::currentData, 2) << "level 1 replayed, then on to level 2";
+    EXPECT_EQ(GameManager::currentData(), 2) << "level 1 replayed, then on to level 2";
     EXPECT_EQ(CampaignWorld::Progress()->levelHighest, 2);
     EXPECT_EQ(printed, (std::vector<std::string>{"Canvas/UIWin/Content/ButtonNext", "Canvas/UIWin/BlockRaycast",
                                                  "Canvas/UIHome/Content/Buttons/ButtonCloths",
@@ -379,8 +379,8 @@ TEST(CampaignFlow, GoingToTheBackgroundReportsThePlayTimeOnce) {
     w.engine.engine().Pause(false);
     EXPECT_EQ(w.Take("time_play").size(), 1u);
     // The statistics record's handler, the campaign's, the return notification's.
-    ASSERT_EQ(GameLauncher::onApplicationPause.Count(), 3u);
-    EXPECT_TRUE(GameLauncher::onApplicationPause[1] == ActionBool(&GameManager::OnAppPause));
+    ASSERT_EQ(GameLauncher::onApplicationPause().Count(), 3u);
+    EXPECT_TRUE(GameLauncher::onApplicationPause()[1] == ActionBool(&GameManager::OnAppPause));
 }
 
 TEST(CampaignFlow, PausingReportsThePlayTimeRoundedHalfToEven) {

@@ -80,7 +80,7 @@ public:
         if (auto* url = dynamic_cast<UrlRemoteConfigService*>(Services::RemoteConfigIfMade())) url->WaitForTransfer();
         RunUntil([] { return UIManager::Get<UIHome>() && UIManager::Get<UIHome>()->isOpen(); }, 10);
         // Interstitials may show whenever the test makes one ready.
-        if (RemoteConfigControl* rc = RemoteConfigControl::instance.Get()) rc->remote_ad_spacing = 0;
+        if (RemoteConfigControl* rc = RemoteConfigControl::instance().Get()) rc->remote_ad_spacing = 0;
         Application::SetUrlOpener([this](const std::string& url) {
             openedUrls.push_back(url);
             return true;
@@ -125,7 +125,7 @@ public:
         T* panel = UIManager::Get<T>();
         return panel && panel->isOpen();
     }
-    static LevelManager* Level() { return GameManager::levelManager.Get(); }
+    static LevelManager* Level() { return GameManager::levelManager().Get(); }
     static DataGame* Progress() { return GameData::Load<DataGame>(); }
 
     // The HUD offers choices that can be picked now.
@@ -165,7 +165,7 @@ public:
     // Panels on the stack, bottom to top, by their object names.
     static std::vector<std::string> Stack() {
         std::vector<std::string> out;
-        for (UIBehaviour* p : UIManager::listBehaviourEnable) out.push_back(p->gameObject()->name());
+        for (UIBehaviour* p : UIManager::listBehaviourEnable()) out.push_back(p->gameObject()->name());
         return out;
     }
     // Analytics lines of one event or property name, since the last call.

@@ -31,13 +31,13 @@ TEST(ControllerLevel, TheCampaignKeepsALevelOnTheBareEngineAndPlaysItToAWin) {
     test::CampaignWorld world;
     LoadControllerLevel1(world);
     // Kept behind the home screen, not destroyed for want of a LevelManager.
-    EXPECT_FALSE(GameManager::levelManager);
-    ASSERT_TRUE(GameManager::levelController);
+    EXPECT_FALSE(GameManager::levelManager());
+    ASSERT_TRUE(GameManager::levelController());
     EXPECT_TRUE(world.IsOpen<UIHome>());
 
     ASSERT_TRUE(world.PlayToWin());
     EXPECT_EQ(test::CampaignWorld::Progress()->levelHighest, 2);
-    EXPECT_EQ(GameManager::currentData, 2);
+    EXPECT_EQ(GameManager::currentData(), 2);
     // The HUD showed both stages passed.
     UIGame* hud = UIManager::Get<UIGame>();
     ASSERT_TRUE(hud);
@@ -52,7 +52,7 @@ TEST(ControllerLevel, ALossOnTheBareEngineMeetsTheOwnersReviveOffer) {
     // Wrong at the first stage: the owner offers a revive at any stage, unlike a campaign level.
     ASSERT_TRUE(world.Choose(false));
     EXPECT_TRUE(world.RunUntil([] { return test::CampaignWorld::IsOpen<UIRevive>(); }, 5));
-    EXPECT_EQ(GameManager::levelController->currentStage, 0);
+    EXPECT_EQ(GameManager::levelController()->currentStage, 0);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(GameSceneLevel, AScenarioLosesTheLastStageAndMeetsTheReviveOffer) {
     BuildGameScene(t.scene());
     t.RunFor(4.0f);  // past the loading screen
     auto* level = test::BuildLevel<LevelManager>(t.scene(), {{2, 0}});
-    GameManager::levelManager = level;
+    GameManager::levelManager() = level;
     GameManager::TapToStart();
 
     std::vector<std::string> printed;

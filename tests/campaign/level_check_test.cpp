@@ -155,7 +155,7 @@ TEST_F(LevelCheckTest, ABrokenLevelInTheGameIsLoggedWithTheSameLine) {
     LevelCheck::Document("content/Campaign/Level1.json", "Campaign/Level1", Read(content / "Campaign/Level1.json"),
                          problems);
     Log::Clear();
-    GameManager::currentData = 1;
+    GameManager::currentData() = 1;
     GameManager::LoadLevel();
     t.Steps(3);
     Application::SetContentPath(previous);
@@ -163,7 +163,7 @@ TEST_F(LevelCheckTest, ABrokenLevelInTheGameIsLoggedWithTheSameLine) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0], "content/Campaign/Level1.json: /components/1/colour: unknown field of LevelManager");
     EXPECT_TRUE(Log::Contains(problems[0]));
-    EXPECT_FALSE(GameManager::levelManager);
+    EXPECT_FALSE(GameManager::levelManager());
 }
 
 // What a level names and lacks, met in play, is logged in the checker's very words, once

@@ -52,7 +52,7 @@ protected:
     LevelControllerTest() {
         GameManager::Init();
         GameData::Load<DataGame>()->levelHighest = 3;
-        GameManager::currentData = 3;
+        GameManager::currentData() = 3;
     }
     LevelController* Load(const std::vector<StagePlan>& plan, bool withOwner = false) {
         level = test::BuildLevel<LevelController>(world.scene(), plan, false);
@@ -175,7 +175,7 @@ TEST_F(LevelControllerTest, TheOwnerPlaysTheLevelOnTheHudAndRevivesAfterALoss) {
     EXPECT_EQ(hud->nodeStageArray[1]->color, (Color{0, 0, 0, 0}));
     Pick(true);
     world.RunFor(1.5f);
-    EXPECT_EQ(GameManager::currentData, 4);
+    EXPECT_EQ(GameManager::currentData(), 4);
 }
 
 }  // namespace

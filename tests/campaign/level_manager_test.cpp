@@ -36,14 +36,14 @@ protected:
     LevelManagerTest() {
         GameManager::Init();
         GameData::Load<DataGame>()->levelHighest = 5;
-        GameManager::currentData = 5;
+        GameManager::currentData() = 5;
         world.ads.remote()->remote_ad_spacing = 0;  // an interstitial may show whenever one is ready
         world.ads.ads->interstitialReady = true;
     }
 
     LevelManager* Load(const std::vector<StagePlan>& plan, bool withCamera = true) {
         level = test::BuildLevel<LevelManager>(world.scene(), plan, withCamera);
-        GameManager::levelManager = level;
+        GameManager::levelManager() = level;
         world.Step();
         return level;
     }
@@ -103,7 +103,7 @@ TEST_F(LevelManagerTest, RightChoicesPlayEveryStageThenWinTheLevel) {
     world.RunFor(1.05f);
     EXPECT_EQ(NodeColor(1), green);
     EXPECT_EQ(world.ads.ads->interstitialShows, 1) << "no interstitial after the last stage";
-    EXPECT_EQ(GameManager::currentData, 6);
+    EXPECT_EQ(GameManager::currentData(), 6);
     EXPECT_EQ(GameData::Load<DataGame>()->levelHighest, 6);
     auto lines = world.ads.analytics->Take();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "unlock_level:=6"), lines.end());
@@ -111,7 +111,7 @@ TEST_F(LevelManagerTest, RightChoicesPlayEveryStageThenWinTheLevel) {
 }
 
 TEST_F(LevelManagerTest, AWrongChoiceBeforeTheLastStageLosesWithoutARevive) {
-    GameManager::currentData = kReloadLevel;
+    GameManager::currentData() = kReloadLevel;
     Load({{2, 0}, {2, 1}});
     Ref<GameObject> first = level->gameObject();
     Start();
@@ -122,7 +122,7 @@ TEST_F(LevelManagerTest, AWrongChoiceBeforeTheLastStageLosesWithoutARevive) {
     EXPECT_FALSE(BarShown());
     UILose* lose = UIManager::Get<UILose>();
     EXPECT_TRUE(lose->isOpen());
-    EXPECT_EQ(UIManager::listBehaviourEnable.back(), lose);
+    EXPECT_EQ(UIManager::listBehaviourEnable().back(), lose);
 
     world.RunFor(2.05f);  // the lose card, then the game over with its interstitial
     EXPECT_FALSE(lose->isOpen());
@@ -133,10 +133,10 @@ TEST_F(LevelManagerTest, AWrongChoiceBeforeTheLastStageLosesWithoutARevive) {
     EXPECT_FALSE(world.hud()->isOpen());
     world.Step();
     EXPECT_FALSE(first) << "the lost attempt's level is gone";
-    ASSERT_TRUE(GameManager::levelManager);
-    EXPECT_EQ(GameManager::levelManager->currentStage, -1);
-    EXPECT_FALSE(GameManager::levelManager->useHelp);
-    EXPECT_EQ(GameManager::currentData, kReloadLevel);
+    ASSERT_TRUE(GameManager::levelManager());
+    EXPECT_EQ(GameManager::levelManager()->currentStage, -1);
+    EXPECT_FALSE(GameManager::levelManager()->useHelp);
+    EXPECT_EQ(GameManager::currentData(), kReloadLevel);
 }
 
 TEST_F(LevelManagerTest, AWrongChoiceAtTheLastStageOffersARevivalThatReplaysTheChoice) {
@@ -176,7 +176,7 @@ TEST_F(LevelManagerTest, AWrongChoiceAtTheLastStageOffersARevivalThatReplaysTheC
     EXPECT_EQ(ProcessEvents(), (std::vector<std::string>{Process("_finish", 5, 2, true)}));
     world.RunFor(1.05f);
     EXPECT_EQ(NodeColor(1), green);
-    EXPECT_EQ(GameManager::currentData, 6);
+    EXPECT_EQ(GameManager::currentData(), 6);
 }
 
 TEST_F(LevelManagerTest, EveryWrongPickAtTheLastStageOffersAnotherRevive) {
@@ -202,7 +202,7 @@ TEST_F(LevelManagerTest, AOneStageLevelWinsAfterASecondWithNoInterstitial) {
     Choose(true);
     world.RunFor(1.05f);
     EXPECT_EQ(world.ads.ads->interstitialShows, 0);
-    EXPECT_EQ(GameManager::currentData, 6);
+    EXPECT_EQ(GameManager::currentData(), 6);
     EXPECT_FALSE(UIManager::Get<UILose>()->isOpen());
 }
 
@@ -274,7 +274,7 @@ TEST_F(LevelManagerTest, ChoosingWhenNothingIsOfferedSaysSo) {
     EXPECT_EQ(ScenarioTargets::Find("choose", world.scene(), "sideways", problem), nullptr);
     EXPECT_EQ(problem, "expected \"right\" or \"wrong\"");
     Load({{1, 0}});  // a stage whose only choice is right
-    GameManager::levelManager = level;
+    GameManager::levelManager() = level;
     Start();
     EXPECT_EQ(ScenarioTargets::Find("choose", world.scene(), "wrong", problem), nullptr);
     EXPECT_EQ(problem, "no shown choice loses the level");

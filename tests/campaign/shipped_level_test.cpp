@@ -36,10 +36,10 @@ protected:
     ~ShippedLevelTest() override { t.engine().SetRenderer(nullptr); }
 
     LevelManager* Load(int n) {
-        GameManager::currentData = n;
+        GameManager::currentData() = n;
         GameManager::LoadLevel();
         t.Step();
-        return GameManager::levelManager.Get();
+        return GameManager::levelManager().Get();
     }
     HeadlessResult Play(const std::string& script, std::vector<std::string>* printed = nullptr) {
         HeadlessOptions o;
@@ -160,11 +160,11 @@ TEST_F(ShippedLevelTest, LevelThreePlaysThroughItsDocumentToAWin) {
         t.RunFor(0.1f);
         EXPECT_EQ(level->currentStage, static_cast<int>(stage));
         // The clip plays to its result marker; one second later the stage is passed.
-        for (int i = 0; i < 60 * 12 && level->currentStage == static_cast<int>(stage) && GameManager::currentData == 3; ++i)
+        for (int i = 0; i < 60 * 12 && level->currentStage == static_cast<int>(stage) && GameManager::currentData() == 3; ++i)
             t.Step();
     }
     EXPECT_TRUE(captioned);
-    EXPECT_EQ(GameManager::currentData, 4);  // won: the next level is current
+    EXPECT_EQ(GameManager::currentData(), 4);  // won: the next level is current
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(UILevelTest, ALockedLevelIsRefusedTheCurrentOneOnlyClosesAnotherIsLoaded)
     ASSERT_TRUE(world->Tap(kOpenList));
     ASSERT_TRUE(world->Tap(ButtonPath(6)));
     EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome", "UILevel"}));
-    EXPECT_EQ(GameManager::currentData, 3);
+    EXPECT_EQ(GameManager::currentData(), 3);
 
     ASSERT_TRUE(world->Tap(ButtonPath(3)));
     EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"}));
@@ -72,7 +72,7 @@ TEST_F(UILevelTest, ALockedLevelIsRefusedTheCurrentOneOnlyClosesAnotherIsLoaded)
     ASSERT_TRUE(world->Tap(ButtonPath(2)));
     world->Step();
     EXPECT_EQ(level3.Get(), nullptr);
-    EXPECT_EQ(GameManager::currentData, 2);
+    EXPECT_EQ(GameManager::currentData(), 2);
     // The home panel keeps its place and shows the new number; the new level is in view.
     EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"}));
     EXPECT_EQ(UIManager::Get<UIHome>()->labelLevel->text(), "Level 2");
@@ -134,6 +134,70 @@ TEST_F(UILevelTest, TheHomeShowsOnlyButtonsThatLeadSomewhere) {
     world->RunFor(1.0f);
     ASSERT_TRUE(world->Tap("Canvas/UIHome/Content/Buttons/ButtonCloths"));
     EXPECT_TRUE(UIManager::Get<UIWardrobe>()->isOpen());
+}
+
+// The shipped content with Level3.json cut in half, as an interrupted copy leaves it.
+class BrokenLevelContent {
+public:
+    BrokenLevelContent() {
+        namespace fs = std::filesystem;
+        const fs::path shipped = Application::contentPath();
+        for (const auto& e : fs::directory_iterator(shipped))
+            if (e.path().filename() != "Campaign") fs::create_symlink(e.path(), dir_.path() / e.path().filename());
+        fs::create_directory(dir_.path() / "Campaign");
+        for (const auto& e : fs::directory_iterator(shipped / "Campaign"))
+            if (e.path().filename() != "Level3.json")
+                fs::create_symlink(e.path(), dir_.path() / "Campaign" / e.path().filename());
+        std::ifstream in(shipped / "Campaign" / "Level3.json", std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::ofstream(dir_.path() / "Campaign" / "Level3.json", std::ios::binary) << text.substr(0, text.size() / 2);
+        Application::SetContentPath(dir_.str());
+    }
+    ~BrokenLevelContent() {
+        Application::SetContentPath("");
+        Resources::ClearCache();
+    }
+
+private:
+    test::TempDir dir_;
+};
+
+TEST(UILevelBroken, ALevelThatCannotBeLoadedSaysSoAndOffersTheListAndTheStoreIsUntouched) {
+    BrokenLevelContent content;
+    MemoryPrefStore store;
+    test::StoreProgress(store, 3);
+    CampaignWorld w(&store);
+    // The document, not the built level of the tests, as the shipped game reads it.
+    Templates::Unregister("Campaign/Level3");
+    GameManager::LoadLevel();
+    ASSERT_EQ(CampaignWorld::Level(), nullptr);
+    ASSERT_TRUE(CampaignWorld::IsOpen<UIHome>());
+    const std::size_t writes = store.writes();
+    const auto stored = store.GetString("DataGame");
+
+    ASSERT_TRUE(w.Tap("Canvas/UIHome/Content/TapToStart"));
+    w.Step();
+    EXPECT_TRUE(CampaignWorld::IsOpen<UIWidget>());
+    EXPECT_EQ(UIManager::Get<UIWidget>()->cacheMessage, "This level could not be loaded");
+    EXPECT_TRUE(CampaignWorld::IsOpen<UILevel>());
+
+    // Picking it again says so again and keeps the list; another level plays.
+    w.RunFor(5);
+    ASSERT_FALSE(CampaignWorld::IsOpen<UIWidget>());
+    ASSERT_TRUE(w.Tap(ButtonPath(3)));
+    w.Step();
+    EXPECT_TRUE(CampaignWorld::IsOpen<UIWidget>());
+    EXPECT_TRUE(CampaignWorld::IsOpen<UILevel>());
+    ASSERT_TRUE(w.Tap(ButtonPath(2)));
+    w.RunFor(1);
+    EXPECT_FALSE(CampaignWorld::IsOpen<UILevel>());
+    ASSERT_NE(CampaignWorld::Level(), nullptr);
+    ASSERT_TRUE(w.Tap("Canvas/UIHome/Content/TapToStart"));
+    EXPECT_TRUE(w.RunUntil(&CampaignWorld::ChoicesOffered, 10));
+
+    EXPECT_EQ(store.writes(), writes);
+    EXPECT_EQ(store.GetString("DataGame"), stored);
+    EXPECT_EQ(CampaignWorld::Progress()->levelHighest, 3);
 }
 
 }  // namespace

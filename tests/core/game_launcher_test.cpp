@@ -49,11 +49,11 @@ TEST(GameLauncher, PauseCallsSubscribersInOrderThenSavesAndResumeSavesNothing) {
     std::vector<std::string> calls;
     DataGame* game = GameData::Load<DataGame>();
     ASSERT_NE(game, nullptr);
-    GameLauncher::onApplicationPause.Add(ActionBool([&](bool p) {
+    GameLauncher::onApplicationPause().Add(ActionBool([&](bool p) {
         calls.push_back(p ? "first:true" : "first:false");
         game->adCurrency += 5;  // changed by a subscriber: the save afterwards must see it
     }));
-    GameLauncher::onApplicationPause.Add(ActionBool([&](bool p) { calls.push_back(p ? "second:true" : "second:false"); }));
+    GameLauncher::onApplicationPause().Add(ActionBool([&](bool p) { calls.push_back(p ? "second:true" : "second:false"); }));
     t.engine().Pause(true);
     EXPECT_NE(Stored(t, "DataGame").find("\"adCurrency\":5"), std::string::npos);
     t.engine().Pause(false);
@@ -65,7 +65,7 @@ TEST(GameLauncher, QuitCallsSubscribersFirstAndSavesAfterwards) {
     test::TestEngine t;
     BuildGameScene(t.scene());
     t.Step();
-    GameLauncher::onApplicationQuit.Add(Action([] { GameData::Load<DataGame>()->levelHighest = 9; }));
+    GameLauncher::onApplicationQuit().Add(Action([] { GameData::Load<DataGame>()->levelHighest = 9; }));
     t.engine().Quit();
     EXPECT_NE(Stored(t, "DataGame").find("\"levelHighest\":9"), std::string::npos);
 }
@@ -78,12 +78,12 @@ TEST(GameLauncher, SecondRunOnTheSameStoreCarriesRecordsButNotSubscribers) {
         first.RunFor(3.0f);
         GameData::Load<DataGame>()->adCurrency = 150;
         GameData::Load<DataGame>()->listPuzzleData = {12, -1};
-        GameLauncher::onApplicationPause.Add(ActionBool([](bool) {}));
+        GameLauncher::onApplicationPause().Add(ActionBool([](bool) {}));
         first.engine().Quit();
     }
     EXPECT_FALSE(GameData::IsInitialized());  // the run's statics are gone with it
     test::TestEngine second(&store);
-    std::size_t before = GameLauncher::onApplicationPause.Count();
+    std::size_t before = GameLauncher::onApplicationPause().Count();
     BuildGameScene(second.scene());
     DataGame* game = GameData::Load<DataGame>();
     ASSERT_NE(game, nullptr);

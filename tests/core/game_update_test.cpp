@@ -71,7 +71,7 @@ TEST_F(GameUpdateTest, LongFrameFiresOnceAndPauseStopsScaledCounting) {
     EXPECT_EQ(ignore.updates, 4);
     GameUpdate::Resume();
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_FALSE(GameUpdate::isPause);
+    EXPECT_FALSE(GameUpdate::isPause());
 }
 
 TEST_F(GameUpdateTest, UnsubscribedTimerMayFireOnceMoreThenGoes) {

@@ -54,7 +54,7 @@ struct Wardrobe : CampaignWorld {
         const RegionAttachment* r = a->skeleton()->FindSlot(slot)->attachment();
         return r ? r->sprite.get() : nullptr;
     }
-    static const Shirt& ShirtOutfit(int i) { return static_cast<const Shirt&>(*GameManager::skinShirtList->listSkin[i]); }
+    static const Shirt& ShirtOutfit(int i) { return static_cast<const Shirt&>(*GameManager::skinShirtList()->listSkin[i]); }
     std::string Toast() { return UIManager::Get<UIWidget>()->cacheMessage; }
     std::string Stored() { return engine.store().GetString("DataGame").value_or(""); }
 };
@@ -267,7 +267,7 @@ TEST(UIWardrobe, BackToShopLeavesTheWonLevelForTheWardrobe) {
     ASSERT_TRUE(w.PlayToWin());
     GameManager::BackToShop();
     ASSERT_TRUE(w.RunUntil([] { return CampaignWorld::IsOpen<UIWardrobe>(); }, 5));
-    EXPECT_EQ(GameManager::currentData, 2);
+    EXPECT_EQ(GameManager::currentData(), 2);
     EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome", "UIWardrobe"}));
     EXPECT_FALSE(CampaignWorld::IsOpen<UICutout>());
 }

@@ -79,9 +79,9 @@ public:
     }
 
     Scene& scene() { return engine.scene(); }
-    AdManager* adManager() { return AdManager::instance.Get(); }
-    RemoteConfigControl* remote() { return RemoteConfigControl::instance.Get(); }
-    TrackerController* tracker() { return TrackerController::_instance.Get(); }
+    AdManager* adManager() { return AdManager::instance().Get(); }
+    RemoteConfigControl* remote() { return RemoteConfigControl::instance().Get(); }
+    TrackerController* tracker() { return TrackerController::_instance().Get(); }
     UIRewardAd* rewardPanel() { return UIManager::Get<UIRewardAd>(); }
     UIWidget* toast() { return UIManager::Get<UIWidget>(); }
 

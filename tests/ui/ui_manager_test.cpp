@@ -80,7 +80,7 @@ TEST_F(UIManagerTest, BackdropSitsBehindTheTopmostBlockingPanel) {
     EXPECT_EQ(BackdropParent(), blocking->transform());
     EXPECT_EQ(backdrop->transform()->GetSiblingIndex(), 0);  // drawn behind the panel's content
     blocking->Open();                                         // already open: nothing moves
-    EXPECT_EQ(UIManager::listBehaviourEnable.back(), plain);
+    EXPECT_EQ(UIManager::listBehaviourEnable().back(), plain);
     blocking->Close();
     EXPECT_FALSE(backdrop->activeSelf());
     EXPECT_FALSE(blocking->content->activeSelf());

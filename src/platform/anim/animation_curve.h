@@ -20,7 +20,6 @@ public:
 
     AnimationCurve() = default;
     AnimationCurve(std::initializer_list<Keyframe> k) : keys(k) {}
-    static AnimationCurve Constant(float value) { return {{0, value}}; }
     static AnimationCurve Linear(float t0, float v0, float t1, float v1) {
         return {{t0, v0, Keyframe::Ease::Linear}, {t1, v1, Keyframe::Ease::Linear}};
     }

@@ -23,7 +23,6 @@ public:
     // Seconds since the entry started (scaled), and where that is within the animation.
     float trackTime() const { return trackTime_; }
     float animationTime() const;
-    float mixTime() const { return mixTime_; }
 
 private:
     friend class AnimationState;

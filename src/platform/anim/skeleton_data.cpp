@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/hex_digit.h"
+#include "platform/base/json_pointer.h"
 #include "platform/base/log.h"
 
 namespace zedu {
@@ -106,16 +108,6 @@ struct ParseError {
     std::string pointer, problem;
 };
 
-std::string Escape(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
-    }
-    return out;
-}
-
 std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 class Reader {
@@ -127,7 +119,7 @@ public:
         if (!doc.is_object()) throw ParseError{"", "not an object"};
         for (auto it = doc.begin(); it != doc.end(); ++it)
             if (it.key() != "bones" && it.key() != "slots" && it.key() != "attachments" && it.key() != "animations")
-                throw ParseError{"/" + Escape(it.key()), "unknown member"};
+                throw ParseError{"/" + PointerToken(it.key()), "unknown member"};
         Bones(Member(doc, "", "bones", true));
         Slots(doc.contains("slots") ? &doc["slots"] : nullptr);
         if (doc.contains("attachments")) Attachments(doc["attachments"], "/attachments");
@@ -174,7 +166,7 @@ private:
         for (auto it = obj.begin(); it != obj.end(); ++it) {
             bool ok = false;
             for (const char* k : keys) ok = ok || it.key() == k;
-            if (!ok) throw ParseError{at + "/" + Escape(it.key()), "unknown member"};
+            if (!ok) throw ParseError{at + "/" + PointerToken(it.key()), "unknown member"};
         }
     }
 
@@ -185,7 +177,7 @@ private:
         if (s.size() != 6 && s.size() != 8) throw ParseError{at, "not a colour (\"RRGGBB\" or \"RRGGBBAA\")"};
         std::uint32_t value = 0;
         for (char c : s) {
-            int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            int digit = HexDigit(c);
             if (digit < 0) throw ParseError{at, "not a colour (\"RRGGBB\" or \"RRGGBBAA\")"};
             value = value << 4 | static_cast<std::uint32_t>(digit);
         }
@@ -248,12 +240,12 @@ private:
     void Attachments(const Json& all, const std::string& at) {
         Object(all, at);
         for (auto it = all.begin(); it != all.end(); ++it) {
-            std::string slotAt = at + "/" + Escape(it.key());
+            std::string slotAt = at + "/" + PointerToken(it.key());
             int slot = d_.FindSlot(it.key());
             if (slot < 0) throw ParseError{slotAt, "no slot " + Quote(it.key())};
             Object(it.value(), slotAt);
             for (auto a = it.value().begin(); a != it.value().end(); ++a) {
-                std::string aAt = slotAt + "/" + Escape(a.key());
+                std::string aAt = slotAt + "/" + PointerToken(a.key());
                 const Json& r = a.value();
                 Object(r, aAt);
                 Known(r, aAt, {"path", "x", "y", "rotation", "scaleX", "scaleY", "width", "height", "color"});
@@ -330,7 +322,7 @@ private:
     void Animations(const Json& all, const std::string& at) {
         Object(all, at);
         for (auto it = all.begin(); it != all.end(); ++it) {
-            std::string aAt = at + "/" + Escape(it.key());
+            std::string aAt = at + "/" + PointerToken(it.key());
             const Json& a = it.value();
             Object(a, aAt);
             Known(a, aAt, {"duration", "bones", "slots"});
@@ -342,7 +334,7 @@ private:
                 const Json& bones = a["bones"];
                 Object(bones, aAt + "/bones");
                 for (auto b = bones.begin(); b != bones.end(); ++b) {
-                    std::string bAt = aAt + "/bones/" + Escape(b.key());
+                    std::string bAt = aAt + "/bones/" + PointerToken(b.key());
                     int bone = d_.FindBone(b.key());
                     if (bone < 0) throw ParseError{bAt, "no bone " + Quote(b.key())};
                     Object(b.value(), bAt);
@@ -373,7 +365,7 @@ private:
                 const Json& slots = a["slots"];
                 Object(slots, aAt + "/slots");
                 for (auto s = slots.begin(); s != slots.end(); ++s) {
-                    std::string sAt = aAt + "/slots/" + Escape(s.key());
+                    std::string sAt = aAt + "/slots/" + PointerToken(s.key());
                     int slot = d_.FindSlot(s.key());
                     if (slot < 0) throw ParseError{sAt, "no slot " + Quote(s.key())};
                     Object(s.value(), sAt);

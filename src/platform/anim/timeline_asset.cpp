@@ -8,6 +8,7 @@
 
 #include "platform/anim/animation_target.h"
 #include "platform/anim/skeleton_player.h"
+#include "platform/base/json_pointer.h"
 #include "platform/gfx/sprite_renderer.h"
 #include "platform/object/game_object.h"
 #include "platform/ui/graphic.h"
@@ -22,17 +23,6 @@ std::string Num(double v) {
     std::ostringstream o;
     o << v;
     return o.str();
-}
-
-// A member name as a JSON pointer token.
-std::string Token(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
-    }
-    return out;
 }
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
@@ -77,7 +67,7 @@ public:
         for (auto it = obj.begin(); it != obj.end(); ++it) {
             bool ok = false;
             for (const char* k : known) ok = ok || it.key() == k;
-            if (!ok) Error(ptr + "/" + Token(it.key()), "unknown member");
+            if (!ok) Error(ptr + "/" + PointerToken(it.key()), "unknown member");
         }
     }
 

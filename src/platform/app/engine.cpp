@@ -109,6 +109,9 @@ void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     Step("shutdown", [&] { scene_->Clear(); });
+    endingSession_ = gameSession_.get();
+    gameSession_.reset();
+    endingSession_ = nullptr;
     ResetHooks::RunAll();
     Resources::ClearCache();
     Input::Reset();

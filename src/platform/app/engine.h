@@ -57,12 +57,17 @@ public:
 
     // Off by default: the clock is read a few times a frame only while it is on.
     void MeasureFrames(bool on) { measure_ = on; }
-    bool measuringFrames() const { return measure_; }
     const FrameTimes& lastFrame() const { return last_; }
     // Once a second, the frame-time report's line to `sink` (and the frames measured);
     // none stops it.
     void ReportFrames(std::function<void(const std::string& line)> sink);
     bool reportingFrames() const { return static_cast<bool>(reportSink_); }
+
+    // What the game keeps for this run (its session), owned here so that it lives exactly as
+    // long as the run: let go at shutdown, after the scene, whose components may still read it.
+    // While it goes it is still answered, so what it destroys can reach what it has left.
+    void SetGameSession(std::shared_ptr<void> session) { gameSession_ = std::move(session); }
+    void* gameSession() const { return gameSession_ ? gameSession_.get() : endingSession_; }
 
 private:
     template <class F>
@@ -78,6 +83,8 @@ private:
     FrameTimes last_{};
     std::unique_ptr<class FrameReport> report_;
     std::function<void(const std::string&)> reportSink_;
+    std::shared_ptr<void> gameSession_;
+    void* endingSession_ = nullptr;
 };
 
 }  // namespace zedu

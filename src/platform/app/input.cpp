@@ -21,11 +21,6 @@ const std::vector<PointerEvent>& Input::BeginFrame() {
     keys_.swap(queuedKeys_);
     pointer_events_.clear();
     pointer_events_.swap(queuedPointer_);
-    for (const auto& e : pointer_events_) {
-        pointer_ = e.position;
-        if (e.phase == PointerPhase::Down) pointerDown_ = true;
-        if (e.phase == PointerPhase::Up) pointerDown_ = false;
-    }
     return pointer_events_;
 }
 
@@ -34,7 +29,6 @@ void Input::Reset() {
     keys_.clear();
     queuedPointer_.clear();
     pointer_events_.clear();
-    pointerDown_ = false;
 }
 
 }  // namespace zedu

@@ -24,8 +24,6 @@ public:
     // Takes a key of this frame away from everyone after (the event system gives it to a
     // modal object first). True when it was down.
     static bool ConsumeKeyDown(KeyCode k);
-    static bool GetMouseButton() { return pointerDown_; }
-    static Vec2 pointerPosition() { return pointer_; }
 
     // Backends: queue for the next input step.
     static void QueueKeyDown(KeyCode k);
@@ -43,8 +41,6 @@ private:
     static inline std::vector<KeyCode> keys_;
     static inline std::vector<PointerEvent> queuedPointer_;
     static inline std::vector<PointerEvent> pointer_events_;
-    static inline bool pointerDown_ = false;
-    static inline Vec2 pointer_{};
 };
 
 }  // namespace zedu

@@ -42,8 +42,6 @@ public:
     // Also forgets what the run played: each run's record starts empty.
     void EndRun() override;
 
-    float masterVolume() const { return master_; }
-    bool paused() const { return paused_; }
     const std::vector<AudioRecord>& records() const { return records_; }
     // The plays of a clip, in order.
     std::vector<AudioRecord> Plays(const std::string& clip) const;

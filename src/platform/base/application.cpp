@@ -30,7 +30,6 @@ bool Application::OpenURL(const std::string& url) {
         Log::Warning("OpenURL: refused \"" + url + "\": not a web or store address");
         return false;
     }
-    lastUrl_ = url;
     if (!Opener()) {
         Log::Info("OpenURL: " + url);
         return true;
@@ -53,7 +52,6 @@ void Application::Reset() {
     targetFrameRate_ = -1;
     sleepTimeout_ = 0;
     reachability_ = NetworkReachability::ReachableViaLocalArea;
-    lastUrl_.clear();
 }
 
 }  // namespace zedu

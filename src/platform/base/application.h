@@ -29,7 +29,6 @@ public:
     // and market-style store links are accepted; returns false for anything else.
     static bool OpenURL(const std::string& url);
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
-    static const std::string& lastOpenedUrl() { return lastUrl_; }
 
     static bool isHeadless() { return headless_; }
     static void SetHeadless(bool h) { headless_ = h; }
@@ -49,7 +48,6 @@ private:
     static inline bool headless_ = true;
     static inline std::string dataPath_;
     static inline std::string contentPath_;
-    static inline std::string lastUrl_;
 };
 
 // The screen in pixels and its safe area (the part not covered by notches and bars).
@@ -60,7 +58,6 @@ public:
     static Rect safeArea() { return hasSafeArea_ ? safeArea_ : Rect{0, 0, float(width_), float(height_)}; }
     static void SetSize(int w, int h) { width_ = w > 0 ? w : 1; height_ = h > 0 ? h : 1; }
     static void SetSafeArea(Rect r) { safeArea_ = r; hasSafeArea_ = true; }
-    static void ClearSafeArea() { hasSafeArea_ = false; }
     static void Reset() { width_ = 1080; height_ = 1920; hasSafeArea_ = false; }
 
 private:

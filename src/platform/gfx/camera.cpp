@@ -19,8 +19,6 @@ Camera* Camera::FindByTag(const char* tag) {
 
 Camera* Camera::main() { return FindByTag(kMainTag); }
 
-float Camera::aspect() const { return kCanvasWidth / kCanvasHeight; }
-
 static float SafeSize(float s) { return s > 1e-6f ? s : 1e-6f; }
 
 Affine Camera::WorldToCanvasMatrix() const {

@@ -32,7 +32,6 @@ public:
     static Camera* main();
     static Camera* FindByTag(const char* tag);
 
-    float aspect() const;
     // Viewport points: 0..1 across the camera's view; z is the distance in front of the camera.
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;

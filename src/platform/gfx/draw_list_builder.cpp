@@ -38,16 +38,8 @@ bool DrawListBuilder::AxisAligned(const Affine& m) {
 
 PixelRect DrawListBuilder::Bounds(const Affine& m, Rect local) {
     if (!Finite(local) || local.width <= 0 || local.height <= 0) return {};
-    Vec2 c[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
-                 m.Apply({local.x, local.y + local.height}), m.Apply({local.x + local.width, local.y + local.height})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    int ix0 = Px(x0), ix1 = Px(x1), iy0 = Px(y0), iy1 = Px(y1);
+    Extent e = m.Bounds(local);
+    int ix0 = Px(e.lo.x), ix1 = Px(e.hi.x), iy0 = Px(e.lo.y), iy1 = Px(e.hi.y);
     return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 

@@ -37,12 +37,6 @@ public:
         auto it = ints_.find(name);
         return it == ints_.end() ? fallback : it->second;
     }
-    bool HasInt(const std::string& name) const { return ints_.count(name) != 0; }
-    void SetFloat(const std::string& name, float v) { floats_[name] = v; }
-    float GetFloat(const std::string& name, float fallback = 0) const {
-        auto it = floats_.find(name);
-        return it == floats_.end() ? fallback : it->second;
-    }
 
     static MaterialPtr Default();  // the shared UI material
 
@@ -51,7 +45,6 @@ private:
     bool grey_ = false;
     bool outsideMask_ = false;
     std::map<std::string, int> ints_;
-    std::map<std::string, float> floats_;
 };
 
 }  // namespace zedu

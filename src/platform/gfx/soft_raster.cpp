@@ -233,18 +233,10 @@ void SoftRaster::Picture(const PixelTarget& target, const PixelRect& clip, const
     if (!std::isfinite(det) || std::fabs(det) < 1e-12) return;
     PixelRect area = PixelRect::Intersect(clip, {0, 0, target.width, target.height});
     area = PixelRect::Intersect(area, [&] {
-        Vec2 c[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
-                     m.Apply({local.x, local.y + local.height}), m.Apply({local.x + local.width, local.y + local.height})};
-        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-        for (const Vec2& p : c) {
-            x0 = std::min(x0, p.x);
-            x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y);
-            y1 = std::max(y1, p.y);
-        }
+        Extent e = m.Bounds(local);
         constexpr float kFar = 1.0e6f;
-        int ix0 = static_cast<int>(std::floor(Clamp(x0, -kFar, kFar))), iy0 = static_cast<int>(std::floor(Clamp(y0, -kFar, kFar)));
-        int ix1 = static_cast<int>(std::ceil(Clamp(x1, -kFar, kFar))), iy1 = static_cast<int>(std::ceil(Clamp(y1, -kFar, kFar)));
+        int ix0 = static_cast<int>(std::floor(Clamp(e.lo.x, -kFar, kFar))), iy0 = static_cast<int>(std::floor(Clamp(e.lo.y, -kFar, kFar)));
+        int ix1 = static_cast<int>(std::ceil(Clamp(e.hi.x, -kFar, kFar))), iy1 = static_cast<int>(std::ceil(Clamp(e.hi.y, -kFar, kFar)));
         return PixelRect{ix0, iy0, ix1 - ix0, iy1 - iy0};
     }());
     if (area.empty()) return;

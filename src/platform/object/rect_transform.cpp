@@ -85,14 +85,8 @@ void RectTransform::SetLocalPosition(Vec3 p) {
 Rect RectTransform::WorldRect() const {
     const Affine& m = WorldMatrix();
     const Rect& r = rect();
-    Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}), m.Apply({r.x, r.y + r.height}),
-                       m.Apply({r.x + r.width, r.y + r.height})};
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (auto& c : corners) {
-        x0 = std::min(x0, c.x); x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    Extent e = m.Bounds(r);
+    return {e.lo.x, e.lo.y, e.hi.x - e.lo.x, e.hi.y - e.lo.y};
 }
 
 }  // namespace zedu

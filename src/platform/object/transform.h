@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -7,10 +8,29 @@
 
 namespace zedu {
 
+// An axis-aligned box by its two extreme corners: lo has the smallest x and y, hi the largest.
+struct Extent {
+    Vec2 lo, hi;
+};
+
 // 2D affine map: p' = (a*x + c*y + tx, b*x + d*y + ty).
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // The axis-aligned box around the image of `r`: all four corners are mapped, since a
+    // rotation or a mirror can send any of them to the edge.
+    Extent Bounds(Rect r) const {
+        Vec2 c[4] = {Apply({r.x, r.y}), Apply({r.x + r.width, r.y}), Apply({r.x, r.y + r.height}),
+                     Apply({r.x + r.width, r.y + r.height})};
+        Extent e{c[0], c[0]};
+        for (const Vec2& p : c) {
+            e.lo.x = std::min(e.lo.x, p.x);
+            e.hi.x = std::max(e.hi.x, p.x);
+            e.lo.y = std::min(e.lo.y, p.y);
+            e.hi.y = std::max(e.hi.y, p.y);
+        }
+        return e;
+    }
     Affine operator*(const Affine& o) const {  // this after o
         return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
                 a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/base/hex_digit.h"
 #include "platform/object/scene.h"
 #include "platform/object/transform.h"
 #include "platform/res/resources.h"
@@ -36,12 +37,6 @@ int ExactByte(float c) {
     return static_cast<int>(k);
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 }  // namespace
 
 void JsonField<Color>::Write(Color v, Json& out, JsonWrite&) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/json_pointer.h"
 #include "platform/base/log.h"
 
 namespace zedu {
@@ -92,21 +93,9 @@ Json& Member(Json& object, std::string_view name) {
 }
 }  // namespace json
 
-namespace {
-// RFC 6901: '~' and '/' inside a member name are written as "~0" and "~1".
-void AppendPointerSegment(std::string& pointer, std::string_view segment) {
-    pointer += '/';
-    for (char c : segment) {
-        if (c == '~') pointer += "~0";
-        else if (c == '/') pointer += "~1";
-        else pointer += c;
-    }
-}
-}  // namespace
-
 JsonRead::Scope JsonRead::Enter(std::string_view member) {
     std::size_t mark = pointer.size();
-    AppendPointerSegment(pointer, member);
+    AppendPointerToken(pointer, member);
     return Scope(*this, mark);
 }
 

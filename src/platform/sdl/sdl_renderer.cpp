@@ -110,10 +110,6 @@ RenderStats SdlRenderer::stats() const {
     return s;
 }
 
-void SdlRenderer::SetPictureBudget(std::size_t bytes) {
-    if (textures_) textures_->SetBudget(bytes);
-}
-
 // ---------------------------------------------------------------------------------------
 // Frame
 
@@ -127,7 +123,6 @@ void SdlRenderer::Render(Scene& scene) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SetDrawBlend(false);
     if (width_ > 0 && height_ > 0) {
-        letterbox_ = Letterbox::Fit(width_, height_);
         drawer_.Build(scene, width_, height_, list_);
         Execute(list_);
         SDL_RenderSetClipRect(renderer_, nullptr);

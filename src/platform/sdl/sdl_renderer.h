@@ -53,10 +53,7 @@ public:
 
     int outputWidth() const { return width_; }
     int outputHeight() const { return height_; }
-    const Letterbox& letterbox() const { return letterbox_; }
     RenderStats stats() const;
-    // Bytes the pictures' copies may take (SdlTextureCache::kDefaultBudget unless set).
-    void SetPictureBudget(std::size_t bytes);
     // The last frame's list, as drawn.
     const DrawList& drawList() const { return list_; }
 
@@ -93,7 +90,6 @@ private:
     std::unique_ptr<SdlTextureCache> textures_;
     std::unique_ptr<SdlTextCache> text_;
     int width_ = 0, height_ = 0;
-    Letterbox letterbox_;
     SceneDrawer drawer_;
     DrawList list_;
     PixelRect clip_;

@@ -57,7 +57,6 @@ public:
     bool CanCloseFullScreenAd() const;
     bool isShowingFullScreen() const { return showing_ != AdFormat::Banner; }
     float fullScreenRemaining() const;
-    bool isBannerShown() const { return bannerShown_; }
     bool isInitialised(const std::string& adUnit) const { return units_.count(adUnit) != 0; }
     bool isPaused() const { return paused_; }
     const AdSettings& settings() const { return settings_; }

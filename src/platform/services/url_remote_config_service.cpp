@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/application.h"
+#include "platform/base/hex_digit.h"
 #include "platform/base/log.h"
 #include "platform/base/main_thread_queue.h"
 #include "platform/base/message_text.h"
@@ -107,8 +108,7 @@ bool LocalPath(const std::string& url, std::string& path) {
         char c = rest[i];
         if (c == '%' && i + 2 < rest.size() && std::isxdigit(static_cast<unsigned char>(rest[i + 1])) &&
             std::isxdigit(static_cast<unsigned char>(rest[i + 2]))) {
-            auto hex = [](char h) { return std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10; };
-            c = static_cast<char>(hex(rest[i + 1]) * 16 + hex(rest[i + 2]));
+            c = static_cast<char>(HexDigit(rest[i + 1]) * 16 + HexDigit(rest[i + 2]));
             i += 2;
         }
         if (c == '\0') return false;

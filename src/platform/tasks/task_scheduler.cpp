@@ -41,12 +41,6 @@ void TaskScheduler::StopAll(const Component* owner) {
     if (depth_ == 0) Sweep();
 }
 
-bool TaskScheduler::IsRunning(TaskHandle th) const {
-    for (const auto& e : entries_)
-        if (e.id == th.id) return !e.stopped && !e.h.done();
-    return false;
-}
-
 std::size_t TaskScheduler::Count() const {
     std::size_t n = 0;
     for (const auto& e : entries_)

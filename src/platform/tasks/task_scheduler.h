@@ -15,7 +15,6 @@ public:
     TaskHandle Start(Component* owner, Task task);
     void Stop(TaskHandle h);
     void StopAll(const Component* owner);
-    bool IsRunning(TaskHandle h) const;
     // Resumes every task whose wait is over, in the order the tasks were started.
     void Tick();
     void Clear();

@@ -10,15 +10,10 @@ public:
     static float unscaledDeltaTime() { return unscaledDeltaTime_; } // real frame time
     static float time() { return static_cast<float>(time_); }       // scaled time since start
     static double timeAsDouble() { return time_; }
-    static float realtimeSinceStartup() { return static_cast<float>(realtime_); }
     static double realtimeAsDouble() { return realtime_; }
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
     static float fixedDeltaTime() { return fixedDeltaTime_; }
-    static void SetFixedDeltaTime(float s) { fixedDeltaTime_ = s > 0 ? s : 0.02f; }
-    // Longest frame the clock will count; a stall longer than this is counted as this much.
-    static float maximumDeltaTime() { return maximumDeltaTime_; }
-    static void SetMaximumDeltaTime(float s) { maximumDeltaTime_ = s > 0 ? s : 1.0f / 3.0f; }
     static std::uint64_t frameCount() { return frameCount_; }
 
     // Engine only: start a new frame that lasted `realDt` seconds.
@@ -32,6 +27,7 @@ private:
     static inline double realtime_ = 0;
     static inline float timeScale_ = 1;
     static inline float fixedDeltaTime_ = 0.02f;
+    // Longest frame the clock will count; a stall longer than this is counted as this much.
     static inline float maximumDeltaTime_ = 1.0f / 3.0f;
     static inline std::uint64_t frameCount_ = 0;
 };

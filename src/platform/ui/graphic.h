@@ -30,8 +30,7 @@ public:
     // GetMaterialForRendering, asked again only when the graphic was rebuilt (an override
     // may make a fresh material each time it is asked).
     const Material& renderMaterial() const;
-    // Grows when something cached about this graphic changes.
-    unsigned dirty() const { return dirty_; }
+    // Something cached about this graphic changed: its material for rendering is asked for again.
     void SetDirty() { ++dirty_; }
 
 private:

@@ -45,7 +45,6 @@ public:
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     // Sets the alpha at once; a cross-fade still running is dropped so it cannot undo this.
     void SetAlpha(float alpha);
-    float crossFadeTarget() const { return fadeTo_; }
 
     void AddDraws(DrawListBuilder& list, const DrawContext& at) override;
 

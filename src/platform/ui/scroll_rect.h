@@ -43,7 +43,6 @@ public:
     }
 
     Vec2 velocity() const { return velocity_; }
-    bool dragging() const { return dragging_; }
     void StopMovement() { velocity_ = {}; }
     // 0..1 on each axis: (0, 0) shows the content's lower-left end, (0, 1) its top.
     Vec2 normalizedPosition() const;

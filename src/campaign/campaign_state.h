@@ -1,0 +1,53 @@
+#pragma once
+// What the campaign keeps for one run of the game: the progress record, the loaded level,
+// the level number, the outfit catalogues and the campaign's events. The session owns it;
+// GameManager's names read and write it.
+#include <cstdint>
+
+#include "campaign/main_character.h"
+#include "outfits/skin_list.h"
+#include "platform/callback.h"
+#include "platform/event.h"
+#include "platform/math.h"
+#include "platform/object/object.h"
+#include "platform/tasks/task.h"
+
+namespace zedu {
+
+class Camera;
+class DataGame;
+class LevelController;
+class LevelManager;
+class StageEngine;
+
+struct CampaignState {
+    DataGame* dataGame = nullptr;
+    Ref<LevelManager> levelManager;
+    Ref<LevelController> levelController;  // a loaded level that carries one instead
+    Ref<Camera> UICamera;
+    std::int32_t currentData = 1;  // the current level, from 1
+    float startTime = 0;           // scaled seconds since start, when the level began
+    SkinListPtr skinHeadList;
+    SkinListPtr skinShirtList;
+    SkinListPtr skinPantList;
+    TaskHandle pendingHide;  // the hide EnableLevel(false) has scheduled
+
+    Event<void()> onLevelLoaded;
+    Event<void(StageEngine&)> onLevelInit;
+    Event<void()> onLevelStarted;
+    Event<void(MainCharacter, bool)> onLevelWon;
+    Event<void()> onRatingAsked;
+    Event<void(const Action&)> onLevelLost;
+    Event<void()> onRetry;
+    Event<void(Vec3, Action&)> onLeaveLevel;
+    Event<void()> onUncover;
+    Event<void()> onShopAsked;
+    Event<void()> onLevelPicked;
+    Event<void()> onLevelNotLoaded;
+    Event<void()> onBackKey;
+};
+
+// The current run's campaign state; the session defines it (session/session.cpp).
+CampaignState& CurrentCampaign();
+
+}  // namespace zedu
