@@ -85,8 +85,11 @@ int main(int argc, char** argv) {
     auto icons = ById(CampaignIcons());
     auto props = ById(CampaignProps());
     auto places = ById(CampaignPlaces());
-    bool complete = Check("icon", Declared(story, "icons"), icons) & Check("prop", Declared(story, "props"), props) &
-                    Check("place", Declared(story, "places"), places);
+    // Every kind is checked, so one run tells every missing drawing.
+    const bool iconsComplete = Check("icon", Declared(story, "icons"), icons);
+    const bool propsComplete = Check("prop", Declared(story, "props"), props);
+    const bool placesComplete = Check("place", Declared(story, "places"), places);
+    const bool complete = iconsComplete && propsComplete && placesComplete;
     auto wanted = [&](const char* kind, const std::string& id) {
         return (only.empty() || only == kind) && (onlyId.empty() || onlyId == id);
     };

@@ -26,7 +26,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float W = kPlaceWidth, H = kPlaceHeight, G = kGroundLine;
+constexpr float W = kPlaceWidth, H = kPlaceHeight;
 constexpr float kLine = 6;  // the ink line of near things
 
 // A wave that fits a whole number of times across the width, so the layer repeats.
