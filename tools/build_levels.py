@@ -139,7 +139,7 @@ class Scene:
         self.props = []   # out, in the order they came out
         self.at = {}      # things moved away from where they were authored
         self.acting = {}  # creatures in a looping clip other than idle
-        self.held = {}    # (who, hand) -> hold spec
+        self.held = {}    # (who, hand) -> what is held and how
         self.facing = dict(FACING)  # who -> "right" or "left"
 
     def copy(self):
@@ -157,7 +157,7 @@ def other_of(actor):
     return "Duzozi" if actor == "Zedu" else "Zedu"
 
 
-def hold_spec(value, where):
+def read_hold(value, where):
     """A beat's hold value: an item name or {"item", "hand", "size", "x", "y", "rotation"}."""
     if isinstance(value, str):
         value = {"item": value}
@@ -274,10 +274,10 @@ def build_clip(level, beats, start, kind, result=None, where=""):
     prop_off = {}
     markers = []
     sounds = []
-    # What the friends hold: (who, hand) -> list of [start, end, spec].
+    # What the friends hold: (who, hand) -> list of [start, end, grip].
     holds = {}
-    for (who, hand), spec in scene.held.items():
-        holds.setdefault((who, hand), []).append([0.0, None, spec])
+    for (who, hand), grip in scene.held.items():
+        holds.setdefault((who, hand), []).append([0.0, None, grip])
     # Things that move this clip: name -> keys; creature clips: name -> clips.
     thing_keys = {}
     creature_anim = {}
@@ -382,12 +382,12 @@ def build_clip(level, beats, start, kind, result=None, where=""):
                         del scene.held[(who, hand)]
                         holds[(who, hand)][-1][1] = t0
                 continue
-            spec = hold_spec(value, "%s/hold/%s" % (here, who))
-            hand = spec["hand"]
+            grip = read_hold(value, "%s/hold/%s" % (here, who))
+            hand = grip["hand"]
             if (who, hand) in scene.held:
                 holds[(who, hand)][-1][1] = t0
-            scene.held[(who, hand)] = spec
-            holds.setdefault((who, hand), []).append([t0, None, spec])
+            scene.held[(who, hand)] = grip
+            holds.setdefault((who, hand), []).append([t0, None, grip])
         for name, point in b.get("to", {}).items():
             if name not in things:
                 raise ScriptError("%s/to: \"%s\" is not a thing of this level" % (here, name))
@@ -445,15 +445,15 @@ def build_clip(level, beats, start, kind, result=None, where=""):
             if not spans:
                 continue
             clips = []
-            for s, e, spec in spans:
+            for s, e, grip in spans:
                 e = duration if e is None else e
                 if e - s <= 0:
                     continue
-                c = {"start": r3(s), "end": r3(e), "picture": spec["picture"], "width": spec["width"],
-                     "height": spec["height"]}
+                c = {"start": r3(s), "end": r3(e), "picture": grip["picture"], "width": grip["width"],
+                     "height": grip["height"]}
                 for k in ("x", "y", "rotation"):
-                    if spec[k]:
-                        c[k] = spec[k]
+                    if grip[k]:
+                        c[k] = grip[k]
                 clips.append(c)
             if clips:
                 tracks.append({"type": "hold", "target": who, "slot": HAND_SLOT[hand], "clips": clips})
