@@ -1,10 +1,11 @@
 #pragma once
-// What every fuzz target shares: a silent log, a wall clock that stands still, and an
-// in-memory preference store, made once per process.
+// What every fuzz target shares: the game's types registered, a silent log, a wall clock that
+// stands still, and an in-memory preference store, made once per process.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "app/game_types.h"
 #include "platform/base/log.h"
 #include "platform/base/wall_clock.h"
 #include "platform/store/pref_store.h"
@@ -14,6 +15,7 @@ namespace zedu::fuzz {
 inline MemoryPrefStore& Store() {
     static MemoryPrefStore* store = [] {
         Log::SetEcho(false);
+        RegisterGameTypes();
         WallClock::SetSource([] { return WallClock::MakeLocal(2026, 12, 23, 20, 0, 0); });
         auto* s = new MemoryPrefStore();  // lives for the whole run, as the game's does
         Prefs::SetStore(s);

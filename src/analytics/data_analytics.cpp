@@ -11,8 +11,6 @@
 
 namespace zedu {
 
-ZEDU_DATA_SAVE(DataAnalytics);
-
 namespace {
 
 using Analytics::ML_EVENT_TYPE;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/campaign_bot.h"
+#include "app/game_types.h"
 #include "app/level_check_command.h"
 #include "app/prefs_command.h"
 #include "app/sheet_command.h"
@@ -139,6 +140,7 @@ static void ReportPerf(Engine& engine) {
 }
 
 int RunApp(int argc, char** argv) {
+    RegisterGameTypes();
     if (argc >= 2 && std::string(argv[1]) == "prefs") return RunPrefs(argc, argv);
     if (argc >= 2 && std::string(argv[1]) == "levelcheck")
         return RunLevelCheckCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);

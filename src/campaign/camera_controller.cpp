@@ -5,7 +5,6 @@
 #include "core/game_update.h"
 #include "platform/base/random.h"
 #include "platform/object/game_object.h"
-#include "platform/res/component_registry.h"
 #include "platform/time/time.h"
 
 namespace zedu {
@@ -17,8 +16,6 @@ float MoveTowards(float current, float target, float maxDelta) {
 }
 
 }  // namespace
-
-ZEDU_REGISTER_COMPONENT(CameraController);
 
 void CameraController::Awake() {
     Transform* rig = transform();

@@ -3,11 +3,8 @@
 #include "platform/gfx/camera.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(LevelCamera);
 
 void LevelCamera::OnEnable() {
     Scene* scene = Scene::Current();

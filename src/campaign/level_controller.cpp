@@ -1,10 +1,6 @@
 #include "campaign/level_controller.h"
 
-#include "platform/res/component_registry.h"
-
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(LevelController);
 
 void LevelController::Awake() {
     // The same markers as a campaign level's, bound to the engine's own operations.

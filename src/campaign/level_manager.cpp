@@ -8,14 +8,11 @@
 #include "campaign/level_check.h"
 #include "platform/base/log.h"
 #include "platform/object/game_object.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
 namespace {
 using ProcessAction = Analytics::Feature_LEVEL_PROCESS::ACTION_NAME;
 }  // namespace
-
-ZEDU_REGISTER_COMPONENT(LevelManager);
 
 void LevelManager::Awake() {
     // The level's timeline calls these by marker name.

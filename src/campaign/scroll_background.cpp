@@ -2,11 +2,8 @@
 
 #include "core/game_update.h"
 #include "platform/object/transform.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(ScrollBackground);
 
 void ScrollBackground::OnUpdate(float deltaTime) {
     Transform* t = transform();

@@ -6,8 +6,6 @@
 
 namespace zedu {
 
-ZEDU_DATA_SAVE(DataGame);
-
 void DataGame::Repair(RecordRepairs& repairs) {
     const DataGame fresh;
 

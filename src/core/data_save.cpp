@@ -7,7 +7,7 @@
 namespace zedu {
 
 std::vector<DataSaveType>& DataSaveRegistry::Mutable() {
-    // Built on first use: registrars in other files may run before this file's statics.
+    // Built on first use, so registering never depends on the order statics are made in.
     static std::vector<DataSaveType> types;
     return types;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Base of every persisted record, and the registry that record types join by themselves.
+// Base of every persisted record, and the registry of record types.
 //
-// A record type derives from DataSave, lists its fields with Fields(), and registers in its
-// own .cpp with ZEDU_DATA_SAVE(TypeName). There is no hand-made list of record types; the
-// registry is kept sorted by name so the order never depends on link order.
+// A record type derives from DataSave, lists its fields with Fields(), and is registered by
+// its module's register function with RegisterRecord<T>("TypeName"), at start-up before the
+// store is read. The registry is kept sorted by name so the order never depends on the order
+// of registration.
 #include <concepts>
 #include <memory>
 #include <string>
@@ -44,7 +45,7 @@ public:
     // Every registered record type, sorted by name.
     static const std::vector<DataSaveType>& Types();
     static const DataSaveType* Find(std::type_index type);
-    // Called from static registrars, before main: must not rely on other statics.
+    // Registering the same type again does nothing; another type under a taken name aborts.
     static void Add(DataSaveType type);
 
 private:
@@ -52,24 +53,17 @@ private:
 };
 
 template <class T>
-struct DataSaveRegistrar {
+void RegisterRecord(const char* name) {
     static_assert(std::derived_from<T, DataSave>, "a record type derives from DataSave");
     static_assert(!std::is_abstract_v<T>, "only concrete record types are stored");
     static_assert(std::default_initializable<T>, "a record is made from its defaults");
-
-    explicit DataSaveRegistrar(const char* name) {
-        DataSaveRegistry::Add({
-            name,
-            std::type_index(typeid(T)),
-            []() -> std::unique_ptr<DataSave> { return std::make_unique<T>(); },
-            [](const DataSave& r) { return WriteRecordJson(static_cast<const T&>(r)); },
-            [](DataSave& r, const Json& doc, std::string_view n) { return ReadRecordJson(static_cast<T&>(r), doc, n); },
-        });
-    }
-};
-
-// Registers a record type under its own name; use once, in the type's .cpp, in its namespace.
-#define ZEDU_DATA_SAVE(Type) \
-    static const ::zedu::DataSaveRegistrar<Type> zeduDataSaveRegistrar_##Type { #Type }
+    DataSaveRegistry::Add({
+        name,
+        std::type_index(typeid(T)),
+        []() -> std::unique_ptr<DataSave> { return std::make_unique<T>(); },
+        [](const DataSave& r) { return WriteRecordJson(static_cast<const T&>(r)); },
+        [](DataSave& r, const Json& doc, std::string_view n) { return ReadRecordJson(static_cast<T&>(r), doc, n); },
+    });
+}
 
 }  // namespace zedu

@@ -1,11 +1,8 @@
 #include "outfits/skeleton_grayscale.h"
 
 #include "platform/object/game_object.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(SkeletonGrayscale);
 
 void SkeletonGrayscale::Awake() {
     meshRenderer = GetComponent<SkeletonPlayer>();

@@ -6,11 +6,8 @@
 #include "platform/anim/skeleton_view.h"
 #include "platform/base/log.h"
 #include "platform/object/game_object.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(SkinAttachment);
 
 void SkinAttachment::Initialize() {
     if (IsInitialized) return;

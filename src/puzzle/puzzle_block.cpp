@@ -3,15 +3,12 @@
 #include <utility>
 
 #include "platform/object/game_object.h"
-#include "platform/res/component_registry.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/object/rect_transform.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(PuzzleBlock);
 
 bool PuzzleBlock::IsMatch() const { return rect && rect->anchoredPosition == initPos; }
 

@@ -116,8 +116,6 @@ GameObject* FindChoiceButton(Scene&, std::string_view which, std::string& proble
     return nullptr;
 }
 
-ScenarioTargetRegistrar g_choose("choose", FindChoiceButton);
-
 template <class E, class F>
 void Apply(bool on, E& event, F* f) {
     if (on) event.AddUnique(f);
@@ -141,5 +139,7 @@ void CampaignScreens::Listen(bool on) {
     Apply(on, GameManager::onLevelNotLoaded(), &LevelNotLoaded);
     Apply(on, GameManager::onBackKey(), &BackKey);
 }
+
+void CampaignScreens::RegisterScenarioTargets() { ScenarioTargets::Register("choose", FindChoiceButton); }
 
 }  // namespace zedu

@@ -9,6 +9,8 @@ public:
     static constexpr const char* kLevelNotLoaded = "This level could not be loaded";
 
     static void Listen(bool on);
+    // `choose right` / `choose wrong` in scenarios: the shown card that wins or loses.
+    static void RegisterScenarioTargets();
 };
 
 }  // namespace zedu

@@ -1,14 +1,11 @@
 #include "screens/level_controller_owner.h"
 
 #include "campaign/game_manager.h"
-#include "platform/res/component_registry.h"
 #include "screens/ui_game.h"
 #include "screens/ui_lose.h"
 #include "screens/ui_manager.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(LevelControllerOwner);
 
 void LevelControllerOwner::Awake() {
     if (!level) level = GetComponent<LevelController>();

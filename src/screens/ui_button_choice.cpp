@@ -1,13 +1,10 @@
 #include "screens/ui_button_choice.h"
 
-#include "platform/res/component_registry.h"
 #include "screens/ui_game.h"
 #include "core/game_helper.h"
 #include "screens/ui_manager.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIButtonChoice);
 
 void UIButtonChoice::InitUI() {
     button = GetComponent<Button>();

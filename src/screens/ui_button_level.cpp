@@ -6,12 +6,9 @@
 #include "core/data_game.h"
 #include "core/game_data.h"
 #include "core/game_helper.h"
-#include "platform/res/component_registry.h"
 #include "platform/ui/button.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIButtonLevel);
 
 void UIButtonLevel::InitUI(int level, Action callback) {
     if (Label* label = labelLevel.Get()) label->SetText(std::to_string(level));

@@ -5,12 +5,10 @@
 #include <utility>
 
 #include "core/game_helper.h"
-#include "platform/res/component_registry.h"
 #include "platform/ui/button.h"
 
 namespace zedu {
 
-ZEDU_REGISTER_COMPONENT(UIButtonPuzzleLevel);
 namespace {
 
 // Decimal text without a temporary string: the list is refreshed every time it opens.

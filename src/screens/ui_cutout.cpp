@@ -8,11 +8,8 @@
 #include "platform/base/application.h"
 #include "platform/gfx/camera.h"
 #include "platform/object/scene.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UICutout);
 
 void UICutout::Awake() {
     UIBehaviour::Awake();

@@ -8,12 +8,10 @@
 #include "platform/anim/timeline_player.h"
 #include "platform/base/hex_digit.h"
 #include "platform/base/random.h"
-#include "platform/res/component_registry.h"
 #include "platform/time/time.h"
 
 namespace zedu {
 
-ZEDU_REGISTER_COMPONENT(UIGame);
 namespace {
 
 constexpr int kLastLevel = 43;

@@ -1,11 +1,8 @@
 #include "screens/ui_grayscale.h"
 
 #include "platform/object/game_object.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIGrayscale);
 
 void UIGrayscale::Awake() {
     effectMaterial = Material::Create(Shader::Find("UI/Grayscale"));

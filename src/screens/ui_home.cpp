@@ -1,6 +1,5 @@
 #include "screens/ui_home.h"
 
-#include "platform/res/component_registry.h"
 #include "screens/ui_setting.h"
 #include "campaign/game_manager.h"
 #include "screens/ui_level.h"
@@ -11,8 +10,6 @@
 #include "screens/ui_manager.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIHome);
 
 void UIHome::Open() {
     if (Label* label = labelLevel.Get()) label->SetText(GameHelper::CreateString("Level {0}", {GameManager::currentData()}));

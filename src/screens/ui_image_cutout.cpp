@@ -1,10 +1,6 @@
 #include "screens/ui_image_cutout.h"
 
-#include "platform/res/component_registry.h"
-
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIImageCutout);
 
 MaterialPtr UIImageCutout::GetMaterialForRendering() const {
     MaterialPtr m = Image::GetMaterialForRendering()->Copy();

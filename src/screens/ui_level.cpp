@@ -7,12 +7,9 @@
 #include "platform/base/log.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
-#include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UILevel);
 
 void UILevel::Start() {
     listButtonLevel.clear();

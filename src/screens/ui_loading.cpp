@@ -2,11 +2,8 @@
 
 #include "core/game_update.h"
 #include "platform/math.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UILoading);
 
 void UILoading::Init(Action loaded) {
     onLoaded = std::move(loaded);

@@ -1,14 +1,11 @@
 #include "screens/ui_lose.h"
 
 #include "campaign/game_manager.h"
-#include "platform/res/component_registry.h"
 #include "screens/ui_revive.h"
 #include "core/game_helper.h"
 #include "screens/ui_manager.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UILose);
 
 void UILose::Init() {
     Open();

@@ -14,7 +14,6 @@
 #include "platform/headless/scenario_targets.h"
 #include "platform/object/rect_transform.h"
 #include "platform/object/scene.h"
-#include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/time/time.h"
 #include "puzzle/puzzle_block.h"
@@ -24,8 +23,6 @@
 #include "screens/ui_widget.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIPuzzle);
 
 namespace {
 
@@ -69,9 +66,9 @@ ScenarioTargets::Step SolveStep(Scene&, std::string_view argument, bool first, s
     return {Step::Kind::Tap, core->BlockAt(taps.front() % 3, taps.front() / 3)->gameObject()};
 }
 
-ScenarioStepsRegistrar g_puzzleSolve("puzzle", SolveStep);
-
 }  // namespace
+
+void UIPuzzle::RegisterScenarioSteps() { ScenarioTargets::RegisterSteps("puzzle", SolveStep); }
 
 void UIPuzzle::Start() { InitLevelContent(); }
 

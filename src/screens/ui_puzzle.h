@@ -21,6 +21,8 @@ namespace zedu {
 class UIPuzzle : public UIBehaviour {
 public:
     static constexpr const char* kNotEnoughLevel = "Not enough level.";
+    // `puzzle solve` in scenarios: the taps that solve the open board.
+    static void RegisterScenarioSteps();
 
     std::int32_t levelSelect = 0;
     float levelSinceStartup = 0;

@@ -6,11 +6,8 @@
 #include "platform/base/log.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIPuzzleCongratulations);
 
 void UIPuzzleCongratulations::Init(Action onBeginOutro, Action onEndedOutro) {
     OnBeginOutro = std::move(onBeginOutro);

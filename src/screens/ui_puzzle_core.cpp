@@ -10,13 +10,10 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/object/game_object.h"
-#include "platform/res/component_registry.h"
 #include "platform/ui/image.h"
 #include "puzzle/puzzle_block.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIPuzzleCore);
 
 void UIPuzzleCore::Init(int level, SpritePtr sprite, ActionInt onMove, ActionInt onComplete) {
     moves = 0;

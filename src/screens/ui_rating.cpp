@@ -4,11 +4,8 @@
 #include "core/game_helper.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIRating);
 
 void UIRating::Start() {
     if (buttonLater) GameHelper::AddListener(buttonLater.Get(), Bind<&UIRating::CloseFromButton>(this));

@@ -9,11 +9,8 @@
 #include "core/game_helper.h"
 #include "core/game_update.h"
 #include "platform/object/game_object.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIRevive);
 
 void UIRevive::Start() {
     if (buttonAds) GameHelper::AddListener(buttonAds.Get(), Bind<&UIRevive::ButtonAdsCallback>(this));

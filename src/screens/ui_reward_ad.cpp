@@ -10,12 +10,9 @@
 #include "platform/base/log.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
-#include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIRewardAd);
 
 void UIRewardAd::Awake() {
     UIBehaviour::Awake();

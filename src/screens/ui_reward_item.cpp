@@ -7,11 +7,8 @@
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
 #include "platform/object/transform.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIRewardItem);
 
 void UIRewardItem::Init(Vec3 targetPos, Action finish) {
     onFinish = std::move(finish);

@@ -11,11 +11,8 @@
 #include "core/game_update.h"
 #include "platform/base/application.h"
 #include "platform/object/game_object.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UISetting);
 
 namespace {
 float Flag(bool on) { return on ? 1.0f : 0.0f; }

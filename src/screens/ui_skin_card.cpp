@@ -6,11 +6,8 @@
 #include "core/data_game.h"
 #include "core/game_data.h"
 #include "platform/object/game_object.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UISkinCard);
 
 void UISkinCard::Init(const Skin* skin, const Action& callback) {
     skin_ = skin;

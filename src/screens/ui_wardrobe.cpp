@@ -11,14 +11,11 @@
 #include "core/game_helper.h"
 #include "platform/base/log.h"
 #include "platform/object/game_object.h"
-#include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "screens/ui_manager.h"
 #include "screens/ui_widget.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIWardrobe);
 
 namespace {
 

@@ -2,12 +2,9 @@
 
 #include "ads/advertisement.h"
 #include "core/game_update.h"
-#include "platform/res/component_registry.h"
 #include "platform/time/time.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIWidget);
 
 void UIWidget::OnDestroy() {
     Advertisement::onMessage().Remove(Bind(this, &UIWidget::Init));

@@ -4,11 +4,8 @@
 #include "core/game_helper.h"
 #include "platform/base/random.h"
 #include "platform/object/game_object.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIWin);
 
 void UIWin::Start() {
     if (buttonNext) GameHelper::AddListener(buttonNext.Get(), &GameManager::NextLevel);

@@ -39,7 +39,12 @@ public:
         v("count", count);
     }
 };
-ZEDU_DATA_SAVE(DataProbe);
+// The probe joins the registry before any test of this program runs, as the game's own
+// records do at start-up.
+class ProbeRecords : public ::testing::Environment {
+    void SetUp() override { RegisterRecord<DataProbe>("DataProbe"); }
+};
+const ::testing::Environment* const kProbeRecords = ::testing::AddGlobalTestEnvironment(new ProbeRecords);
 
 // Derived from DataSave but never registered.
 class DataStray : public DataSave {

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game_types.h"
+#include "core/data_save.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
@@ -94,7 +96,6 @@ public:
     void Ping() { ++pings; }
     void Awake() override { speedAtAwake = speed; }
 };
-ZEDU_REGISTER_COMPONENT(ProbeComponent);
 
 // Makes one more of its own template when it wakes, the first time only.
 class Spawner : public Component {
@@ -105,7 +106,16 @@ public:
         if (woken++ == 0) spawned = Instantiate("T/Spawn", transform()->parent());
     }
 };
-ZEDU_REGISTER_COMPONENT(Spawner);
+
+// The test types join the registry before any test of this program runs, as the game's own
+// do at start-up.
+class ProbeTypes : public ::testing::Environment {
+    void SetUp() override {
+        RegisterComponent<ProbeComponent>("ProbeComponent");
+        RegisterComponent<Spawner>("Spawner");
+    }
+};
+const ::testing::Environment* const kProbeTypes = ::testing::AddGlobalTestEnvironment(new ProbeTypes);
 
 // A component type that content cannot name.
 class Unregistered : public Component {};
@@ -371,6 +381,14 @@ TEST(ComponentTypes, AreSortedByNameWhereverTheyAreLinkedFrom) {
         EXPECT_NE(ComponentTypes::Find(name), nullptr) << name;
     EXPECT_EQ(ComponentTypes::Of<Image>()->name, "Image");
     EXPECT_EQ(ComponentTypes::Of<Unregistered>(), nullptr);
+}
+
+TEST(ComponentTypes, RegisteringTheGameAgainChangesNothing) {
+    const std::size_t before = ComponentTypes::All().size();
+    const std::size_t records = DataSaveRegistry::Types().size();
+    RegisterGameTypes();
+    EXPECT_EQ(ComponentTypes::All().size(), before);
+    EXPECT_EQ(DataSaveRegistry::Types().size(), records);
 }
 
 }  // namespace

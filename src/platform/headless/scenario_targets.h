@@ -18,7 +18,7 @@ public:
     // The object for `argument`, or none with `problem` saying why (one line).
     using Finder = std::function<GameObject*(Scene& scene, std::string_view argument, std::string& problem)>;
 
-    // Registered once per program, from static registrars; a later one replaces an earlier.
+    // Registered at start-up by the game's register functions; a later one replaces an earlier.
     static void Register(const std::string& verb, Finder finder);
     static bool Has(std::string_view verb);
     static GameObject* Find(std::string_view verb, Scene& scene, std::string_view argument, std::string& problem);
@@ -35,18 +35,6 @@ public:
     static bool HasSteps(std::string_view verb);
     static Step NextStep(std::string_view verb, Scene& scene, std::string_view argument, bool first,
                          std::string& problem);
-};
-
-struct ScenarioTargetRegistrar {
-    ScenarioTargetRegistrar(const std::string& verb, ScenarioTargets::Finder finder) {
-        ScenarioTargets::Register(verb, std::move(finder));
-    }
-};
-
-struct ScenarioStepsRegistrar {
-    ScenarioStepsRegistrar(const std::string& verb, ScenarioTargets::Stepper stepper) {
-        ScenarioTargets::RegisterSteps(verb, std::move(stepper));
-    }
 };
 
 }  // namespace zedu

@@ -6,8 +6,6 @@
 
 namespace zedu {
 
-void KeepEngineComponents();
-
 const ComponentOperation* ComponentType::FindOperation(std::string_view op) const {
     auto it = std::lower_bound(operations.begin(), operations.end(), op,
                                [](const ComponentOperation& o, std::string_view n) { return o.name < n; });
@@ -19,10 +17,7 @@ std::vector<ComponentType>& ComponentTypes::Mutable() {
     return types;
 }
 
-const std::vector<ComponentType>& ComponentTypes::All() {
-    KeepEngineComponents();
-    return Mutable();
-}
+const std::vector<ComponentType>& ComponentTypes::All() { return Mutable(); }
 
 void ComponentTypes::Add(ComponentType type) {
     auto& types = Mutable();

@@ -1,8 +1,9 @@
 #pragma once
-// Component types as data. Every component type that content may name registers itself in
-// its own .cpp:
+// Component types as data. Every component type that content may name is registered by its
+// module's one register function (RegisterEngineComponents, RegisterCampaignTypes, ...), which
+// the program calls at start-up before any document is read:
 //
-//   ZEDU_REGISTER_COMPONENT(Image);
+//   RegisterComponent<Image>("Image");
 //
 // with its fields listed once (the same visitor as records):
 //
@@ -55,63 +56,63 @@ public:
     // Calls the operation of that name on the component; false (and nothing called) when the
     // component's type is not registered or has no such operation.
     static bool Invoke(Component& c, std::string_view op);
-    // Called from static registrars, before main: must not rely on other statics.
+    // A later registration under the same name replaces the earlier one, so registering a
+    // module twice is harmless.
     static void Add(ComponentType type);
 
 private:
     static std::vector<ComponentType>& Mutable();
 };
 
+namespace detail {
 template <class T>
-class ComponentRegistrar {
-    static_assert(std::is_base_of_v<Component, T>, "a component type derives from Component");
-
-    struct OperationList {
-        std::vector<ComponentOperation>& out;
-        template <class C>
-        void operator()(const char* name, void (C::*method)()) {
-            static_assert(std::is_base_of_v<C, T>);
-            out.push_back({name, [method](Component& c) { (static_cast<T&>(c).*method)(); }});
-        }
-    };
-
-public:
-    explicit ComponentRegistrar(const char* name) {
-        ComponentType t;
-        t.name = name;
-        t.type = std::type_index(typeid(T));
-        t.add = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
-        t.get = [](const GameObject& go) -> Component* { return go.GetComponent<T>(); };
-        if constexpr (HasFields<T>) {
-            t.read = [](Component& c, const Json& doc, JsonRead& r) {
-                // A component that words its own content messages learns where it was written.
-                if constexpr (requires(T& x) { x.SetContentOrigin(r.file, r.pointer); })
-                    static_cast<T&>(c).SetContentOrigin(r.file, r.pointer);
-                return ReadObjectFields(doc, static_cast<T&>(c), r, TypeName<T>(), {"type"});
-            };
-            t.link = [](Component& c, const Json& doc, JsonRead& r) {
-                return LinkObjectFields(doc, static_cast<T&>(c), r);
-            };
-            t.write = [](const Component& c, Json& out, JsonWrite& w) {
-                WriteObjectFields(static_cast<const T&>(c), out, w);
-            };
-        } else {
-            t.read = [](Component&, const Json& doc, JsonRead& r) {
-                return CheckKnownMembers(doc, {}, r, TypeName<T>(), {"type"});
-            };
-            t.link = [](Component&, const Json&, JsonRead&) { return true; };
-            t.write = [](const Component&, Json& out, JsonWrite&) { json::MakeObject(out); };
-        }
-        if constexpr (requires(OperationList& o) { T::Operations(o); }) {
-            OperationList ops{t.operations};
-            T::Operations(ops);
-        }
-        ComponentTypes::Add(std::move(t));
+struct OperationList {
+    std::vector<ComponentOperation>& out;
+    template <class C>
+    void operator()(const char* name, void (C::*method)()) {
+        static_assert(std::is_base_of_v<C, T>);
+        out.push_back({name, [method](Component& c) { (static_cast<T&>(c).*method)(); }});
     }
 };
+}  // namespace detail
 
-// Registers a component type under its own name; use once, in the type's .cpp, in its namespace.
-#define ZEDU_REGISTER_COMPONENT(Type) \
-    static const ::zedu::ComponentRegistrar<Type> zeduComponentRegistrar_##Type { #Type }
+// Makes `T` nameable by content as `name`, with its fields and operations.
+template <class T>
+void RegisterComponent(const char* name) {
+    static_assert(std::is_base_of_v<Component, T>, "a component type derives from Component");
+    ComponentType t;
+    t.name = name;
+    t.type = std::type_index(typeid(T));
+    t.add = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
+    t.get = [](const GameObject& go) -> Component* { return go.GetComponent<T>(); };
+    if constexpr (HasFields<T>) {
+        t.read = [](Component& c, const Json& doc, JsonRead& r) {
+            // A component that words its own content messages learns where it was written.
+            if constexpr (requires(T& x) { x.SetContentOrigin(r.file, r.pointer); })
+                static_cast<T&>(c).SetContentOrigin(r.file, r.pointer);
+            return ReadObjectFields(doc, static_cast<T&>(c), r, TypeName<T>(), {"type"});
+        };
+        t.link = [](Component& c, const Json& doc, JsonRead& r) {
+            return LinkObjectFields(doc, static_cast<T&>(c), r);
+        };
+        t.write = [](const Component& c, Json& out, JsonWrite& w) {
+            WriteObjectFields(static_cast<const T&>(c), out, w);
+        };
+    } else {
+        t.read = [](Component&, const Json& doc, JsonRead& r) {
+            return CheckKnownMembers(doc, {}, r, TypeName<T>(), {"type"});
+        };
+        t.link = [](Component&, const Json&, JsonRead&) { return true; };
+        t.write = [](const Component&, Json& out, JsonWrite&) { json::MakeObject(out); };
+    }
+    if constexpr (requires(detail::OperationList<T>& o) { T::Operations(o); }) {
+        detail::OperationList<T> ops{t.operations};
+        T::Operations(ops);
+    }
+    ComponentTypes::Add(std::move(t));
+}
+
+// The engine's own component types (src/platform/res/engine_components.cpp).
+void RegisterEngineComponents();
 
 }  // namespace zedu

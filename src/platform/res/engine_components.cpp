@@ -1,6 +1,6 @@
-// The engine layer's own component types. They register here rather than in their own .cpp
-// because the registry sits above them in the layering (it reads pictures through Resources);
-// game types register in their own .cpp.
+// The engine layer's own component types. They are registered here rather than beside each
+// type because the registry sits above them in the layering (it reads pictures through
+// Resources).
 #include "platform/anim/clip_player.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_view.h"
@@ -19,22 +19,21 @@
 
 namespace zedu {
 
-ZEDU_REGISTER_COMPONENT(Button);
-ZEDU_REGISTER_COMPONENT(Camera);
-ZEDU_REGISTER_COMPONENT(ClipPlayer);
-ZEDU_REGISTER_COMPONENT(GridLayout);
-ZEDU_REGISTER_COMPONENT(HorizontalLayout);
-ZEDU_REGISTER_COMPONENT(Image);
-ZEDU_REGISTER_COMPONENT(Label);
-ZEDU_REGISTER_COMPONENT(Mask);
-ZEDU_REGISTER_COMPONENT(ProgressBar);
-ZEDU_REGISTER_COMPONENT(ScrollRect);
-ZEDU_REGISTER_COMPONENT(SkeletonAnimation);
-ZEDU_REGISTER_COMPONENT(SkeletonView);
-ZEDU_REGISTER_COMPONENT(SpriteRenderer);
-ZEDU_REGISTER_COMPONENT(TimelinePlayer);
-
-// Called by the registry so that the linker keeps this file (the engine is a static library).
-void KeepEngineComponents() {}
+void RegisterEngineComponents() {
+    RegisterComponent<Button>("Button");
+    RegisterComponent<Camera>("Camera");
+    RegisterComponent<ClipPlayer>("ClipPlayer");
+    RegisterComponent<GridLayout>("GridLayout");
+    RegisterComponent<HorizontalLayout>("HorizontalLayout");
+    RegisterComponent<Image>("Image");
+    RegisterComponent<Label>("Label");
+    RegisterComponent<Mask>("Mask");
+    RegisterComponent<ProgressBar>("ProgressBar");
+    RegisterComponent<ScrollRect>("ScrollRect");
+    RegisterComponent<SkeletonAnimation>("SkeletonAnimation");
+    RegisterComponent<SkeletonView>("SkeletonView");
+    RegisterComponent<SpriteRenderer>("SpriteRenderer");
+    RegisterComponent<TimelinePlayer>("TimelinePlayer");
+}
 
 }  // namespace zedu

@@ -6,6 +6,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/object/transform.h"
+#include "platform/res/component_registry.h"
 #include "platform/services/local_ad_service.h"
 #include "platform/services/services.h"
 
@@ -81,5 +82,7 @@ void AdOverlay::ShowBanner(bool visible) {
 void AdOverlay::OnClose() {
     if (LocalAdService* local = Network()) local->CloseFullScreenAd();
 }
+
+void RegisterServiceComponents() { RegisterComponent<AdOverlay>("AdOverlay"); }
 
 }  // namespace zedu

@@ -62,4 +62,7 @@ private:
     FullScreenAdView ad_;
 };
 
+// The services' component types (the local ad network's overlay), nameable by content.
+void RegisterServiceComponents();
+
 }  // namespace zedu

@@ -6,7 +6,6 @@
 #include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "platform/base/main_thread_queue.h"
-#include "platform/res/component_registry.h"
 #include "platform/services/ad_overlay.h"
 #include "platform/time/time.h"
 
@@ -14,7 +13,6 @@ namespace zedu {
 
 // The network's presenter is named by the ad screen's document; it registers here, where the
 // network itself is, so that the linker keeps it whenever the network is linked in.
-ZEDU_REGISTER_COMPONENT(AdOverlay);
 namespace {
 
 const char* UnitName(AdFormat f) {
