@@ -12,7 +12,7 @@ namespace zedu {
 
 void Image::SetNativeSize() {
     if (!sprite_) return;
-    if (auto* rt = rectTransform()) rt->SetSize({sprite_->rect.width, sprite_->rect.height});
+    if (auto* rt = rectTransform()) rt->SetSize(sprite_->nativeSize());
 }
 
 void Image::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
@@ -41,6 +41,7 @@ void Image::AddSliced(DrawListBuilder& list, const Affine& m, Rect local, const 
     const float w = sp.rect.width, h = sp.rect.height;
     const SpriteBorder& b = sp.border;
     float perUnit = std::isfinite(pixelsPerUnitMultiplier) && pixelsPerUnitMultiplier > 0.01f ? pixelsPerUnitMultiplier : 1;
+    perUnit /= sp.unitsPerPixel();  // a picture stored small keeps its corners' drawn size
     float left = b.left / perUnit, right = b.right / perUnit, bottom = b.bottom / perUnit, top = b.top / perUnit;
     // Shrunk alike both ways, so a corner keeps its shape (a pill's end stays a half circle).
     float k = 1;
