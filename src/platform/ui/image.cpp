@@ -5,6 +5,7 @@
 
 #include "platform/gfx/draw_list_builder.h"
 #include "platform/object/game_object.h"
+#include "platform/object/scene.h"
 #include "platform/time/time.h"
 #include "platform/object/rect_transform.h"
 
@@ -26,9 +27,14 @@ void Image::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
         color.a = alpha;
         fading_ = false;
     }
+    Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
+    if (!scene) return;
+    if (fading_) scene->StartUpdating(this);
+    else scene->StopUpdating(this);
 }
 
 void Image::SetAlpha(float alpha) {
+    if (fading_ && gameObject() && gameObject()->scene()) gameObject()->scene()->StopUpdating(this);
     fading_ = false;
     fadeTo_ = alpha;
     color.a = alpha;
@@ -117,6 +123,7 @@ void Image::Update() {
     if (t >= 1) {
         t = 1;
         fading_ = false;
+        gameObject()->scene()->StopUpdating(this);
     }
     color.a = fadeFrom_ + (fadeTo_ - fadeFrom_) * t;
 }
