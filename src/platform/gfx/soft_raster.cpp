@@ -74,6 +74,34 @@ void FillRow(std::uint32_t* d, int n, std::uint32_t v) {
     for (; x < n; ++x) d[x] = v;
 }
 
+// One colour of alpha `a` (0 < a < 255) over a row, exactly as Over would blend each pixel:
+// the source is weighed once, and the row is blended two pixels a register at a time.
+void BlendRow(std::uint32_t* d, int n, std::uint32_t s, std::uint32_t a) {
+    int x = 0;
+#if defined(__SSE2__)
+    const auto ia = static_cast<short>(255 - a);
+    // The source premultiplied per lane, its alpha lane a * 255, so that Div255 of the sum
+    // gives a + (d.a * ia) / 255 there, as Over does.
+    const auto lane = [&](int shift) { return static_cast<short>(((s >> shift) & 0xFFu) * a); };
+    const __m128i src = _mm_setr_epi16(lane(0), lane(8), lane(16), static_cast<short>(a * 255), lane(0), lane(8),
+                                       lane(16), static_cast<short>(a * 255));
+    const __m128i inv = _mm_set1_epi16(ia);
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i zero = _mm_setzero_si128();
+    auto blend = [&](__m128i px) {
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(px, inv), src);
+        v = _mm_add_epi16(v, half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; x + 4 <= n; x += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        __m128i lo = blend(_mm_unpacklo_epi8(p, zero)), hi = blend(_mm_unpackhi_epi8(p, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) Over(d[x], s, a);
+}
+
 struct Tint {
     std::uint32_t r, g, b, a;
     // The source multiplied by the tint; its alpha comes back in `a`.
@@ -107,11 +135,21 @@ void Within(double a, double b, double& lo, double& hi) {
 template <bool Tinted>
 void Exact(const PixelTarget& target, const PixelSource& source, const PixelRect& area, int dx, int dy, int sx, int sy,
            int sw, int sh, bool flipX, bool flipY, const Tint& tint) {
-    PixelRect d = PixelRect::Intersect(area, {dx, dy, sw, sh});
-    for (int y = d.y; y < d.y + d.h; ++y) {
+    const PixelRect all = PixelRect::Intersect(area, {dx, dy, sw, sh});
+    for (int y = all.y; y < all.y + all.h; ++y) {
         int ty = flipY ? sy + sh - 1 - (y - dy) : sy + (y - dy);
         const std::uint32_t* src = source.pixels + static_cast<std::ptrdiff_t>(ty) * source.width;
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
+        PixelRect d = all;
+        if (source.rows && !flipX) {
+            // Only where the row is not clear: target x = dx + (source x - sx).
+            const std::uint32_t extent = source.rows[ty];
+            const int from = std::max(d.x, dx + static_cast<int>(extent & 0xFFFFu) - sx);
+            const int to = std::min(d.x + d.w, dx + static_cast<int>(extent >> 16) - sx);
+            if (to <= from) continue;
+            d.x = from;
+            d.w = to - from;
+        }
         if (!Tinted && !flipX) {
             OverRow(row + d.x, src + sx + (d.x - dx), d.w);
             continue;
@@ -327,17 +365,26 @@ void SoftRaster::ResampleInto(const PixelSource& source, int sx, int sy, int sw,
     }
 }
 
+void SoftRaster::FindRows(const PixelSource& source, std::vector<std::uint32_t>& out) {
+    out.assign(static_cast<std::size_t>(std::max(0, source.height)), 0);
+    if (!source.pixels || source.width <= 0 || source.width > 0xFFFF) return;
+    for (int y = 0; y < source.height; ++y) {
+        const std::uint32_t* row = source.pixels + static_cast<std::ptrdiff_t>(y) * source.width;
+        int first = 0, end = source.width;
+        while (first < end && (row[first] >> 24) == 0) ++first;
+        while (end > first && (row[end - 1] >> 24) == 0) --end;
+        out[static_cast<std::size_t>(y)] = first < end ? static_cast<std::uint32_t>(first) | static_cast<std::uint32_t>(end) << 16 : 0;
+    }
+}
+
 void SoftRaster::Fill(const PixelTarget& target, const PixelRect& rect, Color32 c) {
     PixelRect d = PixelRect::Intersect(rect, {0, 0, target.width, target.height});
     if (d.empty() || c.a == 0 || !target.pixels) return;
     std::uint32_t s = (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
     for (int y = d.y; y < d.y + d.h; ++y) {
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + d.x;
-        if (c.a == 255) {
-            FillRow(row, d.w, s | 0xFF000000u);
-            continue;
-        }
-        for (int x = 0; x < d.w; ++x) Over(row[x], s, c.a);
+        if (c.a == 255) FillRow(row, d.w, s | 0xFF000000u);
+        else BlendRow(row, d.w, s, c.a);
     }
 }
 
