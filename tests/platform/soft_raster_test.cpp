@@ -94,6 +94,23 @@ TEST(SoftRaster, RowExtentsChangeNothingACopyDraws) {
             }
 }
 
+// A picture drawn larger is sampled bilinearly as the resampler does it, texel centre onto
+// pixel centre, the edges clamped, to the last bit.
+TEST(SoftRaster, AScaledPictureSamplesAsTheResamplerDoes) {
+    Picture src(5, 4);
+    std::uint32_t seed = 12345;
+    for (auto& p : src.px) {
+        seed = seed * 1664525u + 1013904223u;
+        p = (seed >> 8) | 0xFF000000u;
+    }
+    std::vector<std::uint32_t> want;
+    SoftRaster::Resample(src.source(), 0, 0, 5, 4, 15, 12, want);
+    Picture dst(15, 12, Argb(0, 0, 0, 0));
+    SoftRaster::Picture(dst.target(), {0, 0, 15, 12}, src.source(), {0, 0, 5, 4}, Upright(0, 0, 12), {0, 0, 15, 12},
+                        {255, 255, 255, 255});
+    EXPECT_EQ(dst.px, want);
+}
+
 TEST(SoftRaster, TurnedAndScaledQuadsKeepTheirOrientationAndClip) {
     // A 2 x 1 picture: left red, right green, turned a quarter (local x up the target).
     Picture src(2, 1);
