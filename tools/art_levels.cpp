@@ -109,9 +109,17 @@ int main(int argc, char** argv) {
     for (const auto& [id, art] : places) {
         if (!wanted("places", id)) continue;
         for (int layer = 0; layer < kPlaceLayerCount; ++layer) {
-            Canvas canvas(kPlaceWidth, kPlaceHeight);
+            Canvas canvas(static_cast<int>(kPlaceWidth * kPlaceScale), static_cast<int>(kPlaceHeight * kPlaceScale),
+                          kPlaceScale);
             art->paint(canvas, static_cast<PlaceLayer>(layer));
-            Write(canvas, out / "Places" / id / (std::string(PlaceLayerName(static_cast<PlaceLayer>(layer))) + ".png"));
+            const std::filesystem::path file =
+                out / "Places" / id / (std::string(PlaceLayerName(static_cast<PlaceLayer>(layer))) + ".png");
+            Write(canvas, file);
+            std::string error;
+            if (!SavePixelsPerUnit(file.string(), kPlacePixelsPerUnit, error)) {
+                std::fprintf(stderr, "art_levels: %s\n", error.c_str());
+                ++failed;
+            }
         }
     }
     return failed || !complete ? 1 : 0;

@@ -88,8 +88,16 @@ int RunAutoplay(Engine& engine, const AppOptions& opts, const std::string& dataD
         bo.screenshotDir = dataDir;
         bo.makeRenderer = [] { return CreateOffscreenRenderer(540, 960); };
     }
+    // With the frame report the bot's run is drawn every frame, as on a player's screen, so
+    // the report's drawing share and resident memory are those of a real game.
+    std::unique_ptr<IRenderer> drawn;
+    if (opts.perf && !opts.demo) {
+        drawn = CreateOffscreenRenderer(540, 960);
+        engine.SetRenderer(drawn.get());
+    }
     const auto began = std::chrono::steady_clock::now();
     BotResult r = CampaignBot(engine, std::move(bo)).Run();
+    if (drawn) engine.SetRenderer(nullptr);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::printf("zedu: autoplay: %d level%s won, %d game over%s, %d revive%s, %.1f simulated seconds in %.2f s "
                 "(%.0f\xC3\x97 real time); data folder %s\n",
@@ -177,7 +185,8 @@ int RunApp(int argc, char** argv) {
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the shared random generator");
     app.add_flag("--dump-prefs", opts.dumpPrefs, "Print every preference entry at exit");
     app.add_flag("--perf", opts.perf,
-                 "Once a second, print and log the frame time, its shares in update, drawing and present, and resident memory");
+                 "Once a second, print and log the frame time, its shares in update, drawing and present, and resident memory "
+                 "(with --autoplay every frame is then drawn, as in the window)");
     std::string adsSetting, remoteConfigUrl, analyticsLog;
     app.add_option("--ads", adsSetting,
                    "Local ad network: KEY=VALUE,... (fill, latency, show_failure, close_early, "

@@ -57,6 +57,60 @@ TEST(SoftRaster, TintAndAlphaBlendOverWhatIsThere) {
     EXPECT_EQ(clear.at(0, 0) >> 24, 64u);  // coverage grows on a clear target
 }
 
+// A wide fill blends four pixels at a time; it must give exactly what a one-pixel fill (the
+// plain per-pixel blend) gives, for every alpha and over opaque, clear and see-through targets.
+TEST(SoftRaster, AWideTranslucentFillBlendsExactlyAsPixelByPixel) {
+    const std::uint32_t unders[] = {Argb(255, 0, 0, 0),     Argb(255, 255, 255, 255), Argb(0, 0, 0, 0),
+                                    Argb(128, 200, 10, 90), Argb(37, 1, 254, 128),    Argb(255, 17, 99, 201)};
+    for (int a = 1; a < 255; ++a)
+        for (std::uint32_t under : unders) {
+            const Color32 c{230, 12, 140, static_cast<std::uint8_t>(a)};
+            Picture wide(9, 1, under), one(1, 1, under);
+            SoftRaster::Fill(wide.target(), {0, 0, 9, 1}, c);
+            SoftRaster::Fill(one.target(), {0, 0, 1, 1}, c);
+            for (int x = 0; x < 9; ++x) ASSERT_EQ(wide.at(x, 0), one.at(0, 0)) << "alpha " << a << " at " << x;
+        }
+}
+
+// A picture's row extents let a copy skip what is clear; the copy must be the same as
+// without them, wherever it lands and however it is clipped.
+TEST(SoftRaster, RowExtentsChangeNothingACopyDraws) {
+    Picture src(7, 4, Argb(0, 9, 9, 9));  // clear, with colour bled into it
+    src.px[1 * 7 + 2] = Argb(255, 200, 0, 0);
+    src.px[1 * 7 + 5] = Argb(128, 0, 200, 0);
+    for (int x = 0; x < 7; ++x) src.px[3 * 7 + x] = Argb(255, 0, 0, 255);
+    std::vector<std::uint32_t> rows;
+    SoftRaster::FindRows(src.source(), rows);
+    EXPECT_EQ(rows, (std::vector<std::uint32_t>{0, 2u | 6u << 16, 0, 0u | 7u << 16}));
+    PixelSource withRows = src.source();
+    withRows.rows = rows.data();
+    for (const Color32 tint : {Color32{255, 255, 255, 255}, Color32{255, 128, 0, 200}})
+        for (float at : {0.0f, 1.0f, 2.4f})
+            for (const PixelRect clip : {PixelRect{0, 0, 10, 8}, PixelRect{3, 0, 3, 8}}) {
+                Picture plain(10, 8, Argb(255, 30, 30, 30)), skipping(10, 8, Argb(255, 30, 30, 30));
+                SoftRaster::Picture(plain.target(), clip, src.source(), {0, 0, 7, 4}, Upright(at, 2, 8), {0, 0, 7, 4}, tint);
+                SoftRaster::Picture(skipping.target(), clip, withRows, {0, 0, 7, 4}, Upright(at, 2, 8), {0, 0, 7, 4}, tint);
+                EXPECT_EQ(plain.px, skipping.px) << "at " << at << ", clip from " << clip.x;
+            }
+}
+
+// A picture drawn larger is sampled bilinearly as the resampler does it, texel centre onto
+// pixel centre, the edges clamped, to the last bit.
+TEST(SoftRaster, AScaledPictureSamplesAsTheResamplerDoes) {
+    Picture src(5, 4);
+    std::uint32_t seed = 12345;
+    for (auto& p : src.px) {
+        seed = seed * 1664525u + 1013904223u;
+        p = (seed >> 8) | 0xFF000000u;
+    }
+    std::vector<std::uint32_t> want;
+    SoftRaster::Resample(src.source(), 0, 0, 5, 4, 15, 12, want);
+    Picture dst(15, 12, Argb(0, 0, 0, 0));
+    SoftRaster::Picture(dst.target(), {0, 0, 15, 12}, src.source(), {0, 0, 5, 4}, Upright(0, 0, 12), {0, 0, 15, 12},
+                        {255, 255, 255, 255});
+    EXPECT_EQ(dst.px, want);
+}
+
 TEST(SoftRaster, TurnedAndScaledQuadsKeepTheirOrientationAndClip) {
     // A 2 x 1 picture: left red, right green, turned a quarter (local x up the target).
     Picture src(2, 1);

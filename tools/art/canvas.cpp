@@ -267,6 +267,19 @@ bool SaveBorder(const std::string& pngFile, int left, int bottom, int right, int
     return true;
 }
 
+bool SavePixelsPerUnit(const std::string& pngFile, int pixelsPerUnit, std::string& error) {
+    std::filesystem::path path(pngFile);
+    path.replace_extension(".sprite.json");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << "{\"pixelsPerUnit\": " << pixelsPerUnit << "}\n";
+    out.close();
+    if (!out) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
 // ---- random ---------------------------------------------------------------------------
 
 std::uint32_t Rng::Next() {

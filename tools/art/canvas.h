@@ -117,6 +117,9 @@ private:
 // Writes the settings file beside a picture (Name.png -> Name.sprite.json) that makes it
 // nine-sliced: the borders in pixels, bottom being the picture's lowest rows.
 bool SaveBorder(const std::string& pngFile, int left, int bottom, int right, int top, std::string& error);
+// Writes the settings file that says a picture is stored at `pixelsPerUnit` pixels to a unit
+// (50: half its drawn size), so the game draws it as large as ever.
+bool SavePixelsPerUnit(const std::string& pngFile, int pixelsPerUnit, std::string& error);
 
 // A small generator whose sequence is the same on every machine.
 class Rng {

@@ -35,7 +35,8 @@ void Slot::SetPicture(SpritePtr sprite, MaterialPtr material) {
         region->material = std::move(material);
         attachment_ = std::move(region);
     } else {
-        float w = sprite->rect.width, h = sprite->rect.height;
+        const Vec2 size = sprite->nativeSize();
+        float w = size.x, h = size.y;
         auto region = RegionAttachment::Create(std::move(name), std::move(sprite), w, h);
         region->material = std::move(material);
         attachment_ = std::move(region);

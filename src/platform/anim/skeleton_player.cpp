@@ -113,6 +113,10 @@ std::vector<std::string> SkeletonPlayer::AnimationNames() const {
 std::span<const SkeletonDraw> SkeletonPlayer::DrawItems() {
     draws_.clear();
     if (Skeleton* sk = skeleton()) {
+        if (worldStale_) {
+            sk->UpdateWorldTransform();
+            worldStale_ = false;
+        }
         Affine toSpace{scale * (flipX ? -1.0f : 1.0f), 0, 0, scale, 0, 0};
         sk->CollectDraws(draws_, toSpace, color, grey);
     }
@@ -137,7 +141,8 @@ void SkeletonPlayer::AnimationUpdate() {
     // A completion handler may have swapped the data; pose whatever is there now.
     if (Skeleton* sk = skeleton(); sk && state_) {
         state_->Apply(*sk);
-        sk->UpdateWorldTransform();
+        // The world transforms only matter to a frame that is drawn: worked out there.
+        worldStale_ = true;
     }
 }
 

@@ -106,6 +106,7 @@ private:
     std::unique_ptr<AnimationState> state_;
     std::vector<SkeletonDraw> draws_;
     bool updating_ = false;
+    bool worldStale_ = true;  // posed since the world transforms were last worked out
     std::unique_ptr<AnimationState> retiredState_;
     std::unique_ptr<Skeleton> retiredSkeleton_;
 };

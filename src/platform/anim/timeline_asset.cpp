@@ -342,8 +342,8 @@ void ReadHoldTrack(Reader& r, const Json& track, const std::string& at, double l
             (key[0] == 'x' ? clip.x : key[0] == 'y' ? clip.y : clip.rotation) = v;
         }
         if (!ok) return;
-        if (!(clip.width > 0)) clip.width = sprite->rect.width;
-        if (!(clip.height > 0)) clip.height = sprite->rect.height;
+        if (!(clip.width > 0)) clip.width = sprite->nativeSize().x;
+        if (!(clip.height > 0)) clip.height = sprite->nativeSize().y;
         // Made here, once: every player of the asset shares it, and a frame only points a
         // slot at it.
         clip.region = RegionAttachment::Create(clip.picture, std::move(sprite), clip.width, clip.height, clip.x, clip.y,

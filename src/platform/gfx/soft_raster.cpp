@@ -74,6 +74,58 @@ void FillRow(std::uint32_t* d, int n, std::uint32_t v) {
     for (; x < n; ++x) d[x] = v;
 }
 
+// One colour of alpha `a` (0 < a < 255) over a row, exactly as Over would blend each pixel:
+// the source is weighed once, and the row is blended two pixels a register at a time.
+void BlendRow(std::uint32_t* d, int n, std::uint32_t s, std::uint32_t a) {
+    int x = 0;
+#if defined(__SSE2__)
+    const auto ia = static_cast<short>(255 - a);
+    // The source premultiplied per lane, its alpha lane a * 255, so that Div255 of the sum
+    // gives a + (d.a * ia) / 255 there, as Over does.
+    const auto lane = [&](int shift) { return static_cast<short>(((s >> shift) & 0xFFu) * a); };
+    const __m128i src = _mm_setr_epi16(lane(0), lane(8), lane(16), static_cast<short>(a * 255), lane(0), lane(8),
+                                       lane(16), static_cast<short>(a * 255));
+    const __m128i inv = _mm_set1_epi16(ia);
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i zero = _mm_setzero_si128();
+    auto blend = [&](__m128i px) {
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(px, inv), src);
+        v = _mm_add_epi16(v, half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; x + 4 <= n; x += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        __m128i lo = blend(_mm_unpacklo_epi8(p, zero)), hi = blend(_mm_unpackhi_epi8(p, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) Over(d[x], s, a);
+}
+
+// The bilinear mix of a 2 x 2 patch, exactly as Lerp(Lerp(p00, p01, wu), Lerp(p10, p11, wu), wv):
+// each channel is (a * (256 - w) + b * w) >> 8, the pairs multiplied and summed at once.
+inline std::uint32_t Bilinear(std::uint32_t p00, std::uint32_t p01, std::uint32_t p10, std::uint32_t p11, std::uint32_t wu,
+                              std::uint32_t wv) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i hw = _mm_set1_epi32(static_cast<int>((wu << 16) | (256 - wu)));
+    // Channel by channel, the left texel beside the right one: (l, r) pairs in 16-bit lanes.
+    const __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p00)),
+                                                            _mm_cvtsi32_si128(static_cast<int>(p01))), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p10)),
+                                                               _mm_cvtsi32_si128(static_cast<int>(p11))), zero);
+    const __m128i t = _mm_srli_epi32(_mm_madd_epi16(top, hw), 8), b = _mm_srli_epi32(_mm_madd_epi16(bottom, hw), 8);
+    // Top beside bottom, channel by channel, then the same mix across.
+    const __m128i tb = _mm_or_si128(t, _mm_slli_epi32(b, 16));
+    const __m128i vw = _mm_set1_epi32(static_cast<int>((wv << 16) | (256 - wv)));
+    const __m128i v = _mm_srli_epi32(_mm_madd_epi16(tb, vw), 8);
+    const __m128i packed = _mm_packs_epi32(v, zero);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, zero)));
+#else
+    return Lerp(Lerp(p00, p01, wu), Lerp(p10, p11, wu), wv);
+#endif
+}
+
 struct Tint {
     std::uint32_t r, g, b, a;
     // The source multiplied by the tint; its alpha comes back in `a`.
@@ -107,11 +159,21 @@ void Within(double a, double b, double& lo, double& hi) {
 template <bool Tinted>
 void Exact(const PixelTarget& target, const PixelSource& source, const PixelRect& area, int dx, int dy, int sx, int sy,
            int sw, int sh, bool flipX, bool flipY, const Tint& tint) {
-    PixelRect d = PixelRect::Intersect(area, {dx, dy, sw, sh});
-    for (int y = d.y; y < d.y + d.h; ++y) {
+    const PixelRect all = PixelRect::Intersect(area, {dx, dy, sw, sh});
+    for (int y = all.y; y < all.y + all.h; ++y) {
         int ty = flipY ? sy + sh - 1 - (y - dy) : sy + (y - dy);
         const std::uint32_t* src = source.pixels + static_cast<std::ptrdiff_t>(ty) * source.width;
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
+        PixelRect d = all;
+        if (source.rows && !flipX) {
+            // Only where the row is not clear: target x = dx + (source x - sx).
+            const std::uint32_t extent = source.rows[ty];
+            const int from = std::max(d.x, dx + static_cast<int>(extent & 0xFFFFu) - sx);
+            const int to = std::min(d.x + d.w, dx + static_cast<int>(extent >> 16) - sx);
+            if (to <= from) continue;
+            d.x = from;
+            d.w = to - from;
+        }
         if (!Tinted && !flipX) {
             OverRow(row + d.x, src + sx + (d.x - dx), d.w);
             continue;
@@ -148,7 +210,8 @@ void Exact(const PixelTarget& target, const PixelSource& source, const PixelRect
 
 template <bool Smooth, bool Tinted>
 void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect& area, const double map[6],
-          const double fu[3], const double fv[3], int lox, int hix, int loy, int hiy, const Tint& tint) {
+          const double fu[3], const double fv[3], int lox, int hix, int loy, int hiy, const Tint& tint, int s0, int s1) {
+    // Only the columns [s0, s1) are drawn; each pixel is worked out as for the whole row.
     constexpr double kOne = 65536.0;
     const double half = Smooth ? 0.5 : 0.0;  // bilinear samples around texel centres
     for (int y = area.y; y < area.y + area.h; ++y) {
@@ -159,7 +222,7 @@ void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect&
         if (!(hi > lo)) continue;
         int x0 = std::max(area.x, static_cast<int>(std::ceil(lo - 0.5)));
         int x1 = std::min(area.x + area.w, static_cast<int>(std::ceil(hi - 0.5)));
-        if (x1 <= x0) continue;
+        if (x1 <= x0 || std::min(x1, s1) <= std::max(x0, s0)) continue;
         double px = x0 + 0.5;
         std::int64_t u = std::llround((map[0] * px + map[1] * py + map[2] - half) * kOne);
         std::int64_t v = std::llround((map[3] * px + map[4] * py + map[5] - half) * kOne);
@@ -179,7 +242,7 @@ void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect&
             // Flat art: inside a patch of one colour there is nothing to blend.
             if (p00 == p01 && p00 == p10 && p00 == p11) return p00;
             auto wu = static_cast<std::uint32_t>((uu >> 8) & 0xFF), wv = static_cast<std::uint32_t>((vv >> 8) & 0xFF);
-            return Lerp(Lerp(p00, p01, wu), Lerp(p10, p11, wu), wv);
+            return Bilinear(p00, p01, p10, p11, wu, wv);
         };
         auto clamped = [&](int from, int to) {
             std::int64_t uu = u + (from - x0) * du, vv = v + (from - x0) * dv;
@@ -198,7 +261,7 @@ void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect&
             }
         };
         if constexpr (!Smooth) {
-            clamped(x0, x1);
+            clamped(std::max(x0, s0), std::min(x1, s1));
         } else {
             // Where the 2 x 2 texels of every pixel lie inside the part, no clamping is
             // needed. Each bound is linear along the row, so that stretch is one run: found
@@ -211,14 +274,15 @@ void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect&
             int k0 = x0, k1 = x1;
             while (k0 < k1 && !inside(k0)) ++k0;
             while (k1 > k0 && !inside(k1 - 1)) --k1;
-            clamped(x0, k0);
-            std::int64_t uu = u + (k0 - x0) * du, vv = v + (k0 - x0) * dv;
+            clamped(std::max(x0, s0), std::min(k0, s1));
+            const int f0 = std::max(k0, s0), f1 = std::min(k1, s1);
+            std::int64_t uu = u + (f0 - x0) * du, vv = v + (f0 - x0) * dv;
             const int w = source.width;
-            for (int x = k0; x < k1; ++x, uu += du, vv += dv) {
+            for (int x = f0; x < f1; ++x, uu += du, vv += dv) {
                 const std::uint32_t* p = source.pixels + static_cast<std::ptrdiff_t>(vv >> 16) * w + (uu >> 16);
                 put(x, blend(p[0], p[1], p[w], p[w + 1], uu, vv));
             }
-            clamped(k1, x1);
+            clamped(std::max(k1, s0), std::min(x1, s1));
         }
     }
 }
@@ -277,12 +341,19 @@ void SoftRaster::Picture(const PixelTarget& target, const PixelRect& clip, const
         else Exact<false>(target, source, area, dx, dy, sx, sy, sw, sh, flipX, flipY, t);
         return;
     }
-    if (smooth) {
-        if (tinted) Rows<true, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t);
-        else Rows<true, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t);
-    } else {
-        if (tinted) Rows<false, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t);
-        else Rows<false, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t);
+    // A turned picture is read across its rows: drawn a band of columns at a time, the texels
+    // one band reads stay in the cache from one row to the next.
+    const bool turned = std::fabs(map[1]) > 1e-4 || std::fabs(map[3]) > 1e-4;
+    const int band = turned ? 64 : area.w;
+    for (int s0 = area.x; s0 < area.x + area.w; s0 += band) {
+        const int s1 = std::min(area.x + area.w, s0 + band);
+        if (smooth) {
+            if (tinted) Rows<true, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1);
+            else Rows<true, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1);
+        } else {
+            if (tinted) Rows<false, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1);
+            else Rows<false, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1);
+        }
     }
 }
 
@@ -327,17 +398,26 @@ void SoftRaster::ResampleInto(const PixelSource& source, int sx, int sy, int sw,
     }
 }
 
+void SoftRaster::FindRows(const PixelSource& source, std::vector<std::uint32_t>& out) {
+    out.assign(static_cast<std::size_t>(std::max(0, source.height)), 0);
+    if (!source.pixels || source.width <= 0 || source.width > 0xFFFF) return;
+    for (int y = 0; y < source.height; ++y) {
+        const std::uint32_t* row = source.pixels + static_cast<std::ptrdiff_t>(y) * source.width;
+        int first = 0, end = source.width;
+        while (first < end && (row[first] >> 24) == 0) ++first;
+        while (end > first && (row[end - 1] >> 24) == 0) --end;
+        out[static_cast<std::size_t>(y)] = first < end ? static_cast<std::uint32_t>(first) | static_cast<std::uint32_t>(end) << 16 : 0;
+    }
+}
+
 void SoftRaster::Fill(const PixelTarget& target, const PixelRect& rect, Color32 c) {
     PixelRect d = PixelRect::Intersect(rect, {0, 0, target.width, target.height});
     if (d.empty() || c.a == 0 || !target.pixels) return;
     std::uint32_t s = (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
     for (int y = d.y; y < d.y + d.h; ++y) {
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + d.x;
-        if (c.a == 255) {
-            FillRow(row, d.w, s | 0xFF000000u);
-            continue;
-        }
-        for (int x = 0; x < d.w; ++x) Over(row[x], s, c.a);
+        if (c.a == 255) FillRow(row, d.w, s | 0xFF000000u);
+        else BlendRow(row, d.w, s, c.a);
     }
 }
 

@@ -21,6 +21,9 @@ struct PixelTarget {
 struct PixelSource {
     const std::uint32_t* pixels = nullptr;  // ARGB, rows top-down, `width` a row
     int width = 0, height = 0;
+    // Where each row is not clear, when known: its first such pixel in the low 16 bits and the
+    // end of its last above them (a clear row is 0). A copy one to one skips the rest.
+    const std::uint32_t* rows = nullptr;
 };
 
 class SoftRaster {
@@ -43,6 +46,8 @@ public:
     // The same into dw x dh pixels at `out`, `stride` pixels a row (a part of a larger picture).
     static void ResampleInto(const PixelSource& source, int sx, int sy, int sw, int sh, std::uint32_t* out, int stride,
                              int dw, int dh);
+    // The rows' extents of `source` for PixelSource::rows, `source.height` words into `out`.
+    static void FindRows(const PixelSource& source, std::vector<std::uint32_t>& out);
     // One colour over a rectangle, blended by its alpha.
     static void Fill(const PixelTarget& target, const PixelRect& rect, Color32 color);
 };

@@ -209,6 +209,18 @@ void Scene::ForEachTicked(std::vector<Component*>& list, unsigned, F&& f) {
     }
 }
 
+void Scene::StartUpdating(Component* c) {
+    if (!c || std::find(updaters_.begin(), updaters_.end(), c) != updaters_.end()) return;
+    updaters_.push_back(c);
+}
+
+void Scene::StopUpdating(Component* c) {
+    auto it = std::find(updaters_.begin(), updaters_.end(), c);
+    if (it == updaters_.end()) return;
+    *it = nullptr;  // swept at the end of the frame, so a walk in progress is not disturbed
+    dirtyTicks_ = true;
+}
+
 void Scene::TickUpdate() { ForEachTicked(updaters_, kTickUpdate, [](Component* c) { c->Update(); }); }
 void Scene::TickLateUpdate() { ForEachTicked(lateUpdaters_, kTickLateUpdate, [](Component* c) { c->LateUpdate(); }); }
 void Scene::TickFixedUpdate() { ForEachTicked(fixedUpdaters_, kTickFixedUpdate, [](Component* c) { c->FixedUpdate(); }); }

@@ -64,6 +64,11 @@ public:
     void TickFixedUpdate();
     void TickAnimation();
     void TickTimeline();
+    // A component that needs its Update only for a while (an image fading) joins the Update
+    // list when it starts and leaves it when done, so the idle ones cost a frame nothing.
+    // Joining twice is joining once; one that joins during the step updates from next frame.
+    void StartUpdating(Component* c);
+    void StopUpdating(Component* c);
     void FlushDestroyed();
     void BroadcastPause(bool pause);
     void BroadcastQuit();

@@ -145,12 +145,13 @@ SpritePtr Resources::LoadSprite(const std::string& path) {
     // drawn as a plain one.
     if (Exists(path, ".sprite.json") && !sprite->texture->placeholder) {
         std::string error;
-        SpriteBorder border;
+        SpriteSettings settings;
         if (auto text = LoadText(path, ".sprite.json");
             text && ParseSpriteSettings(*text, "content/" + path + ".sprite.json", sprite->texture->width(),
-                                        sprite->texture->height(), border, error))
-            sprite->border = border;
-        else if (!error.empty())
+                                        sprite->texture->height(), settings, error)) {
+            sprite->border = settings.border;
+            sprite->pixelsPerUnit = settings.pixelsPerUnit;
+        } else if (!error.empty())
             Log::Error(error);
     }
     cache[path] = sprite;

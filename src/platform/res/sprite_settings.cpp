@@ -21,8 +21,8 @@ std::string Kind(const json& j) {
 
 }  // namespace
 
-bool ParseSpriteSettings(const std::string& text, const std::string& shown, int width, int height, SpriteBorder& border,
-                         std::string& error) {
+bool ParseSpriteSettings(const std::string& text, const std::string& shown, int width, int height,
+                         SpriteSettings& settings, std::string& error) {
     auto fail = [&](const std::string& where, const std::string& problem) {
         error = shown + ": " + where + ": " + problem;
         return false;
@@ -30,9 +30,20 @@ bool ParseSpriteSettings(const std::string& text, const std::string& shown, int 
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return fail("/", "not valid JSON");
     if (!doc.is_object()) return fail("/", "expected an object, found " + Kind(doc));
-    SpriteBorder read;
+    SpriteSettings out;
+    SpriteBorder& read = out.border;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (it.key() != "border") return fail("/" + Printable(it.key()), "unknown member (known: border)");
+        if (it.key() == "pixelsPerUnit") {
+            const json& v = it.value();
+            if (!v.is_number()) return fail("/pixelsPerUnit", "expected a number of pixels to a unit, found " + Kind(v));
+            const double ppu = v.get<double>();
+            if (!std::isfinite(ppu) || ppu < 1 || ppu > 10000)
+                return fail("/pixelsPerUnit", "expected a number of pixels to a unit from 1 to 10000, found " + v.dump());
+            out.pixelsPerUnit = static_cast<float>(ppu);
+            continue;
+        }
+        if (it.key() != "border")
+            return fail("/" + Printable(it.key()), "unknown member (known: border, pixelsPerUnit)");
         const json& b = it.value();
         if (!b.is_object()) return fail("/border", "expected an object of left, bottom, right and top, found " + Kind(b));
         for (auto side = b.begin(); side != b.end(); ++side) {
@@ -56,7 +67,7 @@ bool ParseSpriteSettings(const std::string& text, const std::string& shown, int 
     if (read.bottom + read.top > static_cast<float>(height))
         return fail("/border", "bottom and top together (" + std::to_string(int(read.bottom + read.top)) +
                                    ") are taller than the picture (" + std::to_string(height) + ")");
-    border = read;
+    settings = out;
     return true;
 }
 

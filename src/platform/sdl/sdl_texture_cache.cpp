@@ -151,6 +151,7 @@ static bool Usable(const TexturePtr& tex) {
 }
 
 std::size_t SdlTextureCache::BytesOf(const Entry& e) {
+    // Pixels only: the rows' extents beside them are a word a row, too little to budget for.
     std::size_t words = e.cpu.capacity() + e.cpuGrey.capacity();
     for (const auto& byGrey : e.levels)
         for (const Entry::Level& l : byGrey) words += l.pixels.capacity();
@@ -208,13 +209,15 @@ bool SdlTextureCache::Pixels(const TexturePtr& tex, bool grey, PixelSource& out,
     Entry& e = EntryFor(tex);
     std::uint64_t& version = grey ? e.cpuGreyVersion : e.cpuVersion;
     std::vector<std::uint32_t>& px = grey ? e.cpuGrey : e.cpu;
+    std::vector<std::uint32_t>& rows = grey ? e.cpuGreyRows : e.cpuRows;
     if (version != tex->version()) {
         if (px.empty()) MakeRoom(static_cast<std::size_t>(tex->width()) * tex->height() * 4);
         e.opaque = Convert(*tex, grey, px);
+        SoftRaster::FindRows({px.data(), tex->width(), tex->height()}, rows);
         version = tex->version();
         ++uploads_;
     }
-    out = {px.data(), tex->width(), tex->height()};
+    out = {px.data(), tex->width(), tex->height(), rows.data()};
     if (opaque) *opaque = e.opaque;
     return true;
 }
@@ -364,9 +367,10 @@ bool SdlTextureCache::Reduced(const TexturePtr& tex, bool grey, int level, Pixel
                 l.pixels[static_cast<std::size_t>(y) * l.w + x] = v;
             }
         }
+        SoftRaster::FindRows({l.pixels.data(), l.w, l.h}, l.rows);
         l.version = tex->version();
     }
-    out = {l.pixels.data(), l.w, l.h};
+    out = {l.pixels.data(), l.w, l.h, l.rows.data()};
     return true;
 }
 

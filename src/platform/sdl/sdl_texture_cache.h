@@ -91,6 +91,7 @@ private:
         bool opaque = false;
         std::uint64_t cpuVersion = 0, cpuGreyVersion = 0;
         std::vector<std::uint32_t> cpu, cpuGrey;
+        std::vector<std::uint32_t> cpuRows, cpuGreyRows;  // where each row is not clear (PixelSource::rows)
         struct Size {
             PixelRect part;
             int w = 0, h = 0;
@@ -110,6 +111,7 @@ private:
             std::uint64_t version = 0;
             int w = 0, h = 0;
             std::vector<std::uint32_t> pixels;
+            std::vector<std::uint32_t> rows;
         };
         Level levels[2][kLevels];  // [grey][level - 1]
         template <int N>

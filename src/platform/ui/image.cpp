@@ -5,6 +5,7 @@
 
 #include "platform/gfx/draw_list_builder.h"
 #include "platform/object/game_object.h"
+#include "platform/object/scene.h"
 #include "platform/time/time.h"
 #include "platform/object/rect_transform.h"
 
@@ -12,7 +13,7 @@ namespace zedu {
 
 void Image::SetNativeSize() {
     if (!sprite_) return;
-    if (auto* rt = rectTransform()) rt->SetSize({sprite_->rect.width, sprite_->rect.height});
+    if (auto* rt = rectTransform()) rt->SetSize(sprite_->nativeSize());
 }
 
 void Image::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
@@ -26,9 +27,14 @@ void Image::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
         color.a = alpha;
         fading_ = false;
     }
+    Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
+    if (!scene) return;
+    if (fading_) scene->StartUpdating(this);
+    else scene->StopUpdating(this);
 }
 
 void Image::SetAlpha(float alpha) {
+    if (fading_ && gameObject() && gameObject()->scene()) gameObject()->scene()->StopUpdating(this);
     fading_ = false;
     fadeTo_ = alpha;
     color.a = alpha;
@@ -41,6 +47,7 @@ void Image::AddSliced(DrawListBuilder& list, const Affine& m, Rect local, const 
     const float w = sp.rect.width, h = sp.rect.height;
     const SpriteBorder& b = sp.border;
     float perUnit = std::isfinite(pixelsPerUnitMultiplier) && pixelsPerUnitMultiplier > 0.01f ? pixelsPerUnitMultiplier : 1;
+    perUnit /= sp.unitsPerPixel();  // a picture stored small keeps its corners' drawn size
     float left = b.left / perUnit, right = b.right / perUnit, bottom = b.bottom / perUnit, top = b.top / perUnit;
     // Shrunk alike both ways, so a corner keeps its shape (a pill's end stays a half circle).
     float k = 1;
@@ -116,6 +123,7 @@ void Image::Update() {
     if (t >= 1) {
         t = 1;
         fading_ = false;
+        gameObject()->scene()->StopUpdating(this);
     }
     color.a = fadeFrom_ + (fadeTo_ - fadeFrom_) * t;
 }

@@ -48,7 +48,7 @@ public:
 
     void AddDraws(DrawListBuilder& list, const DrawContext& at) override;
 
-    unsigned Ticks() const override { return kTickUpdate; }
+    // Ticks only while a cross-fade runs.
     void Update() override;
 
 private:
