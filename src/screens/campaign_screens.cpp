@@ -9,6 +9,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
 #include "screens/ui_cutout.h"
+#include "screens/ui_ending.h"
 #include "screens/ui_game.h"
 #include "screens/ui_home.h"
 #include "screens/ui_level.h"
@@ -103,6 +104,10 @@ void BackKey() {
     UIManager::CloseTop();
 }
 
+void EndingAsked() {
+    if (UIEnding* ending = UIManager::Get<UIEnding>()) ending->Init();
+}
+
 void LevelPaused() {
     if (UIPause* pause = UIManager::Get<UIPause>()) pause->Open();
     else GameManager::ResumeLevel();  // nothing to resume from: the level goes on
@@ -158,6 +163,7 @@ void CampaignScreens::Listen(bool on) {
     Apply(on, GameManager::onLevelNotLoaded(), &LevelNotLoaded);
     Apply(on, GameManager::onBackKey(), &BackKey);
     Apply(on, GameManager::onLevelPaused(), &LevelPaused);
+    Apply(on, GameManager::onEndingAsked(), &EndingAsked);
 }
 
 }  // namespace zedu
