@@ -121,6 +121,11 @@ int main(int argc, char** argv) {
                 ++failed;
             }
         }
+        // The whole place at a quarter of its size, its layers on one picture: the ending's
+        // postcard of it.
+        Canvas postcard(kPlaceWidth / 4, kPlaceHeight / 4, 0.25f);
+        for (int layer = 0; layer < kPlaceLayerCount; ++layer) art->paint(postcard, static_cast<PlaceLayer>(layer));
+        Write(postcard, out / "Places" / id / "Postcard.png");
     }
     return failed || !complete ? 1 : 0;
 }

@@ -161,7 +161,8 @@ void MouthO(Canvas& c, const Look&) {
 void MouthSad(Canvas& c, const Look&) { c.Fill(Bend({50, 58}, 26, 10, 55, 180), kInk); }
 void MouthFlat(Canvas& c, const Look&) { c.Fill(Capsule({36, 36}, {66, 32}, 10), kInk); }
 
-void Head(Canvas& c, const Look& l) {
+// `sprout` false: Duzozi's head as a hat that covers the sprout leaves it, round on top.
+void Head(Canvas& c, const Look& l, bool sprout = true) {
     if (l.zedu) {
         Shape ears = Union(Circle({58, 74}, 40), Circle({222, 74}, 40));
         Shape head = Circle({140, 160}, 112);
@@ -175,10 +176,14 @@ void Head(Canvas& c, const Look& l) {
         Shape leafL = Oval({100, 30}, 34, 16, -25);
         Shape leafR = Oval({164, 24}, 34, 16, 25);
         Shape head = Oval({130, 180}, 114, 110);
-        c.Fill(Grow(Union(Union(stem, leafL), Union(leafR, head)), kLine), kInk);
-        c.Fill(stem, Hex(0x5FAE3E));
-        c.Fill(leafL, Hex(0x8BD35A));
-        c.Fill(leafR, Hex(0x8BD35A));
+        if (sprout) {
+            c.Fill(Grow(Union(Union(stem, leafL), Union(leafR, head)), kLine), kInk);
+            c.Fill(stem, Hex(0x5FAE3E));
+            c.Fill(leafL, Hex(0x8BD35A));
+            c.Fill(leafR, Hex(0x8BD35A));
+        } else {
+            c.Fill(Grow(head, kLine), kInk);
+        }
         c.Fill(head, l.body);
         c.Fill(Oval({130, 236}, 62, 40), l.belly);
     }
@@ -314,6 +319,10 @@ std::vector<Part> Parts(const Look& l) {
     // The head picture's bottom sits on the neck; its circle is centred about 100 px above.
     if (l.zedu) add("Head", "head", "head", "Head", 280, 280, {140, 160}, {0, 100}, [=](Canvas& c) { Head(c, k); });
     else add("Head", "head", "head", "Head", 260, 300, {130, 180}, {0, 96}, [=](Canvas& c) { Head(c, k); });
+    // The same head without its sprout, for the hats that cover it (an outfit names it).
+    if (!l.zedu)
+        add("Head", "head_covered", "head", "HeadCovered", 260, 300, {130, 180}, {0, 96},
+            [=](Canvas& c) { Head(c, k, false); }, false);
     struct Face {
         const char* name;
         void (*draw)(Canvas&, const Look&);

@@ -31,6 +31,14 @@ struct CampaignState {
     SkinListPtr skinShirtList;
     SkinListPtr skinPantList;
     TaskHandle pendingHide;  // the hide EnableLevel(false) has scheduled
+    // A lost attempt is replayed from the stage it was lost at: that level, that stage
+    // (retryLevel 0: none).
+    std::int32_t retryLevel = 0;
+    std::int32_t retryStage = 0;
+    bool fastStory = false;      // the level's clips play at twice their pace
+    bool paused = false;         // a level is held behind the pause panel
+    float pausedTimeScale = 1;   // the time scale to go back to
+    bool campaignEnded = false;  // the last level was just won: its next button leads to the ending
 
     Event<void()> onLevelLoaded;
     Event<void(StageEngine&)> onLevelInit;
@@ -45,6 +53,8 @@ struct CampaignState {
     Event<void()> onLevelPicked;
     Event<void()> onLevelNotLoaded;
     Event<void()> onBackKey;
+    Event<void()> onLevelPaused;
+    Event<void()> onEndingAsked;
 };
 
 // The current run's campaign state; the session defines it (session/session.cpp).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "ads/advertisement.h"
 #include "ads/remote_config_control.h"
@@ -88,6 +89,7 @@ void GameManager::UpdateDuzoziSkin() {
 void GameManager::ApplyVolume() { AudioListener::SetVolume(dataGame() && dataGame()->audioEnable ? 1.0f : 0.0f); }
 
 void GameManager::LoadLevel() {
+    ResumeLevel();  // nothing is held once the level it held is gone
     if (StageEngine* old = LoadedLevel()) Destroy(old->gameObject());
     levelManager() = nullptr;
     levelController() = nullptr;
@@ -127,9 +129,15 @@ void GameManager::TapToStart() {
         return;
     }
     if (!onLevelStarted().Empty()) onLevelStarted().Invoke();
+    // A lost attempt of this very level goes on from the stage it was lost at.
+    CampaignState& c = CurrentCampaign();
+    level->firstStage = c.retryLevel == currentData() ? c.retryStage : 0;
+    c.retryLevel = 0;
+    c.campaignEnded = false;
     // The campaign's engine tells of its own start; the bare one is told of here.
     if (!levelManager()) LevelInit(*level);
     level->Init();
+    level->SetSpeed(FastStory() ? kFastSpeed : 1.0f);
     startTime() = Time::time();
     Tracking::Level(LevelAction::_start, currentData(), 0);
 }
@@ -141,6 +149,7 @@ std::int32_t GameManager::PlayedSeconds() {
 void GameManager::WinLevel(MainCharacter mainCharacter) {
     Tracking::Level(LevelAction::_finish, currentData(), PlayedSeconds());
     if (currentData() > levelMax - 1) {
+        CurrentCampaign().campaignEnded = true;  // its next button leads to the ending
         if (!onLevelWon().Empty()) onLevelWon().Invoke(mainCharacter, true);  // the last level: currentData stays
     } else {
         ++currentData();
@@ -163,6 +172,11 @@ void GameManager::ReloadAfterLoss() {
 
 void GameManager::GameOver() {
     Tracking::Level(LevelAction::_finish, currentData(), PlayedSeconds());
+    // The next attempt starts at the lead-in of the stage lost, not at the level's beginning.
+    if (StageEngine* level = LoadedLevel(); level && level->currentStage >= 0 && level->StageCount() > 0) {
+        CurrentCampaign().retryLevel = currentData();
+        CurrentCampaign().retryStage = std::min(level->currentStage, level->StageCount() - 1);
+    }
     Advertisement::ShowInterstitial(&ReloadAfterLoss, "GameOver");
 }
 
@@ -187,15 +201,83 @@ void GameManager::ReloadAndOpenShop() {
     if (!onShopAsked().Empty()) onShopAsked().Invoke();
 }
 
-void GameManager::NextLevel() { LevelCompleted(&GameManager::ReloadAndUncover); }
+void GameManager::ReloadAndShowEnding() {
+    LoadLevel();
+    if (!onEndingAsked().Empty()) onEndingAsked().Invoke();
+    if (!onUncover().Empty()) onUncover().Invoke();
+}
 
-void GameManager::BackToHome() { LevelCompleted(&GameManager::ReloadAndUncover); }
+void GameManager::NextLevel() {
+    // After the last level the way leads to the ending, which stands over the home screen.
+    const bool ended = std::exchange(CurrentCampaign().campaignEnded, false);
+    LevelCompleted(ended && !onEndingAsked().Empty() ? &GameManager::ReloadAndShowEnding : &GameManager::ReloadAndUncover);
+}
 
-void GameManager::BackToShop() { LevelCompleted(&GameManager::ReloadAndOpenShop); }
+void GameManager::BackToHome() {
+    CurrentCampaign().campaignEnded = false;
+    LevelCompleted(&GameManager::ReloadAndUncover);
+}
+
+void GameManager::BackToShop() {
+    CurrentCampaign().campaignEnded = false;
+    LevelCompleted(&GameManager::ReloadAndOpenShop);
+}
+
+void GameManager::PlayAgain() {
+    currentData() = 1;
+    CurrentCampaign().retryLevel = 0;
+    LoadLevel();
+}
+
+namespace {
+// A level the player has started and not yet left.
+StageEngine* StartedLevel() {
+    StageEngine* level = GameManager::LoadedLevel();
+    return level && level->currentStage >= 0 ? level : nullptr;
+}
+}  // namespace
+
+void GameManager::HurryStory() {
+    if (IsPaused()) return;
+    if (StageEngine* level = StartedLevel()) level->Hurry();
+}
+
+void GameManager::FastChange() {
+    CurrentCampaign().fastStory = !CurrentCampaign().fastStory;
+    if (StageEngine* level = StartedLevel()) level->SetSpeed(FastStory() ? kFastSpeed : 1.0f);
+}
+
+void GameManager::PauseLevel() {
+    CampaignState& c = CurrentCampaign();
+    // An ad on screen holds the game already, and gives the time back when it closes.
+    if (c.paused || !StartedLevel() || Time::timeScale() <= 0 || onLevelPaused().Empty()) return;
+    c.paused = true;
+    c.pausedTimeScale = Time::timeScale();
+    Time::SetTimeScale(0);
+    onLevelPaused().Invoke();
+}
+
+void GameManager::ResumeLevel() {
+    CampaignState& c = CurrentCampaign();
+    if (!c.paused) return;
+    c.paused = false;
+    Time::SetTimeScale(c.pausedTimeScale);
+}
+
+void GameManager::LeaveLevel() {
+    ResumeLevel();
+    if (!StartedLevel()) return;
+    // As a level lost for good: its play time reported, then the same level anew behind the
+    // home screen; a later start begins at stage 1.
+    Tracking::Level(LevelAction::_finish, currentData(), PlayedSeconds());
+    CurrentCampaign().retryLevel = 0;
+    ReloadAfterLoss();
+}
 
 void GameManager::SelectLevel(std::int32_t level) {
     if (!dataGame() || level > dataGame()->levelHighest || level < 1) return;  // locked
     if (level != currentData() || !LoadedLevel()) {
+        CurrentCampaign().retryLevel = 0;  // another level: the replay of a lost stage is off
         currentData() = level;
         LoadLevel();
     }

@@ -25,6 +25,7 @@ class GameManager {
 public:
     static constexpr std::int32_t levelMax = 43;
     static constexpr float kHideLevelDelay = 0.1f;
+    static constexpr float kFastSpeed = 2.0f;
 
     // The campaign's state lives in the session; these names read and write it.
     static DataGame*& dataGame() { return CurrentCampaign().dataGame; }
@@ -56,6 +57,9 @@ public:
     // The current level could not be loaded, so there is nothing to start: the player is told.
     static Event<void()>& onLevelNotLoaded() { return CurrentCampaign().onLevelNotLoaded; }
     static Event<void()>& onBackKey() { return CurrentCampaign().onBackKey; }
+    static Event<void()>& onLevelPaused() { return CurrentCampaign().onLevelPaused; }  // show the pause panel
+    // The last level's next button: the campaign's ending stands behind the cutout.
+    static Event<void()>& onEndingAsked() { return CurrentCampaign().onEndingAsked; }
 
     // The loaded level's stage engine, whichever component carries it.
     static StageEngine* LoadedLevel();
@@ -85,6 +89,23 @@ public:
     static void Rated();
     static void CloseOnBack(float deltaTime);
     static void OnAppPause(bool pause);
+
+    // In a level. A tap on the scene hurries the story to the end of its caption beat; the
+    // fast toggle plays the clips at twice the pace (for the rest of the run).
+    static void HurryStory();
+    static void FastChange();
+    static bool FastStory() { return CurrentCampaign().fastStory; }
+    // Holds a started level where it is (clips, delays, countdowns, ad pacing and play time
+    // all run on scaled time) and asks for the pause panel; nothing while an ad holds the
+    // game already or no level plays.
+    static void PauseLevel();
+    static void ResumeLevel();
+    static bool IsPaused() { return CurrentCampaign().paused; }
+    // The pause panel's way home: the attempt ends as a lost one does, and the same level
+    // waits behind the home screen.
+    static void LeaveLevel();
+    // From the ending: the campaign again from level 1; what was won, bought and solved stays.
+    static void PlayAgain();
     static void LoadSkinList();
     // Dresses the campaign character (the loaded level's first SkinAttachment) in the worn
     // head, shirt and pant outfits.
@@ -96,6 +117,7 @@ private:
     static void LevelCompleted(Action action);
     static void ReloadAndUncover();
     static void ReloadAndOpenShop();
+    static void ReloadAndShowEnding();
     static void ApplyVolume();
     static TaskHandle& pendingHide() { return CurrentCampaign().pendingHide; }  // the hide EnableLevel(false) has scheduled
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_helper.h"
+#include "platform/anim/skeleton_player.h"
 #include "platform/base/log.h"
 #include "platform/object/game_object.h"
 
@@ -20,8 +21,22 @@ bool HasMarker(const TimelineAssetPtr& clip, std::string_view name) {
 
 void StageEngine::Init() {
     timelinePlayer = GetComponent<TimelinePlayer>();
+    // A replay begins at its stage's lead-in; a stage the level does not have begins at 0.
+    if (firstStage > 0 && firstStage < StageCount() && currentStage < 0) currentStage = firstStage - 1;
     ++currentStage;
     PlayCurrentStage();
+}
+
+void StageEngine::Hurry() {
+    TimelinePlayer* player = timelinePlayer.Get();
+    if (!player) return;
+    if (double end = player->BeatEnd(); end > player->time()) player->SkipTo(end);
+}
+
+void StageEngine::SetSpeed(float speed) {
+    if (TimelinePlayer* player = GetComponent<TimelinePlayer>()) player->speed = speed;
+    for (SkeletonPlayer* skeleton : gameObject()->GetComponentsInChildren<SkeletonPlayer>(true))
+        skeleton->timeScale = speed;
 }
 
 const StageData* StageEngine::CurrentStage() const {

@@ -32,9 +32,16 @@ public:
     Ref<TimelinePlayer> timelinePlayer;
     MainCharacter mainCharacter = MainCharacter::Zedu;
     std::vector<StageData> listStageData;
+    // The stage Init starts at: 0, or the stage a lost attempt is replayed from.
+    std::int32_t firstStage = 0;
 
-    // Starts stage 0.
+    // Starts stage `firstStage` (0 unless set).
     virtual void Init();
+    // A tap on the scene: the clip under way moves on to the end of its caption beat, its
+    // markers firing as they would.
+    void Hurry();
+    // The level's clips and the skeletons in it play at `speed` times their pace.
+    void SetSpeed(float speed);
     // Offers the current stage's choices.
     void ActiveSelection();
     // A right choice: the next stage after kResultDelay, or the level is complete.

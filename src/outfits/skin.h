@@ -29,8 +29,10 @@ public:
 
     // A new list every time, filled in the kind's slot order.
     virtual SlotSprites nameToSprite() const = 0;
-    // Puts every picture of the outfit into the attachment component's slots.
+    // Puts every picture of the outfit into the attachment component's slots, then whatever
+    // else the outfit changes.
     void Equip(SkinAttachment& skinAttachment) const;
+    virtual void EquipMore(SkinAttachment&) const {}
 
     template <class V>
     void Fields(V& v) {

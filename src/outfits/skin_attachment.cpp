@@ -47,6 +47,32 @@ void SkinAttachment::SetAttachment(const Skin& skin) {
     skin.Equip(*this);
 }
 
+bool SkinAttachment::MayDress(std::string_view slotName) {
+    Initialize();
+    auto it = nameToIndex.find(slotName);
+    return it != nameToIndex.end() && listSkinSlot[static_cast<std::size_t>(it->second)].enabled;
+}
+
+void SkinAttachment::ShowAttachment(std::string_view slotName, std::string_view attachmentName) {
+    Skeleton* sk = skeleton();
+    Slot* slot = sk ? sk->FindSlot(slotName) : nullptr;
+    if (!slot) return;
+    const std::string& shown = attachmentName.empty() ? slot->data().attachment : std::string(attachmentName);
+    if (shown.empty() || !slot->SetAttachment(shown))
+        Log::Warning("SkinAttachment on " + gameObject()->name() + ": slot \"" + std::string(slotName) +
+                     "\" has no attachment \"" + std::string(attachmentName) + "\"");
+}
+
+void SkinAttachment::DressLike(Skeleton& to, const Skeleton& from) {
+    auto copy = [&](std::string_view name) {
+        const Slot* source = from.FindSlot(name);
+        Slot* target = to.FindSlot(name);
+        if (source && target) target->SetAttachment(source->attachmentShared());
+    };
+    for (const char* name : SkinSlot::kAll) copy(name);
+    copy(kHeadSlot);
+}
+
 void SkinAttachment::AddSpriteToSlot(std::string_view slotName, const SpritePtr& sprite) {
     Initialize();
     auto it = nameToIndex.find(slotName);

@@ -41,8 +41,20 @@ public:
     // skeleton keeps what it shows. A picture that is none clears the slot.
     void AddSpriteToSlot(std::string_view slotName, const SpritePtr& sprite);
 
+    // Whether outfits may change slot `slotName` here (registered and enabled).
+    bool MayDress(std::string_view slotName);
+    // Shows one of the slot's own attachments by name (empty: its setup one); a slot or an
+    // attachment the skeleton lacks changes nothing.
+    void ShowAttachment(std::string_view slotName, std::string_view attachmentName);
+
     // The skeleton being dressed, or none.
     Skeleton* skeleton() const;
+
+    // What outfits change on a skeleton: the outfit slots and the head under a hat.
+    static constexpr const char* kHeadSlot = "Head";
+    // Puts on `to` what `from` shows in those slots, so another view of the same character
+    // (the win panel's) wears what the level showed. Slots either lacks are left alone.
+    static void DressLike(Skeleton& to, const Skeleton& from);
 
 private:
     void Initialize();

@@ -9,11 +9,13 @@
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
 #include "screens/ui_cutout.h"
+#include "screens/ui_ending.h"
 #include "screens/ui_game.h"
 #include "screens/ui_home.h"
 #include "screens/ui_level.h"
 #include "screens/ui_lose.h"
 #include "screens/ui_manager.h"
+#include "screens/ui_pause.h"
 #include "screens/ui_rating.h"
 #include "screens/ui_wardrobe.h"
 #include "screens/ui_widget.h"
@@ -30,6 +32,8 @@ void LevelInit(StageEngine& level) {
     UIGame* hud = UIManager::Get<UIGame>();
     if (!hud) return;
     hud->Init(level.StageCount(), GameManager::currentData(), GameManager::currentData() + 1);
+    // A replayed attempt begins further on: the stages before it were passed.
+    for (int i = 0; i < level.firstStage && i < level.StageCount(); ++i) hud->SetStageProcess(i, true);
     hud->Follow(level);
 }
 
@@ -89,7 +93,25 @@ void LevelNotLoaded() {
     if (UILevel* list = UIManager::Get<UILevel>(); list && !list->isOpen()) list->Open();
 }
 
-void BackKey() { UIManager::CloseTop(); }
+// In a level with nothing over the HUD the back key pauses; otherwise it closes the top
+// panel (the pause panel itself among them, which resumes).
+void BackKey() {
+    UIGame* hud = UIManager::Get<UIGame>();
+    if (hud && UIManager::Top() == hud) {
+        GameManager::PauseLevel();
+        return;
+    }
+    UIManager::CloseTop();
+}
+
+void EndingAsked() {
+    if (UIEnding* ending = UIManager::Get<UIEnding>()) ending->Init();
+}
+
+void LevelPaused() {
+    if (UIPause* pause = UIManager::Get<UIPause>()) pause->Open();
+    else GameManager::ResumeLevel();  // nothing to resume from: the level goes on
+}
 
 // `choose right` / `choose wrong`: the shown choice button whose clip carries the
 // next-stage or the game-over marker.
@@ -138,6 +160,8 @@ void CampaignScreens::Listen(bool on) {
     Apply(on, GameManager::onLevelPicked(), &LevelPicked);
     Apply(on, GameManager::onLevelNotLoaded(), &LevelNotLoaded);
     Apply(on, GameManager::onBackKey(), &BackKey);
+    Apply(on, GameManager::onLevelPaused(), &LevelPaused);
+    Apply(on, GameManager::onEndingAsked(), &EndingAsked);
 }
 
 void CampaignScreens::RegisterScenarioTargets() { ScenarioTargets::Register("choose", FindChoiceButton); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/game_audio.h"
+#include "campaign/game_manager.h"
 #include "core/game_helper.h"
 #include "platform/anim/timeline_player.h"
 #include "platform/base/hex_digit.h"
@@ -41,7 +42,23 @@ void UIGame::Init(int stageCount, int currentLevel, int nextLevel) {
     if (Label* l = labelCurrentStage.Get()) l->SetText(std::to_string(currentLevel));
     if (Label* l = labelNextStage.Get()) l->SetText(nextLevel > kLastLevel ? std::string("End") : std::to_string(nextLevel));
     SetChooseBarEnable(false);
+    RefreshFast();
     Open();
+}
+
+void UIGame::Start() {
+    if (buttonPause) GameHelper::AddListener(buttonPause.Get(), &GameManager::PauseLevel);
+    if (buttonFast) GameHelper::AddListener(buttonFast.Get(), Bind<&UIGame::FastTapped>(this));
+    if (buttonScene) GameHelper::AddListener(buttonScene.Get(), &GameManager::HurryStory);
+}
+
+void UIGame::FastTapped() {
+    GameManager::FastChange();
+    RefreshFast();
+}
+
+void UIGame::RefreshFast() {
+    if (GameObject* on = fastOn.Get()) on->SetActive(GameManager::FastStory());
 }
 
 void UIGame::UpdateButtonChoice(const ChoiceOptionList& listOption) {

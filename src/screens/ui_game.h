@@ -9,6 +9,7 @@
 #include "campaign/stage_engine.h"
 #include "screens/ui_button_choice.h"
 #include "platform/object/game_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "screens/ui_behaviour.h"
@@ -31,6 +32,12 @@ public:
     // while a caption runs (the level points its timeline player here when it starts).
     Ref<Label> captionLabel;
     Ref<GameObject> captionStrip;
+    // The level's own buttons: pause, the fast toggle (with the look it has while on), and
+    // the scene behind everything, whose tap hurries the story along.
+    Ref<Button> buttonPause;
+    Ref<Button> buttonFast;
+    Ref<GameObject> fastOn;
+    Ref<Button> buttonScene;
 
     template <class V>
     void Fields(V& v) {
@@ -43,6 +50,10 @@ public:
         v("listButton", listButton);
         v("captionLabel", captionLabel);
         v("captionStrip", captionStrip);
+        v("buttonPause", buttonPause);
+        v("buttonFast", buttonFast);
+        v("fastOn", fastOn);
+        v("buttonScene", buttonScene);
     }
 
     bool blockOnEnable() const override { return false; }
@@ -59,6 +70,10 @@ public:
     // Shows `level`'s offers and results from now on, and tells its story on the caption
     // strip. Following the same level again changes nothing.
     void Follow(StageEngine& level);
+    // The fast toggle shows whether the clips are sped up.
+    void RefreshFast();
+
+    void Start() override;  // wires the level's own buttons once
 
 private:
     void ShowOptions(const ChoiceOptionList& options);
@@ -69,6 +84,7 @@ private:
     Ref<StageEngine> followed_;
 
     void ShowChooseBar() { SetChooseBarEnable(true); }
+    void FastTapped();
     Image* NodeAt(int stageIndex) const;
 };
 

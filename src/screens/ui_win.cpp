@@ -4,6 +4,7 @@
 #include "core/game_helper.h"
 #include "platform/base/random.h"
 #include "platform/object/game_object.h"
+#include "screens/dress_like_level.h"
 
 namespace zedu {
 
@@ -16,6 +17,8 @@ void UIWin::Init(MainCharacter mainCharacter) {
     const bool isZedu = mainCharacter == MainCharacter::Zedu;
     if (zedu) zedu->gameObject()->SetActive(isZedu);
     if (duzozi) duzozi->gameObject()->SetActive(!isZedu);
+    DressLikeLevel(zedu.Get());
+    DressLikeLevel(duzozi.Get());
     Open();
     SkeletonView* shown = isZedu ? zedu.Get() : duzozi.Get();
     if (!shown) return;
@@ -31,6 +34,7 @@ void UIWin::InitMaxLevel() {
     if (Label* label = ribbonLabel.Get()) label->SetText(kComingSoon);
     if (zedu) zedu->gameObject()->SetActive(false);
     if (duzozi) duzozi->gameObject()->SetActive(true);
+    DressLikeLevel(duzozi.Get());
     Open();
     if (duzozi) duzozi->PlayAnimation(kComingSoonAnimation, true);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A won level: the ribbon and the level's main character celebrating, or, after the last
-// level, the news that more levels are coming.
+// A won level: the ribbon and the level's main character celebrating, dressed as the level
+// showed them, or, after the last level, the news that more levels are coming.
 #include "campaign/main_character.h"
 #include "platform/anim/skeleton_view.h"
 #include "platform/ui/button.h"

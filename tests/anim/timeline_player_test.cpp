@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "anim/timeline_fixture.h"
 #include "platform/base/log.h"
 #include "platform/object/rect_transform.h"
@@ -417,6 +419,79 @@ TEST(TimelineTracks, ADestroyedTargetIsLeftAloneFromThen) {
     s.t.scene().Destroy(s.actor->gameObject());
     s.t.Steps(5, 0.25f);
     EXPECT_FALSE(s.player->isPlaying());
+}
+
+// Three beats with a marker and a sound in the middle one, and the clip's result at the end.
+const char* kBeats = R"({"duration": 3.0,
+    "markers": [{"time": 1.4, "name": "Early"}, {"time": 1.6, "name": "Late"}, {"time": 2.9, "name": "Result"}],
+    "tracks": [{"type": "caption", "clips": [
+                   {"start": 0.15, "end": 1.0, "text": "One."}, {"start": 1.15, "end": 2.0, "text": "Two."},
+                   {"start": 2.15, "end": 3.0, "text": "Three."}]},
+               {"type": "sound", "clips": [{"time": 1.5, "id": "Pop"}]}]})";
+
+TEST(TimelinePlayer, ASkipToTheBeatsEndFiresTheMarkersBetweenOnceInOrderAndSilencesTheirSounds) {
+    TimelineScene s;
+    for (const char* m : {"Early", "Late", "Result"}) s.Bind(m);
+    auto asset = ParseTimeline(kBeats);
+    s.player->Play(asset);
+    EXPECT_DOUBLE_EQ(s.player->BeatEnd(), 1.0);  // the gap before the first caption belongs to it
+    s.t.Steps(4, 0.3f);                          // lands on 0, then 0.3, 0.6, 0.9: the first beat
+    EXPECT_DOUBLE_EQ(s.player->BeatEnd(), 1.0);
+    s.t.Step(0.3f);  // 1.2: in the second
+    ASSERT_DOUBLE_EQ(s.player->BeatEnd(), 2.0);
+    s.player->SkipTo(s.player->BeatEnd());
+    EXPECT_TRUE(s.fired.empty());  // the skip happens in the timeline step
+    s.t.Step(0.1f);
+    EXPECT_EQ(s.fired, (Fired{"Early", "Late"}));
+    EXPECT_DOUBLE_EQ(s.player->time(), 2.0);
+    EXPECT_EQ(s.caption->text(), "Two.");
+    s.t.Steps(4, 0.1f);  // played on from there, nothing again
+    EXPECT_EQ(s.fired, (Fired{"Early", "Late"}));
+    // A skip over the end finishes the clip once, its result marker with it.
+    s.player->SkipTo(99);
+    s.t.Step(0.1f);
+    s.t.Steps(5, 0.1f);
+    EXPECT_EQ(s.fired, (Fired{"Early", "Late", "Result"}));
+    EXPECT_FALSE(s.player->isPlaying());
+    EXPECT_DOUBLE_EQ(s.player->BeatEnd(), -1);
+    // A sound passed in play sounds as before.
+    s.player->Play(asset);
+    s.t.Steps(12, 0.2f);
+    EXPECT_EQ(std::count(s.fired.begin(), s.fired.end(), "sound:Pop"), 1);
+}
+
+TEST(TimelinePlayer, ASkipIsDroppedByANewPlayAndHeldWhileTheClockIs) {
+    TimelineScene s;
+    s.Bind("Late");
+    auto asset = ParseTimeline(kBeats);
+    s.player->Play(asset);
+    s.t.Step(0.1f);
+    s.player->SkipTo(2.0);
+    s.player->SetTime(0);
+    s.player->Play(asset);
+    s.t.Steps(2, 0.1f);
+    EXPECT_TRUE(s.fired.empty());
+    EXPECT_NEAR(s.player->time(), 0.1, 1e-6);
+    s.player->SkipTo(2.0);
+    Time::SetTimeScale(0);
+    s.t.Steps(3, 0.1f);
+    EXPECT_TRUE(s.fired.empty());
+    Time::SetTimeScale(1);
+    s.t.Step(0.1f);
+    EXPECT_EQ(s.fired, Fired{"Late"});
+}
+
+TEST(TimelinePlayer, SpeedTwoPlaysTheClipInHalfTheTime) {
+    TimelineScene s;
+    s.Bind("Result");
+    s.player->speed = 2;
+    s.player->Play(ParseTimeline(kBeats));
+    s.t.Step(0.1f);  // lands on 0
+    s.t.Steps(14, 0.1f);
+    EXPECT_EQ(s.fired, Fired{"sound:Pop"});
+    EXPECT_NEAR(s.player->time(), 2.8, 1e-6);
+    s.t.Step(0.1f);
+    EXPECT_EQ(s.fired, (Fired{"sound:Pop", "Result"}));
 }
 
 }  // namespace

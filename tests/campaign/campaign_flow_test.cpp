@@ -16,6 +16,7 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/script.h"
 #include "screens/ui_cutout.h"
+#include "screens/ui_ending.h"
 
 namespace zedu {
 namespace {
@@ -205,7 +206,7 @@ TEST(CampaignFlow, TheReviveCountdownFreezesUnderAnAd) {
     EXPECT_LT(revive->timing, left);
 }
 
-TEST(CampaignFlow, TheLastLevelAnnouncesMoreLevelsAndNextReloadsIt) {
+TEST(CampaignFlow, TheLastLevelAnnouncesMoreLevelsAndNextLeadsToTheEnding) {
     MemoryPrefStore store;
     test::StoreProgress(store, 43);
     CampaignWorld w(&store);
@@ -220,7 +221,51 @@ TEST(CampaignFlow, TheLastLevelAnnouncesMoreLevelsAndNextReloadsIt) {
     EXPECT_EQ(CampaignWorld::Progress()->levelHighest, 43);
     EXPECT_FALSE(CampaignWorld::IsOpen<UIRating>());
     TapNextAndArrive(w);
+    // Level 43 again behind the home screen, and the ending in front of both.
     EXPECT_EQ(UIManager::Get<UIHome>()->labelLevel->text(), "Level 43");
+    EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome", "UIEnding"}));
+}
+
+// The ending's ways on: the campaign again from level 1 with everything kept, or home.
+TEST(CampaignFlow, TheEndingPlaysTheCampaignAgainFromLevelOneKeepingEverything) {
+    const std::string kept = R"(,"adCurrency":420,"skinHead":"skin.head.03","listPuzzleData":[12,-1,30],)"
+                             R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01","skin.head.03"])";
+    for (bool again : {true, false}) {
+        SCOPED_TRACE(again);
+        MemoryPrefStore store;
+        test::StoreProgress(store, 43, kept);
+        CampaignWorld w(&store);
+        ASSERT_TRUE(w.PlayToWin());
+        TapNextAndArrive(w);
+        ASSERT_TRUE(CampaignWorld::IsOpen<UIEnding>());
+        const char* playAgain = "Canvas/UIEnding/Content/Buttons/ButtonPlayAgain";
+        EXPECT_FALSE(w.Find(playAgain)->activeInHierarchy()) << "the ending plays a moment first";
+        w.RunFor(UIEnding::kButtonsDelay + 0.1f);
+        GameData::Save<DataGame>();
+        const auto before = store.GetString("DataGame");
+        const int adCurrency = CampaignWorld::Progress()->adCurrency;
+        if (again) {
+            ASSERT_TRUE(w.Tap(playAgain));
+            EXPECT_EQ(GameManager::currentData(), 1);
+            EXPECT_EQ(UIManager::Get<UIHome>()->labelLevel->text(), "Level 1");
+        } else {
+            w.Back();  // the back key goes home, as the home button does
+            EXPECT_EQ(GameManager::currentData(), 43);
+        }
+        EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"}));
+        DataGame* d = CampaignWorld::Progress();
+        EXPECT_EQ(d->levelHighest, 43);
+        EXPECT_EQ(d->adCurrency, adCurrency);
+        EXPECT_EQ(d->skinHead, "skin.head.03");
+        EXPECT_EQ(d->listPuzzleData, (std::vector<std::int32_t>{12, -1, 30}));
+        GameData::Save<DataGame>();
+        EXPECT_EQ(store.GetString("DataGame"), before) << "nothing stored changes";
+        if (!again) continue;
+        // The campaign goes on from there: level 1 won leads to level 2, nothing to unlock.
+        ASSERT_TRUE(w.PlayToWin());
+        EXPECT_EQ(GameManager::currentData(), 2);
+        EXPECT_EQ(CampaignWorld::Progress()->levelHighest, 43);
+    }
 }
 
 TEST(CampaignFlow, ReplayingAnEarlierLevelUnlocksAndSavesNothing) {

@@ -42,7 +42,10 @@ TEST(GameSceneLevel, AScenarioLosesTheLastStageAndMeetsTheReviveOffer) {
     ASSERT_EQ(r.exitCode, 0) << r.error;
     const std::string cards = "Canvas/UIGame/Content/ChooseBar/Buttons/ButtonChoice";
     const std::string card = "Canvas/UIRevive/Content/Card/";
-    EXPECT_EQ(printed, (std::vector<std::string>{cards + "1", cards + "0", card + "ButtonAds", card + "ButtonNoThank",
+    const std::string hud = "Canvas/UIGame/Content/";
+    // The HUD's own buttons (fast, pause, the scene behind) lie behind the cards.
+    EXPECT_EQ(printed, (std::vector<std::string>{cards + "1", cards + "0", hud + "ButtonFast", hud + "ButtonPause",
+                                                 hud + "Scene", card + "ButtonAds", card + "ButtonNoThank",
                                                  card + "ButtonAds"}));
 }
 

@@ -303,7 +303,16 @@ TEST_F(LevelManagerTest, AScenarioChoosesThroughThePlayersTapAndListsTheCards) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.error, "script line 9: \"choose right\": no choices are shown");
     const std::string bar = "Canvas/UIGame/Content/ChooseBar/Buttons/ButtonChoice";
-    EXPECT_EQ(printed, (std::vector<std::string>{bar + "2", bar + "1", bar + "0", bar + "1", bar + "0"}));
+    // After the cards, the HUD's own buttons: fast, pause and the scene behind (its tap hurries
+    // the story); once a card is picked the block panel takes the cards' taps, not theirs.
+    const std::string hud = "Canvas/UIGame/Content/";
+    const std::vector<std::string> own{hud + "ButtonFast", hud + "ButtonPause", hud + "Scene"};
+    std::vector<std::string> expected{bar + "2", bar + "1", bar + "0"};
+    expected.insert(expected.end(), own.begin(), own.end());
+    expected.insert(expected.end(), {bar + "1", bar + "0"});
+    expected.insert(expected.end(), own.begin(), own.end());
+    expected.insert(expected.end(), own.begin(), own.end());
+    EXPECT_EQ(printed, expected);
     EXPECT_EQ(level->currentStage, 1);
     EXPECT_EQ(NodeColor(0), green);
     EXPECT_EQ(NodeColor(1), red);

@@ -28,7 +28,7 @@ SkeletonDataPtr FixtureSkeleton() {
         attachments += std::string("\"") + name + "\":{\"own\":{\"path\":\"white\",\"width\":10,\"height\":20,\"y\":5}}";
     }
     return test::ParseSkeleton(R"({"bones":[{"name":"root"}],"slots":[{"name":"Head","bone":"root","attachment":"h"},)" + slots +
-                               R"(],"attachments":{"Head":{"h":{"path":"white","width":30,"height":30}},)" + attachments + "}}");
+                               R"(],"attachments":{"Head":{"h":{"path":"white","width":30,"height":30},"covered":{"path":"white","width":31,"height":30}},)" + attachments + "}}");
 }
 
 const Sprite* Shown(Skeleton& sk, const char* slot) {
@@ -125,6 +125,35 @@ TEST(SkinAttachment, AHeadWithoutAHatClearsTheHatSlot) {
     ASSERT_EQ(Shown(d.sk(), SkinSlot::slot_Hat), o.blue.get());
     d.attachment->SetAttachment(o.bare);
     EXPECT_EQ(d.sk().FindSlot(SkinSlot::slot_Hat)->attachment(), nullptr);
+}
+
+// A hat that covers what grows on the head shows the head's other picture under it; taking
+// it off, or a hat that covers nothing, gives the head back. A head the layout keeps bare
+// keeps its own.
+TEST(SkinAttachment, AHatThatCoversTheHeadShowsTheHeadNamedUnderIt) {
+    auto headWidth = [](Skeleton& sk) { return sk.FindSlot("Head")->attachment()->width; };
+    Dressed d;
+    Outfits o;
+    Head covering = o.hat;
+    covering.underHat = "covered";
+    d.attachment->SetAttachment(covering);
+    EXPECT_FLOAT_EQ(headWidth(d.sk()), 31);
+    d.attachment->SetAttachment(o.bare);
+    EXPECT_FLOAT_EQ(headWidth(d.sk()), 30);
+    d.attachment->SetAttachment(covering);
+    d.attachment->SetAttachment(o.hat);
+    EXPECT_FLOAT_EQ(headWidth(d.sk()), 30);
+    Head unknown = o.hat;
+    unknown.underHat = "nothing such";
+    d.attachment->SetAttachment(unknown);
+    EXPECT_FLOAT_EQ(headWidth(d.sk()), 30) << "an attachment the head lacks changes nothing";
+
+    std::vector<SkinSlot> slots;
+    for (const char* name : SkinSlot::kAll) slots.emplace_back(name, nullptr);
+    slots[0].enabled = false;  // the hat
+    Dressed bare(slots);
+    bare.attachment->SetAttachment(covering);
+    EXPECT_FLOAT_EQ(headWidth(bare.sk()), 30);
 }
 
 TEST(SkinAttachment, ADisabledOrUnlistedSlotNeverChanges) {

@@ -86,6 +86,12 @@ Slot* Skeleton::FindSlot(std::string_view name) {
     return nullptr;
 }
 
+const Slot* Skeleton::FindSlot(std::string_view name) const {
+    for (const Slot& s : slots_)
+        if (s.data_->name == name) return &s;
+    return nullptr;
+}
+
 void Skeleton::SetBonesToSetupPose() {
     for (Bone& b : bones_) b.SetToSetupPose();
 }

@@ -35,6 +35,8 @@ public:
     Bone& bone() const { return *bone_; }
     Color color{1, 1, 1, 1};
     const RegionAttachment* attachment() const { return attachment_.get(); }
+    // The same, to put into another slot (another skeleton of the same data).
+    const RegionAttachmentPtr& attachmentShared() const { return attachment_; }
     // None clears the slot: it shows nothing.
     void SetAttachment(RegionAttachmentPtr attachment) { attachment_ = std::move(attachment); }
     // One of the slot's authored attachments by name; false (and nothing changes) when unknown.
@@ -80,6 +82,7 @@ public:
     std::span<const Slot> slots() const { return slots_; }
     Bone* FindBone(std::string_view name);
     Slot* FindSlot(std::string_view name);  // none when the skeleton has no such slot
+    const Slot* FindSlot(std::string_view name) const;
 
     Color color{1, 1, 1, 1};
     float scaleX = 1, scaleY = 1;  // of the whole skeleton (-1 mirrors it)

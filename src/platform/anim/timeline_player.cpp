@@ -184,9 +184,38 @@ void TimelinePlayer::Resolve() {
     if (!label_) missing(a.pointer + "/tracks", "captions, but no caption label to show them in");
 }
 
+void TimelinePlayer::SkipTo(double seconds) {
+    if (!playing_ || !current_ || std::isnan(seconds) || seconds <= time_) return;
+    skipTo_ = std::min(seconds, current_->duration);
+    skipGeneration_ = generation_;
+}
+
+double TimelinePlayer::BeatEnd() const {
+    if (!playing_ || !current_) return -1;
+    for (const CaptionClip& c : current_->captions)
+        if (c.end > time_) return c.end;
+    return -1;
+}
+
 void TimelinePlayer::TimelineUpdate() {
     if (!playing_ || paused_) return;
-    Advance(Time::deltaTime());
+    double dt = static_cast<double>(Time::deltaTime()) * static_cast<double>(std::max(speed, 0.0f));
+    if (skipTo_ >= 0 && skipGeneration_ != generation_) skipTo_ = -1;  // another play has begun
+    // A held clock holds a skip too; a frame that first lands on a jump skips on the next.
+    if (skipTo_ >= 0 && dt > 0 && !jumped_) {
+        const double ahead = skipTo_ - time_;
+        skipTo_ = -1;
+        if (ahead > dt) {
+            struct Skipping {  // a marker may throw; the next frame must sound again
+                bool& on;
+                ~Skipping() { on = false; }
+            } guard{skipping_};
+            skipping_ = true;
+            Advance(ahead);
+            return;
+        }
+    }
+    Advance(dt);
 }
 
 void TimelinePlayer::Advance(double dt) {
@@ -386,7 +415,7 @@ bool TimelinePlayer::Fire(const TimelineAsset& a, double from, double to, bool f
                                      [](double t, const TimelineEvent& e) { return t < e.time; });
     for (; it != a.events.end() && it->time <= to; ++it) {
         if (it->kind == TimelineEvent::Kind::Sound) {
-            if (g_soundPlayer) g_soundPlayer(a.soundCues[it->index].id);
+            if (g_soundPlayer && !skipping_) g_soundPlayer(a.soundCues[it->index].id);
         } else {
             const std::string& name = a.markers[it->index].name;
             for (std::size_t b = 0; b < bindings_.size(); ++b)

@@ -17,6 +17,11 @@
 // objects keep their end state); Hold stays at the end, still playing; Loop starts again
 // from 0 and fires the markers again.
 //
+// A skip (SkipTo) is the other way forward: the next frame moves the play head there as a
+// very long frame would, so every marker in between fires once, in order; only the sound
+// cues it passes stay silent, as a burst of them would be noise. `speed` multiplies the
+// scaled frame time (2: twice as fast).
+//
 // Targets are looked up once per Play; a frame of a playing timeline allocates nothing.
 #include <functional>
 #include <string>
@@ -84,6 +89,17 @@ public:
     void SetTime(double seconds);
     // Applies every track at time() now, firing nothing.
     void Evaluate();
+    // The next frame moves on to `seconds` at once, passing (and firing) what lies between;
+    // nothing when not playing or not ahead of the play head. A Play, Stop or SetTime
+    // before that frame drops it.
+    void SkipTo(double seconds);
+    // Where the caption beat under the play head ends: the end of the caption shown, or of
+    // the one about to come up when the play head is in the gap before it; -1 when none is
+    // ahead (or nothing plays).
+    double BeatEnd() const;
+
+    // Seconds of play per second of scaled time.
+    float speed = 1;
 
     double time() const { return time_; }
     double duration() const { return playableAsset ? playableAsset->duration : 0; }
@@ -152,6 +168,9 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     bool jumped_ = false;    // the next frame lands on time_ instead of moving on
+    double skipTo_ = -1;     // a pending SkipTo, for the play of generation skipGeneration_
+    unsigned skipGeneration_ = 0;
+    bool skipping_ = false;  // the frame under way is a skip: sound cues stay silent
     unsigned generation_ = 0;  // grows with every Play, Stop and SetTime
     std::vector<TrackState> states_;
     Ref<Label> label_;
