@@ -14,6 +14,7 @@
 #include "screens/ui_level.h"
 #include "screens/ui_lose.h"
 #include "screens/ui_manager.h"
+#include "screens/ui_quit.h"
 #include "screens/ui_rating.h"
 #include "screens/ui_wardrobe.h"
 #include "screens/ui_widget.h"
@@ -89,7 +90,14 @@ void LevelNotLoaded() {
     if (UILevel* list = UIManager::Get<UILevel>(); list && !list->isOpen()) list->Open();
 }
 
-void BackKey() { UIManager::CloseTop(); }
+// On the home screen, with nothing over it, the back key asks whether to quit.
+void BackKey() {
+    if (UIHome* home = UIManager::Get<UIHome>(); home && UIManager::Top() == home) {
+        if (UIQuit* quit = UIManager::Get<UIQuit>()) quit->Open();
+        return;
+    }
+    UIManager::CloseTop();
+}
 
 // `choose right` / `choose wrong`: the shown choice button whose clip carries the
 // next-stage or the game-over marker.

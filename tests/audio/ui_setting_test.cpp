@@ -17,6 +17,11 @@ constexpr const char* kVibrate = "Canvas/UISetting/Content/Card/Vibration/Switch
 
 UISetting* Setting() { return UIManager::Get<UISetting>(); }
 
+// A phone: the vibration row is there to tap (the world's end takes the motor away again).
+struct Phone {
+    Phone() { Application::SetCanVibrate(true); }
+};
+
 TEST(UISetting, OpenedTheKnobsAreAlreadyAtTheirSides) {
     MemoryPrefStore store;
     test::StoreProgress(store, 1, ",\"audioEnable\":false");
@@ -63,6 +68,7 @@ TEST(UISetting, ATapSlidesTheKnobInATenthOfASecondAndFlipsTheSettingOnce) {
 }
 
 TEST(UISetting, ASlideRunningWhenThePanelClosesStillEnds) {
+    Phone phone;
     CampaignWorld w;
     ASSERT_TRUE(w.Tap(kOpen));
     ASSERT_TRUE(w.Tap(kVibrate));
@@ -77,6 +83,7 @@ TEST(UISetting, ASlideRunningWhenThePanelClosesStillEnds) {
 TEST(UISetting, BothSettingsAreStoredAndShownOnTheNextRun) {
     MemoryPrefStore store;
     {
+        Phone phone;
         CampaignWorld w(&store);
         ASSERT_TRUE(w.Tap(kOpen));
         ASSERT_TRUE(w.Tap(kVibrate));
@@ -87,6 +94,7 @@ TEST(UISetting, BothSettingsAreStoredAndShownOnTheNextRun) {
     }
     EXPECT_NE(store.GetString("DataGame").value_or("").find("\"audioEnable\":false,\"vibrateEnable\":false"),
               std::string::npos);
+    Phone phone;
     CampaignWorld w(&store);
     EXPECT_EQ(AudioListener::volume(), 0);
     ASSERT_TRUE(w.Tap(kOpen));

@@ -9,6 +9,7 @@
 #include "platform/gfx/sprite_renderer.h"
 #include "platform/res/component_registry.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_ring.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/horizontal_layout.h"
 #include "platform/ui/image.h"
@@ -22,6 +23,7 @@ namespace zedu {
 ZEDU_REGISTER_COMPONENT(Button);
 ZEDU_REGISTER_COMPONENT(Camera);
 ZEDU_REGISTER_COMPONENT(ClipPlayer);
+ZEDU_REGISTER_COMPONENT(FocusRing);
 ZEDU_REGISTER_COMPONENT(GridLayout);
 ZEDU_REGISTER_COMPONENT(HorizontalLayout);
 ZEDU_REGISTER_COMPONENT(Image);

@@ -1,5 +1,8 @@
 #include "platform/ui/event_system.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/object/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
@@ -82,6 +85,97 @@ std::vector<Button*> EventSystem::TappableButtons(const Scene& scene) const {
     return out;
 }
 
+bool EventSystem::CanPress(const Scene& scene, const Button* b) const {
+    if (!b || !b->interactable || !b->isActiveAndEnabled()) return false;
+    RectTransform* rt = b->gameObject()->rectTransform();
+    if (!rt) return false;
+    GameObject* hit = Hit(scene, rt->WorldRect().Center());
+    return hit && hit->GetComponentInParent<Button>() == b;
+}
+
+Button* EventSystem::focused() const { return focused_.Get(); }
+
+Button* EventSystem::ShownFocus(const Scene& scene) const {
+    Button* b = focused_.Get();
+    return focusShown_ && CanPress(scene, b) ? b : nullptr;
+}
+
+void EventSystem::SetFocus(Button* button) {
+    focused_ = button;
+    focusShown_ = button != nullptr;
+}
+
+namespace {
+
+// Reading order: rows from the top (centres within a few units count as one row), then
+// from the left.
+bool ReadsBefore(const Button* a, const Button* b) {
+    Vec2 ca = a->FocusRect().Center();
+    Vec2 cb = b->FocusRect().Center();
+    constexpr float kRow = 24;
+    long ra = std::lround(-ca.y / kRow), rb = std::lround(-cb.y / kRow);
+    if (ra != rb) return ra < rb;
+    return ca.x < cb.x;
+}
+
+Vec2 Direction(KeyCode key) {
+    switch (key) {
+        case KeyCode::Up: return {0, 1};
+        case KeyCode::Down: return {0, -1};
+        case KeyCode::Left: return {-1, 0};
+        default: return {1, 0};
+    }
+}
+
+}  // namespace
+
+void EventSystem::MoveFocus(const Scene& scene, KeyCode key) {
+    std::vector<Button*> all = TappableButtons(scene);
+    if (all.empty()) {
+        focusShown_ = false;
+        return;
+    }
+    std::sort(all.begin(), all.end(), ReadsBefore);
+    Button* current = focused_.Get();
+    auto at = std::find(all.begin(), all.end(), current);
+    if (at == all.end()) {
+        // Nothing to move from: the first key only shows where the focus starts.
+        SetFocus(key == KeyCode::TabBack ? all.back() : all.front());
+        return;
+    }
+    focusShown_ = true;
+    if (key == KeyCode::Tab || key == KeyCode::TabBack) {
+        std::size_t i = static_cast<std::size_t>(at - all.begin()), n = all.size();
+        focused_ = all[key == KeyCode::Tab ? (i + 1) % n : (i + n - 1) % n];
+        return;
+    }
+    // The nearest button whose centre lies that way; one straight ahead beats one as near
+    // but off to the side.
+    const Vec2 dir = Direction(key);
+    const Vec2 from = current->FocusRect().Center();
+    Button* best = nullptr;
+    float bestScore = 0;
+    for (Button* b : all) {
+        if (b == current) continue;
+        Vec2 d = b->FocusRect().Center() - from;
+        float along = d.x * dir.x + d.y * dir.y;
+        float across = std::abs(d.x * dir.y - d.y * dir.x);
+        if (along < 1) continue;
+        float score = along + 2 * across;
+        if (!best || score < bestScore) {
+            best = b;
+            bestScore = score;
+        }
+    }
+    if (best) focused_ = best;
+}
+
+void EventSystem::ProcessKeys(const Scene& scene) {
+    for (KeyCode key : {KeyCode::Tab, KeyCode::TabBack, KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right})
+        if (Input::ConsumeKeyDown(key)) MoveFocus(scene, key);
+    if (Button* b = ShownFocus(scene); b && Input::ConsumeKeyDown(KeyCode::Enter)) b->Click();
+}
+
 GameObject* EventSystem::modal() const {
     GameObject* m = modal_.Get();
     return m && m->activeInHierarchy() && !m->destroyPending() ? m : nullptr;
@@ -96,7 +190,9 @@ void EventSystem::Process(Scene& scene, const std::vector<PointerEvent>& events)
     if (GameObject* m = modal(); m && Input::ConsumeKeyDown(KeyCode::Back)) {
         if (auto* handler = m->GetComponentInParent<IBackHandler>()) handler->OnBack();
     }
+    ProcessKeys(scene);
     for (const PointerEvent& e : events) {
+        if (e.phase == PointerPhase::Down) focusShown_ = false;
         switch (e.phase) {
             case PointerPhase::Scroll: {
                 // The wheel scrolls what is under the pointer, pressed or not.
