@@ -79,6 +79,28 @@ TEST(UISetting, ASlideRunningWhenThePanelClosesStillEnds) {
     EXPECT_EQ(Setting()->toggleVibrate->anchoredPosition.x, -42);
 }
 
+// A desktop has no motor: no vibration row, and the card closes up where it was.
+TEST(UISetting, TheVibrationRowShowsOnlyWhereTheDeviceCanVibrate) {
+    float desktopHeight = 0;
+    {
+        CampaignWorld w;
+        ASSERT_TRUE(w.Tap(kOpen));
+        EXPECT_FALSE(w.Find(kVibrate)->activeInHierarchy());
+        desktopHeight = Setting()->card->rect().height;
+    }
+    Phone phone;
+    CampaignWorld w;
+    ASSERT_TRUE(w.Tap(kOpen));
+    EXPECT_TRUE(w.Find(kVibrate)->activeInHierarchy());
+    EXPECT_EQ(Setting()->card->rect().height, desktopHeight + 160);
+    // Rows above it and the version line below stay clear of it.
+    const Rect row = w.Find("Canvas/UISetting/Content/Card/Vibration")->rectTransform()->WorldRect();
+    const Rect above = w.Find("Canvas/UISetting/Content/Card/Effects")->rectTransform()->WorldRect();
+    const Rect version = w.Find("Canvas/UISetting/Content/Card/Version")->rectTransform()->WorldRect();
+    EXPECT_LE(row.y + row.height, above.y);
+    EXPECT_GE(row.y, version.y + version.height);
+}
+
 // The vibration setting is only stored and shown: it comes back as it was left.
 TEST(UISetting, BothSettingsAreStoredAndShownOnTheNextRun) {
     MemoryPrefStore store;
