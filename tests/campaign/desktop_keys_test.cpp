@@ -71,6 +71,26 @@ TEST(DesktopKeys, TabReachesTheHomeButtonsInReadingOrderAndEnterPressesThem) {
     EXPECT_TRUE(CampaignWorld::IsOpen<UILevel>());
 }
 
+// The keys reach the rows the list hides, scrolling them in as a finger would.
+TEST(DesktopKeys, TheArrowsScrollTheLevelListToTheLastLevel) {
+    MemoryPrefStore store;
+    test::StoreProgress(store, 43);
+    CampaignWorld w(&store);
+    GameManager::SelectLevel(1);
+    w.Step();
+    ASSERT_TRUE(w.Tap("Canvas/UIHome/Content/Buttons/ButtonLevel"));
+    w.RunFor(0.5f);
+    const std::string last = "Canvas/UILevel/Content/List/Levels/ButtonLevel43";
+    Button* button43 = w.Find(last)->GetComponent<Button>();
+    ASSERT_FALSE(w.engine.engine().eventSystem().CanPress(w.scene(), button43)) << "out of view at first";
+    for (int i = 0; i < 30 && Focused(w) != last; ++i) Press(w, KeyCode::Down);
+    ASSERT_EQ(Focused(w), last);
+    EXPECT_TRUE(w.engine.engine().eventSystem().CanPress(w.scene(), button43));
+    Press(w, KeyCode::Enter);
+    EXPECT_EQ(GameManager::currentData(), 43);
+    EXPECT_FALSE(CampaignWorld::IsOpen<UILevel>());
+}
+
 TEST(DesktopKeys, FullscreenTogglesFromAnyScreenAndHoldsOnTheNextStart) {
     MemoryPrefStore store;
     std::vector<bool> window;  // what the window's backend was asked

@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/mask.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/object/rect_transform.h"
 
 namespace zedu {
@@ -129,8 +130,23 @@ Vec2 Direction(KeyCode key) {
 
 }  // namespace
 
+// The scroll view a button lies in, when the view itself can be reached (nothing covers its
+// middle): its hidden rows are a key away, as they are a drag away for a finger.
+ScrollRect* ReachableScrollView(const EventSystem& events, const Scene& scene, const Button* b) {
+    ScrollRect* s = b->gameObject()->GetComponentInParent<ScrollRect>();
+    if (!s || !s->isActiveAndEnabled()) return nullptr;
+    GameObject* hit = events.modal() ? nullptr : EventSystem::Raycast(scene, s->viewRect().Center());
+    for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        if (t == s->transform()) return s;
+    return nullptr;
+}
+
 void EventSystem::MoveFocus(const Scene& scene, KeyCode key) {
     std::vector<Button*> all = TappableButtons(scene);
+    for (Button* b : scene.FindObjectsOfType<Button>(false))
+        if (b->interactable && b->isActiveAndEnabled() && std::find(all.begin(), all.end(), b) == all.end() &&
+            ReachableScrollView(*this, scene, b))
+            all.push_back(b);
     if (all.empty()) {
         focusShown_ = false;
         return;
@@ -170,9 +186,22 @@ void EventSystem::MoveFocus(const Scene& scene, KeyCode key) {
     if (best) focused_ = best;
 }
 
+void EventSystem::FocusIntoView() {
+    Button* b = focused_.Get();
+    ScrollRect* s = b ? b->gameObject()->GetComponentInParent<ScrollRect>() : nullptr;
+    if (!s) return;
+    // With room for the ring around it.
+    constexpr float kMargin = 28;
+    Rect r = b->FocusRect();
+    s->ShowRect({r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin, r.height + 2 * kMargin});
+}
+
 void EventSystem::ProcessKeys(const Scene& scene) {
     for (KeyCode key : {KeyCode::Tab, KeyCode::TabBack, KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right})
-        if (Input::ConsumeKeyDown(key)) MoveFocus(scene, key);
+        if (Input::ConsumeKeyDown(key)) {
+            MoveFocus(scene, key);
+            FocusIntoView();
+        }
     if (Button* b = ShownFocus(scene); b && Input::ConsumeKeyDown(KeyCode::Enter)) b->Click();
 }
 

@@ -85,6 +85,7 @@ private:
     IDragHandler* Dragging() const { return dragOwner_ ? dragging_ : nullptr; }
     void ProcessKeys(const Scene& scene);
     void MoveFocus(const Scene& scene, KeyCode key);
+    void FocusIntoView();
     // Raycast, limited to the modal object's tree while there is one.
     GameObject* Hit(const Scene& scene, Vec2 canvasPos) const;
     Ref<GameObject> modal_;
