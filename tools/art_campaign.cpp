@@ -166,6 +166,25 @@ Canvas IconVibrate() {
     return c;
 }
 
+// Two beamed eighth notes: the music's volume.
+Canvas IconMusic() {
+    Canvas c(96, 96);
+    c.Fill(Ellipse({30, 72}, 14, 10, -0.4f), kCream);
+    c.Fill(Ellipse({68, 64}, 14, 10, -0.4f), kCream);
+    c.Fill(Capsule({41, 70}, {41, 24}, 7), kCream);
+    c.Fill(Capsule({79, 62}, {79, 16}, 7), kCream);
+    c.Fill(Polygon({{38, 16}, {82, 6}, {82, 22}, {38, 32}}), kCream);
+    return c;
+}
+
+// A sparkle with a small one beside it: the effects' volume.
+Canvas IconEffects() {
+    Canvas c(96, 96);
+    c.Fill(Star({42, 52}, 36, 11, 4), kCream);
+    c.Fill(Star({76, 22}, 15, 5, 4), Alpha(kCream, 0.8f));
+    return c;
+}
+
 Canvas IconPlay() {
     Canvas c(96, 96);
     c.Fill(Polygon({{30, 18}, {80, 48}, {30, 78}}), kCream);
@@ -216,5 +235,7 @@ int main(int argc, char** argv) {
     ok &= Save(IconSound(), dir / "IconSound.png");
     ok &= Save(IconVibrate(), dir / "IconVibrate.png");
     ok &= Save(IconPlay(), dir / "IconPlay.png");
+    ok &= Save(IconMusic(), dir / "IconMusic.png");
+    ok &= Save(IconEffects(), dir / "IconEffects.png");
     return ok ? 0 : 1;
 }

@@ -103,6 +103,20 @@ Canvas PillShape() {
     return c;
 }
 
+// The keyboard focus's frame: a round-cornered band of the sun's yellow between two dark
+// edges, so it shows on the sky, the grass and the cream cards alike. Its own colours (the
+// image stays white); only the band is drawn, the middle is empty.
+constexpr int kFocusSize = 160, kFocusRadius = 56, kFocusBorder = 72;
+
+Canvas FocusRingShape() {
+    const float n = kFocusSize;
+    Canvas c(kFocusSize, kFocusSize);
+    auto band = [&](float inset, float radius) { return RoundBox({n / 2, n / 2}, n - 2 * inset, n - 2 * inset, radius); };
+    c.Fill(Subtract(band(1, kFocusRadius), band(25, kFocusRadius - 24)), Hex(0x2B2350));
+    c.Fill(Subtract(band(6, kFocusRadius - 5), band(20, kFocusRadius - 19)), Hex(0xFFD23F));
+    return c;
+}
+
 bool Save(const Canvas& c, const std::filesystem::path& file, int border = 0) {
     std::string err;
     if (!c.Save(file.string(), err)) {
@@ -133,5 +147,6 @@ int main(int argc, char** argv) {
     ok &= Save(Icon(), ui / "Icon.png");
     ok &= Save(PanelShape(), ui / "Theme" / "Panel.png", kPanelBorder);
     ok &= Save(PillShape(), ui / "Theme" / "Pill.png", kPillBorder);
+    ok &= Save(FocusRingShape(), ui / "Theme" / "FocusRing.png", kFocusBorder);
     return ok ? 0 : 1;
 }

@@ -315,6 +315,71 @@ Buffer StoryBump() {
     return b;
 }
 
+// A menu button: a short wooden pluck, bright but soft, that never tires.
+Buffer Button() {
+    Buffer b;
+    Mallet(b, 0.0, 81, 0.16, 0.6);   // A5
+    Mallet(b, 0.0, 93, 0.06, 0.12);  // a touch of A6 for the tick
+    return b;
+}
+
+// Brushed noise: a soft swish, darker than the shaker (a one-pole low-pass), swelling and fading.
+void Swish(Buffer& out, double start, double dur, double gain, double brightness, Noise& noise) {
+    double low = 0;
+    Render(out, start, dur, false, [&, dur, gain, brightness](double t) {
+        low += brightness * (noise.Next() - low);
+        double k = t / dur;
+        double shape = std::sin(kPi * k) * std::sin(kPi * k);
+        return gain * low * shape;
+    });
+}
+
+// A puzzle tile slides into the gap and lands with a little wooden knock.
+Buffer PuzzleSlide() {
+    Buffer b;
+    Noise noise;
+    Swish(b, 0.0, 0.11, 1.6, 0.25, noise);
+    Mallet(b, 0.085, 67, 0.12, 0.35);  // G4: the knock
+    Mallet(b, 0.085, 79, 0.06, 0.1);
+    return b;
+}
+
+// The picture is whole: a run up the C major chord, a sparkle, and a held chord.
+Buffer PuzzleSolve() {
+    Buffer b;
+    const int run[] = {72, 76, 79, 84, 88};  // C5 E5 G5 C6 E6
+    for (int i = 0; i < 5; ++i) Bell(b, i * 0.08, run[i], 0.6, 0.38);
+    Bell(b, 0.42, 91, 0.8, 0.22);  // G6
+    Bell(b, 0.5, 96, 0.7, 0.12);   // C7
+    for (int n : {60, 64, 67}) Render(b, 0.36, 1.1, false, [f = Midi(n)](double t) {
+        double v = std::sin(2 * kPi * f * t) + 0.25 * std::sin(2 * kPi * 2 * f * t);
+        return 0.1 * v * Envelope(t, 1.1, 0.05, 2.0);
+    });
+    Echo(b, 0.12, 0.3, 0.4);
+    return b;
+}
+
+// A wardrobe card or tab: a light upward bloop.
+Buffer WardrobePick() {
+    Buffer b;
+    Glide(b, 0.0, 74, 81, 0.09, 0.4, 9.0);  // D5 up to A5
+    Bell(b, 0.05, 86, 0.25, 0.18);          // D6
+    return b;
+}
+
+// An outfit bought: two coins ringing, then a sparkle.
+Buffer WardrobeBuy() {
+    Buffer b;
+    Noise noise;
+    Bell(b, 0.0, 83, 0.45, 0.45);   // B5
+    Bell(b, 0.09, 88, 0.7, 0.5);    // E6
+    Bell(b, 0.09, 95, 0.5, 0.15);   // B6
+    Shaker(b, 0.09, 0.25, noise);
+    Bell(b, 0.24, 100, 0.4, 0.1);   // E7 glint
+    Echo(b, 0.1, 0.28, 0.3);
+    return b;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -342,6 +407,12 @@ int main(int argc, char** argv) {
         {"Save", Save, 0.7},
         {"StoryPop", StoryPop, 0.5},
         {"StoryBump", StoryBump, 0.6},
+        // Menus and the side games are heard far more often than the story: kept quieter.
+        {"Button", Button, 0.45},
+        {"PuzzleSlide", PuzzleSlide, 0.45},
+        {"PuzzleSolve", PuzzleSolve, 0.7},
+        {"WardrobePick", WardrobePick, 0.45},
+        {"WardrobeBuy", WardrobeBuy, 0.65},
     };
     int failures = 0;
     for (const Output& o : outputs) {

@@ -26,6 +26,8 @@ void BuildWidgets(SceneContext& ctx) {
     // content/UI/UIWidget.json: the toast's pill and message, and its 2 s clip: pops up (a
     // small overshoot), holds, and fades away.
     Instantiate("UI/UIWidget", ctx.canvas);
+    // content/UI/FocusRing.json: the keyboard focus's frame, in front of everything.
+    Instantiate("UI/FocusRing", ctx.canvas);
 }
 
 }  // namespace zedu

@@ -9,6 +9,7 @@
 #include "ads/remote_config_control.h"
 #include "analytics/data_analytics.h"
 #include "analytics/tracking.h"
+#include "audio/game_audio.h"
 #include "campaign/level_controller.h"
 #include "campaign/level_manager.h"
 #include "core/data_game.h"
@@ -19,6 +20,7 @@
 #include "outfits/skin_attachment.h"
 #include "platform/app/input.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "platform/gfx/camera.h"
 #include "platform/object/scene.h"
@@ -67,6 +69,9 @@ void GameManager::Init() {
     }
     currentData() = dataGame()->levelHighest;
     ApplyVolume();
+    // The window as the player left it; F11 and Alt+Enter change it from any screen.
+    Application::SetFullscreen(dataGame()->fullscreen);
+    Application::SetFullscreenListener(&GameManager::FullscreenChanged);
     LoadSkinList();
 }
 
@@ -318,6 +323,26 @@ void GameManager::SoundChange() {
     if (!dataGame()) return;
     dataGame()->audioEnable = !dataGame()->audioEnable;
     ApplyVolume();
+    GameData::Save<DataGame>();
+}
+
+void GameManager::SetMusicVolume(std::int32_t percent) {
+    if (!dataGame()) return;
+    dataGame()->musicVolume = std::clamp(percent, 0, 100);
+    GameAudio::SetMusicVolume(dataGame()->musicVolume / 100.0f);
+    GameData::Save<DataGame>();
+}
+
+void GameManager::SetSoundVolume(std::int32_t percent) {
+    if (!dataGame()) return;
+    dataGame()->soundVolume = std::clamp(percent, 0, 100);
+    GameAudio::SetSoundVolume(dataGame()->soundVolume / 100.0f);
+    GameData::Save<DataGame>();
+}
+
+void GameManager::FullscreenChanged(bool fullscreen) {
+    if (!dataGame() || dataGame()->fullscreen == fullscreen) return;
+    dataGame()->fullscreen = fullscreen;
     GameData::Save<DataGame>();
 }
 

@@ -86,6 +86,11 @@ public:
     static void EnableLevel(bool value);
     static void SoundChange();
     static void VibrateChange();
+    // The music's and the effects' volumes, in percent (clamped to 0..100), stored at once.
+    static void SetMusicVolume(std::int32_t percent);
+    static void SetSoundVolume(std::int32_t percent);
+    // The window went fullscreen or back: remembered for the next start.
+    static void FullscreenChanged(bool fullscreen);
     static void Rated();
     static void CloseOnBack(float deltaTime);
     static void OnAppPause(bool pause);

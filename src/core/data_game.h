@@ -24,6 +24,12 @@ public:
     std::vector<std::string> skinUnlocked{"skin.head.01", "skin.shirt.01", "skin.pant.01"};
     // Index = puzzle level - 1; -1 marks a level not yet unlocked.
     std::vector<std::int32_t> listPuzzleData;
+    // The music's and the effects' volumes in percent, under the sound switch; a document
+    // from before they existed plays both at full volume.
+    std::int32_t musicVolume = 100;
+    std::int32_t soundVolume = 100;
+    // The desktop window covers the screen (F11, Alt+Enter).
+    bool fullscreen = false;
 
     template <class V>
     void Fields(V& v) {
@@ -39,6 +45,9 @@ public:
         v("skinUnlocked", skinUnlocked);
         // A result that cannot be read becomes "no entry yet", so later levels keep theirs.
         v("listPuzzleData", listPuzzleData, StoredRange{.lo = -1, .standIn = -1});
+        v("musicVolume", musicVolume, StoredRange{.lo = 0, .hi = 100});
+        v("soundVolume", soundVolume, StoredRange{.lo = 0, .hi = 100});
+        v("fullscreen", fullscreen);
     }
 
     // Once read: every owned id once, the default outfits owned, and a worn outfit that is not

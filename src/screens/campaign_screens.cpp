@@ -16,6 +16,7 @@
 #include "screens/ui_lose.h"
 #include "screens/ui_manager.h"
 #include "screens/ui_pause.h"
+#include "screens/ui_quit.h"
 #include "screens/ui_rating.h"
 #include "screens/ui_wardrobe.h"
 #include "screens/ui_widget.h"
@@ -93,12 +94,17 @@ void LevelNotLoaded() {
     if (UILevel* list = UIManager::Get<UILevel>(); list && !list->isOpen()) list->Open();
 }
 
-// In a level with nothing over the HUD the back key pauses; otherwise it closes the top
-// panel (the pause panel itself among them, which resumes).
+// In a level with nothing over the HUD the back key pauses; on the home screen with nothing
+// over it, it asks whether to quit; otherwise it closes the top panel (the pause panel itself
+// among them, which resumes).
 void BackKey() {
     UIGame* hud = UIManager::Get<UIGame>();
     if (hud && UIManager::Top() == hud) {
         GameManager::PauseLevel();
+        return;
+    }
+    if (UIHome* home = UIManager::Get<UIHome>(); home && UIManager::Top() == home) {
+        if (UIQuit* quit = UIManager::Get<UIQuit>()) quit->Open();
         return;
     }
     UIManager::CloseTop();

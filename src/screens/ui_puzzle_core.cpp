@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "audio/game_audio.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/object/game_object.h"
@@ -80,6 +81,7 @@ void UIPuzzleCore::TapToSwap(int x, int y) {
     // Also for a tile that cannot move: it slides to its own cell and the win check runs.
     Swap(x, y, dx, dy, Bind(this, &UIPuzzleCore::CheckWingame));
     if (dx != 0 || dy != 0) {
+        GameAudio::PlaySound(GameAudio::kPuzzleSlide);
         ++moves;
         if (OnMoveEvent) OnMoveEvent(moves);
     }
@@ -126,6 +128,7 @@ void UIPuzzleCore::Swap(int x, int y, int dx, int dy, Action onEnd) {
 void UIPuzzleCore::CheckWingame() {
     if (!CanWingame()) return;
     if (emptyImage) emptyImage->CrossFadeAlpha(1, 0.5f, true);
+    GameAudio::PlaySound(GameAudio::kPuzzleSolve);
     if (OnCompleteEvent) OnCompleteEvent(moves);
 }
 

@@ -5,6 +5,7 @@
 
 #include "analytics/data_analytics.h"
 #include "analytics/tracking.h"
+#include "audio/game_audio.h"
 #include "campaign/game_manager.h"
 #include "core/data_game.h"
 #include "core/game_data.h"
@@ -187,6 +188,7 @@ void UIWardrobe::ButtonHandlerCallback() {
     SelectSkin();
     UpdateListSkin(currentTabIndex);
     Toast(kPurchased);
+    GameAudio::PlaySound(GameAudio::kWardrobeBuy);
     if (DataAnalytics* stats = GameData::Load<DataAnalytics>())
         stats->UnlockOutfits(static_cast<std::int32_t>(data->skinUnlocked.size()) - 3);
     Tracking::Outfits(OutfitAction::_unlock, skin.id);

@@ -56,7 +56,9 @@ TEST_F(PanelDocuments, HomeLevelListSettingsAndRating) {
     world->RunFor(0.5f);
 
     ASSERT_TRUE(Tap("Canvas/UIHome/Content/Top/ButtonSetting"));
-    ASSERT_TRUE(Tap("Canvas/UISetting/Content/Card/Vibration/Switch"));
+    ASSERT_TRUE(Tap("Canvas/UISetting/Content/Card/Sound/Switch"));
+    ASSERT_TRUE(Tap("Canvas/UISetting/Content/Card/Music/Minus"));
+    ASSERT_TRUE(Tap("Canvas/UISetting/Content/Card/Music/Minus"));
     world->RunFor(0.3f);
     ExpectGolden("panel_settings.png");
     ASSERT_TRUE(Tap("Canvas/UISetting/Content/Card/ButtonClose"));

@@ -17,6 +17,11 @@ constexpr const char* kVibrate = "Canvas/UISetting/Content/Card/Vibration/Switch
 
 UISetting* Setting() { return UIManager::Get<UISetting>(); }
 
+// A phone: the vibration row is there to tap (the world's end takes the motor away again).
+struct Phone {
+    Phone() { Application::SetCanVibrate(true); }
+};
+
 TEST(UISetting, OpenedTheKnobsAreAlreadyAtTheirSides) {
     MemoryPrefStore store;
     test::StoreProgress(store, 1, ",\"audioEnable\":false");
@@ -63,6 +68,7 @@ TEST(UISetting, ATapSlidesTheKnobInATenthOfASecondAndFlipsTheSettingOnce) {
 }
 
 TEST(UISetting, ASlideRunningWhenThePanelClosesStillEnds) {
+    Phone phone;
     CampaignWorld w;
     ASSERT_TRUE(w.Tap(kOpen));
     ASSERT_TRUE(w.Tap(kVibrate));
@@ -73,10 +79,33 @@ TEST(UISetting, ASlideRunningWhenThePanelClosesStillEnds) {
     EXPECT_EQ(Setting()->toggleVibrate->anchoredPosition.x, -42);
 }
 
+// A desktop has no motor: no vibration row, and the card closes up where it was.
+TEST(UISetting, TheVibrationRowShowsOnlyWhereTheDeviceCanVibrate) {
+    float desktopHeight = 0;
+    {
+        CampaignWorld w;
+        ASSERT_TRUE(w.Tap(kOpen));
+        EXPECT_FALSE(w.Find(kVibrate)->activeInHierarchy());
+        desktopHeight = Setting()->card->rect().height;
+    }
+    Phone phone;
+    CampaignWorld w;
+    ASSERT_TRUE(w.Tap(kOpen));
+    EXPECT_TRUE(w.Find(kVibrate)->activeInHierarchy());
+    EXPECT_EQ(Setting()->card->rect().height, desktopHeight + 160);
+    // Rows above it and the version line below stay clear of it.
+    const Rect row = w.Find("Canvas/UISetting/Content/Card/Vibration")->rectTransform()->WorldRect();
+    const Rect above = w.Find("Canvas/UISetting/Content/Card/Effects")->rectTransform()->WorldRect();
+    const Rect version = w.Find("Canvas/UISetting/Content/Card/Version")->rectTransform()->WorldRect();
+    EXPECT_LE(row.y + row.height, above.y);
+    EXPECT_GE(row.y, version.y + version.height);
+}
+
 // The vibration setting is only stored and shown: it comes back as it was left.
 TEST(UISetting, BothSettingsAreStoredAndShownOnTheNextRun) {
     MemoryPrefStore store;
     {
+        Phone phone;
         CampaignWorld w(&store);
         ASSERT_TRUE(w.Tap(kOpen));
         ASSERT_TRUE(w.Tap(kVibrate));
@@ -87,6 +116,7 @@ TEST(UISetting, BothSettingsAreStoredAndShownOnTheNextRun) {
     }
     EXPECT_NE(store.GetString("DataGame").value_or("").find("\"audioEnable\":false,\"vibrateEnable\":false"),
               std::string::npos);
+    Phone phone;
     CampaignWorld w(&store);
     EXPECT_EQ(AudioListener::volume(), 0);
     ASSERT_TRUE(w.Tap(kOpen));

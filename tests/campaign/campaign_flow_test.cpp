@@ -324,6 +324,8 @@ TEST(CampaignFlow, TheRatingOfferComesEveryTenLevelsUntilAgreed) {
 // The back key closes only the panels that close by it; the backdrop's tap acts alike.
 TEST(CampaignFlow, TheBackKeyClosesTheListAndTheSettingsOnly) {
     CampaignWorld w;
+    w.Back();  // on the home screen it asks before quitting; again, it stays
+    EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome", "UIQuit"}));
     w.Back();
     EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"}));
     ASSERT_TRUE(w.Tap("Canvas/UIHome/Content/Buttons/ButtonLevel"));
@@ -372,6 +374,7 @@ TEST(CampaignFlow, AMissingLevelIsLoggedAndTheHomeStaysUsable) {
 
 // What a scenario (or the bot) does: the panels' buttons by their paths, through the runner.
 TEST(CampaignFlow, AScenarioPlaysALevelThroughThePanelsByTheirPaths) {
+    Application::SetCanVibrate(true);  // a phone, with the vibration row to tap
     MemoryPrefStore store;
     test::StoreProgress(store, 2);
     CampaignWorld w(&store);

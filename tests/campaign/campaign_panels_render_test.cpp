@@ -98,6 +98,7 @@ TEST_F(CampaignPanelsRenderTest, TheWinRibbonTheLastLevelAndTheRatingCard) {
 }
 
 TEST_F(CampaignPanelsRenderTest, TheSwitchesShowOnAndOff) {
+    Application::SetCanVibrate(true);  // a phone: the vibration row shows when the panel opens
     ASSERT_TRUE(world->Tap("Canvas/UIHome/Content/Top/ButtonSetting"));
     ASSERT_TRUE(world->Tap("Canvas/UISetting/Content/Card/Vibration/Switch"));
     world->RunFor(0.2f);

@@ -12,7 +12,8 @@ namespace {
 const char* const kFreshDataGame =
     R"({"rateUs":false,"firstOpen":true,"audioEnable":true,"vibrateEnable":true,"adCurrency":0,)"
     R"("levelHighest":1,"skinHead":"skin.head.01","skinShirt":"skin.shirt.01","skinPant":"skin.pant.01",)"
-    R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01"],"listPuzzleData":[]})";
+    R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01"],"listPuzzleData":[],)"
+    R"("musicVolume":100,"soundVolume":100,"fullscreen":false})";
 
 TEST(DataGame, FreshRecordIsTheDocumentedLine) {
     EXPECT_EQ(WriteRecordJson(DataGame{}), kFreshDataGame);
@@ -25,7 +26,8 @@ TEST(DataGame, EveryMemberSurvivesReadAndWrite) {
         R"({"rateUs":true,"firstOpen":false,"audioEnable":false,"vibrateEnable":false,"adCurrency":2147483647,)"
         R"("levelHighest":43,"skinHead":"skin.head.07","skinShirt":"a \"quoted\" \\ back/slash \n\u0001 é✓",)"
         R"("skinPant":"","skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01","skin.head.07",)"
-        R"("a \"quoted\" \\ back/slash \n\u0001 é✓",""],"listPuzzleData":[-1,0,2147483647]})";
+        R"("a \"quoted\" \\ back/slash \n\u0001 é✓",""],"listPuzzleData":[-1,0,2147483647],)"
+        R"("musicVolume":0,"soundVolume":100,"fullscreen":true})";
     Json doc;
     std::string error;
     ASSERT_TRUE(ParseJsonObject(text, doc, error)) << error;
@@ -77,6 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{R"({"levelHighest":5,"adCurrency":10})", R"({"levelHighest":5,"adCurrency":10})", 0, nullptr},
         ReadCase{R"({"extra":1,"nested":{"a":[1]},"rateUs":true})", R"({"rateUs":true})", 0, nullptr},
         ReadCase{R"({"adCurrency":2147483647})", R"({"adCurrency":2147483647})", 0, nullptr},
+        // The volumes came later: a document without them plays at full volume ({} above);
+        // one out of range is clamped into 0..100.
+        ReadCase{R"({"musicVolume":40,"soundVolume":0})", R"({"musicVolume":40,"soundVolume":0})", 0, nullptr},
+        ReadCase{R"({"musicVolume":150,"soundVolume":-5})", R"({"musicVolume":100,"soundVolume":0})", 2,
+                 "DataGame.musicVolume: 150 is outside 0..100; kept 100"},
         ReadCase{R"({"levelHighest":2.0})", R"({"levelHighest":2})", 0, nullptr},
         // Out of range: the nearest value in range, never the default when that keeps more.
         ReadCase{R"({"levelHighest":255})", R"({"levelHighest":43})", 1,

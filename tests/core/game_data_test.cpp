@@ -16,7 +16,8 @@ using test::TestEngine;
 const char* const kFreshDataGame =
     R"({"rateUs":false,"firstOpen":true,"audioEnable":true,"vibrateEnable":true,"adCurrency":0,)"
     R"("levelHighest":1,"skinHead":"skin.head.01","skinShirt":"skin.shirt.01","skinPant":"skin.pant.01",)"
-    R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01"],"listPuzzleData":[]})";
+    R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01"],"listPuzzleData":[],)"
+    R"("musicVolume":100,"soundVolume":100,"fullscreen":false})";
 
 int g_probesMade = 0;
 
@@ -199,7 +200,7 @@ TEST(GameData, ADamagedRecordKeepsThePlayersProgressAndTheTextAsRead) {
         R"({"rateUs":false,"firstOpen":true,"audioEnable":true,"vibrateEnable":true,"adCurrency":0,)"
         R"("levelHighest":43,"skinHead":"skin.head.02","skinShirt":"skin.shirt.01","skinPant":"skin.pant.01",)"
         R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01","skin.head.02","skin.shirt.03"],)"
-        R"("listPuzzleData":[5,7,12,-1,-1]})";
+        R"("listPuzzleData":[5,7,12,-1,-1],"musicVolume":100,"soundVolume":100,"fullscreen":false})";
     MemoryPrefStore store;
     store.SetString("DataGame", text);
     {
@@ -292,7 +293,7 @@ TEST(GameData, EveryMemberSurvivesALoadSaveRoundTrip) {
         R"("levelHighest":43,"skinHead":"skin.head.05","skinShirt":"skin.shirt.\"2\"","skinPant":"skin.pant.09",)"
         R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01","skin.head.05","skin.shirt.\"2\"",)"
         R"("skin.pant.09"],)"
-        R"("listPuzzleData":[14,9,-1,-1]})";
+        R"("listPuzzleData":[14,9,-1,-1],"musicVolume":35,"soundVolume":0,"fullscreen":true})";
     store.SetString("DataGame", text);
     TestEngine t(&store);
     GameData::Init();

@@ -47,6 +47,16 @@ TEST(ScenarioScript, ParsesTheUiActions) {
     }
 }
 
+TEST(ScenarioScript, KeysAreNamedAsOnTheKeyboard) {
+    ScriptParseResult r = ParseScript("key back\nkey shift+tab\nkey alt+enter\n", "s.txt");
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.actions.size(), 3u);
+    EXPECT_EQ(r.actions[0].key, KeyCode::Back);
+    EXPECT_EQ(r.actions[1].key, KeyCode::TabBack);
+    EXPECT_EQ(r.actions[2].key, KeyCode::Fullscreen);
+    for (const auto& a : r.actions) EXPECT_EQ(a.kind, ScriptAction::Kind::Key);
+}
+
 TEST(ScenarioScript, RefusesBadUiActionsWithTheLine) {
     struct Case {
         const char* script;
@@ -60,6 +70,8 @@ TEST(ScenarioScript, RefusesBadUiActionsWithTheLine) {
         {"puzzle", "s.txt:1: \"puzzle\": expected \"solve\""},
         {"puzzle shuffle", "s.txt:1: \"puzzle shuffle\": expected \"solve\""},
         {"scroll", "s.txt:1: \"scroll\": expected an object path"},
+        {"key ctrl+q", "s.txt:1: \"key ctrl+q\": expected a key: back, space, enter, up, down, left, right, tab, "
+                       "shift+tab, f11 or alt+enter"},
     };
     for (const Case& c : cases) {
         ScriptParseResult r = ParseScript(c.script, "s.txt");

@@ -8,6 +8,7 @@
 #include "platform/app/frame_report.h"
 #include "platform/app/input.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "platform/base/main_thread_queue.h"
 #include "platform/res/resources.h"
@@ -26,6 +27,7 @@ Engine::Engine() : scene_(std::make_unique<Scene>()) {
     MainThreadQueue::Clear();
     g_engine = this;
     Scene::SetCurrent(scene_.get());
+    EventSystem::SetCurrent(&events_);
 }
 
 Engine::~Engine() { Shutdown(); }
@@ -55,7 +57,12 @@ void Engine::Frame(float realDt) {
     Scene& s = *scene_;
     Time::BeginFrame(realDt);
     Step("main-thread queue", [] { MainThreadQueue::Drain(); });
-    Step("input", [&] { events_.Process(s, Input::BeginFrame()); });
+    Step("input", [&] {
+        const auto& pointer = Input::BeginFrame();
+        // F11 or Alt+Enter, on whatever screen.
+        if (Input::ConsumeKeyDown(KeyCode::Fullscreen)) Application::ToggleFullscreen();
+        events_.Process(s, pointer);
+    });
     Step("start", [&] { s.RunPendingStarts(); });
     Step("fixed update", [&] {
         fixedAccumulator_ += Time::deltaTime();
@@ -117,6 +124,7 @@ void Engine::Shutdown() {
     Input::Reset();
     MainThreadQueue::Clear();
     if (Scene::Current() == scene_.get()) Scene::SetCurrent(nullptr);
+    if (EventSystem::Current() == &events_) EventSystem::SetCurrent(nullptr);
     if (g_engine == this) g_engine = nullptr;
 }
 

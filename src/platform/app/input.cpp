@@ -4,6 +4,22 @@
 
 namespace zedu {
 
+std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
+    struct Named {
+        std::string_view name;
+        KeyCode key;
+    };
+    static constexpr Named kKeys[] = {
+        {"back", KeyCode::Back}, {"space", KeyCode::Space},         {"enter", KeyCode::Enter},
+        {"up", KeyCode::Up},     {"down", KeyCode::Down},           {"left", KeyCode::Left},
+        {"right", KeyCode::Right}, {"tab", KeyCode::Tab},           {"shift+tab", KeyCode::TabBack},
+        {"f11", KeyCode::Fullscreen}, {"alt+enter", KeyCode::Fullscreen},
+    };
+    for (const Named& k : kKeys)
+        if (k.name == name) return k.key;
+    return std::nullopt;
+}
+
 bool Input::GetKeyDown(KeyCode k) { return std::find(keys_.begin(), keys_.end(), k) != keys_.end(); }
 
 bool Input::ConsumeKeyDown(KeyCode k) { return std::erase(keys_, k) > 0; }

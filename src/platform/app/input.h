@@ -1,13 +1,21 @@
 #pragma once
 // Input of one frame: keys that went down and pointer events in canvas coordinates.
 // Backends (window, script) queue events; the engine applies them at the input step.
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/math.h"
 
 namespace zedu {
 
-enum class KeyCode { Back, Space, Enter };
+// Up..TabBack move the keyboard focus between buttons and Enter presses the focused one;
+// Fullscreen is F11 or Alt+Enter on a desktop.
+enum class KeyCode { Back, Space, Enter, Up, Down, Left, Right, Tab, TabBack, Fullscreen };
+
+// A key as scenarios write it: "back", "space", "enter", "up", "down", "left", "right", "tab",
+// "shift+tab", "f11" or "alt+enter"; none for anything else.
+std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 
 // Scroll: a mouse wheel or a touchpad's two-finger swipe over `position`, pressing nothing.
 enum class PointerPhase { Down, Move, Up, Scroll };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/base/log.h"
+#include "platform/base/reset_hooks.h"
 
 namespace zedu {
 namespace {
@@ -10,7 +11,35 @@ std::function<bool(const std::string&)>& Opener() {
     static std::function<bool(const std::string&)> opener;
     return opener;
 }
+std::function<void(bool)>& FullscreenHandler() {
+    static std::function<void(bool)> handler;
+    return handler;
+}
+std::function<void(bool)>& FullscreenListener() {
+    static std::function<void(bool)> listener;
+    return listener;
+}
+// A run's game listens for the run alone; the next run starts windowed until its game asks
+// again (the window is left as it is: its backend outlives a run).
+ResetRegistrar g_reset([] {
+    FullscreenListener() = nullptr;
+    Application::SetFullscreenFlagOnly(false);
+});
 }  // namespace
+
+void Application::SetFullscreen(bool on) {
+    if (fullscreen_ == on) return;
+    fullscreen_ = on;
+    if (FullscreenHandler()) FullscreenHandler()(on);
+    if (FullscreenListener()) FullscreenListener()(on);
+}
+
+void Application::SetFullscreenHandler(std::function<void(bool)> handler) {
+    FullscreenHandler() = std::move(handler);
+    if (FullscreenHandler() && fullscreen_) FullscreenHandler()(true);
+}
+
+void Application::SetFullscreenListener(std::function<void(bool)> listener) { FullscreenListener() = std::move(listener); }
 
 const std::string& Application::version() {
     static const std::string v = "1.0.0";
@@ -52,6 +81,7 @@ void Application::Reset() {
     targetFrameRate_ = -1;
     sleepTimeout_ = 0;
     reachability_ = NetworkReachability::ReachableViaLocalArea;
+    canVibrate_ = false;
 }
 
 }  // namespace zedu

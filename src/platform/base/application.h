@@ -30,6 +30,20 @@ public:
     static bool OpenURL(const std::string& url);
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
 
+    // The window covers the whole screen. Setting it asks the window's backend (none headless:
+    // the wish is only kept) and tells the listener, which is how a game remembers it.
+    static bool fullscreen() { return fullscreen_; }
+    static void SetFullscreen(bool on);
+    static void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+    // The window's backend; installing it applies the wish made so far.
+    static void SetFullscreenHandler(std::function<void(bool)> handler);
+    static void SetFullscreenListener(std::function<void(bool)> listener);
+    static void SetFullscreenFlagOnly(bool on) { fullscreen_ = on; }  // a run ends: nobody is told
+
+    // The device has a vibration motor; a desktop has none.
+    static bool canVibrate() { return canVibrate_; }
+    static void SetCanVibrate(bool v) { canVibrate_ = v; }  // backend / tests
+
     static bool isHeadless() { return headless_; }
     static void SetHeadless(bool h) { headless_ = h; }
     // Per-user folder for the store, logs and screenshots.
@@ -46,6 +60,8 @@ private:
     static inline int sleepTimeout_ = 0;
     static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalArea;
     static inline bool headless_ = true;
+    static inline bool fullscreen_ = false;
+    static inline bool canVibrate_ = false;
     static inline std::string dataPath_;
     static inline std::string contentPath_;
 };

@@ -163,8 +163,8 @@ bool HeadlessRunner::RunAction(const ScriptAction& a, HeadlessResult& r) {
             std::fflush(stdout);
             return true;
         }
-        case ScriptAction::Kind::KeyBack:
-            Input::QueueKeyDown(KeyCode::Back);
+        case ScriptAction::Kind::Key:
+            Input::QueueKeyDown(a.key);
             Frame();
             return true;
         case ScriptAction::Kind::Pause:

@@ -63,11 +63,13 @@ ScriptParseResult ParseScript(const std::string& text, const std::string& fileNa
             }
             a.text = arg;
         } else if (verb == "key") {
-            if (arg != "back") {
-                fail(line, "the only key is \"back\"");
+            std::optional<KeyCode> key = KeyCodeFromName(arg);
+            if (!key) {
+                fail(line, "expected a key: back, space, enter, up, down, left, right, tab, shift+tab, f11 or alt+enter");
                 return result;
             }
-            a.kind = ScriptAction::Kind::KeyBack;
+            a.kind = ScriptAction::Kind::Key;
+            a.key = *key;
         } else if (verb == "pause" || verb == "resume" || verb == "quit") {
             if (!arg.empty()) {
                 fail(line, verb + " takes no argument");

@@ -1,11 +1,13 @@
 #pragma once
 // Scenario scripts for headless runs: one action a line, '#' starts a comment.
-//   wait 2.5 | frames 10 | tap Canvas/UIHome/Content/Start | key back | pause | resume
+//   wait 2.5 | frames 10 | tap Canvas/UIHome/Content/Start | key back | key tab | pause | resume
 //   screenshot out.png | quit | choose right | choose wrong | await Canvas/UIWin/Content 30 | buttons
 //   puzzle solve | shown | shown Props/ | scroll Canvas/UILevel/Content/List/Levels/ButtonLevel40
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/app/input.h"
 
 namespace zedu {
 
@@ -13,7 +15,7 @@ namespace zedu {
 inline constexpr double kDefaultAwaitSeconds = 60;
 
 struct ScriptAction {
-    enum class Kind { Wait, Frames, Tap, KeyBack, Pause, Resume, Screenshot, Quit, Choose, Await, Buttons, Steps, Shown, Scroll };
+    enum class Kind { Wait, Frames, Tap, Key, Pause, Resume, Screenshot, Quit, Choose, Await, Buttons, Steps, Shown, Scroll };
     Kind kind;
     double number = 0;   // seconds for wait and await, count for frames
     std::string text;    // object path for tap, scroll and await, file for screenshot, right/wrong for choose,
@@ -21,6 +23,7 @@ struct ScriptAction {
     std::string verb;    // the game's name for a series of taps ("puzzle")
     int line = 0;
     std::string source;  // the line as written
+    KeyCode key = KeyCode::Back;  // key
 };
 
 struct ScriptParseResult {

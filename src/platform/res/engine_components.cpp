@@ -9,6 +9,7 @@
 #include "platform/gfx/sprite_renderer.h"
 #include "platform/res/component_registry.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_ring.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/horizontal_layout.h"
 #include "platform/ui/image.h"
@@ -23,6 +24,7 @@ void RegisterEngineComponents() {
     RegisterComponent<Button>("Button");
     RegisterComponent<Camera>("Camera");
     RegisterComponent<ClipPlayer>("ClipPlayer");
+    RegisterComponent<FocusRing>("FocusRing");
     RegisterComponent<GridLayout>("GridLayout");
     RegisterComponent<HorizontalLayout>("HorizontalLayout");
     RegisterComponent<Image>("Image");

@@ -152,7 +152,25 @@ private:
                         break;
                     case SDL_SCANCODE_RETURN:
                     case SDL_SCANCODE_KP_ENTER:
-                        Input::QueueKeyDown(KeyCode::Enter);
+                        Input::QueueKeyDown((e.key.keysym.mod & KMOD_ALT) ? KeyCode::Fullscreen : KeyCode::Enter);
+                        break;
+                    case SDL_SCANCODE_F11:
+                        Input::QueueKeyDown(KeyCode::Fullscreen);
+                        break;
+                    case SDL_SCANCODE_UP:
+                        Input::QueueKeyDown(KeyCode::Up);
+                        break;
+                    case SDL_SCANCODE_DOWN:
+                        Input::QueueKeyDown(KeyCode::Down);
+                        break;
+                    case SDL_SCANCODE_LEFT:
+                        Input::QueueKeyDown(KeyCode::Left);
+                        break;
+                    case SDL_SCANCODE_RIGHT:
+                        Input::QueueKeyDown(KeyCode::Right);
+                        break;
+                    case SDL_SCANCODE_TAB:
+                        Input::QueueKeyDown((e.key.keysym.mod & KMOD_SHIFT) ? KeyCode::TabBack : KeyCode::Tab);
                         break;
                     case SDL_SCANCODE_F3:
                         ToggleFrameReport();
@@ -301,6 +319,11 @@ int RunWindowed(Engine& engine, const WindowOptions& opts) {
     // Web and store links go to the desktop's handler directly, never through a shell.
     Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     Application::SetHeadless(false);
+    // The desktop's own fullscreen (the display keeps its mode): no flicker, no lost windows.
+    Application::SetFullscreenHandler([window](bool on) {
+        if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Log::Warning(std::string("window: fullscreen: ") + SDL_GetError());
+    });
 
     {
         WindowLoop loop(engine, window, *renderer);
@@ -309,6 +332,7 @@ int RunWindowed(Engine& engine, const WindowOptions& opts) {
     engine.Quit();
 
     Application::SetUrlOpener(nullptr);
+    Application::SetFullscreenHandler(nullptr);
     Application::SetHeadless(true);
     engine.SetRenderer(previous);
     renderer.reset();

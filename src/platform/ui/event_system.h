@@ -39,6 +39,10 @@ public:
 
 class EventSystem {
 public:
+    // The running engine's, for components that draw what it knows (the focus ring).
+    static EventSystem* Current() { return current_; }
+    static void SetCurrent(EventSystem* events) { current_ = events; }
+
     // While a modal object is active, input is its alone: taps outside its tree reach nothing
     // (whatever lies in front), and the back key goes to its IBackHandler, never to the game.
     void SetModal(GameObject* root) { modal_ = root; }
@@ -50,14 +54,38 @@ public:
     // one that takes a tap at its own centre (nothing in front of it there, no mask hiding it,
     // and inside the modal object while there is one).
     std::vector<Button*> TappableButtons(const Scene& scene) const;
+    // Whether a tap at the button's centre would press it now (see TappableButtons).
+    bool CanPress(const Scene& scene, const Button* button) const;
     void Process(Scene& scene, const std::vector<PointerEvent>& events);
-    void Reset() { pressed_ = nullptr; dragging_ = nullptr; dragOwner_ = nullptr; modal_ = nullptr; }
+    void Reset() {
+        pressed_ = nullptr;
+        dragging_ = nullptr;
+        dragOwner_ = nullptr;
+        modal_ = nullptr;
+        focused_ = nullptr;
+        focusShown_ = false;
+    }
+
+    // Keyboard focus. The arrows move it to the nearest button a player could press in that
+    // direction, Tab and Shift+Tab through them in reading order (top to bottom, left to
+    // right, round again), Enter presses it. The first of those keys focuses the first button
+    // in reading order when none is focused or the focused one cannot be pressed any more.
+    // The focus shows from then until the pointer is used; while it does not show, Enter is
+    // left to the game.
+    Button* focused() const;
+    // The focused button while its focus shows and it can be pressed, or none: what a focus
+    // ring is drawn around.
+    Button* ShownFocus(const Scene& scene) const;
+    void SetFocus(Button* button);
 
     // Movement beyond this (canvas units) turns a press into a drag, and cancels the click.
     static constexpr float kDragThreshold = 24;
 
 private:
     IDragHandler* Dragging() const { return dragOwner_ ? dragging_ : nullptr; }
+    void ProcessKeys(const Scene& scene);
+    void MoveFocus(const Scene& scene, KeyCode key);
+    void FocusIntoView();
     // Raycast, limited to the modal object's tree while there is one.
     GameObject* Hit(const Scene& scene, Vec2 canvasPos) const;
     Ref<GameObject> modal_;
@@ -66,6 +94,9 @@ private:
     Ref<Object> dragOwner_;  // the component behind dragging_, so a destroyed one is not called
     Vec2 pressPos_{}, lastPos_{};
     bool moved_ = false;
+    Ref<Button> focused_;
+    bool focusShown_ = false;
+    static inline EventSystem* current_ = nullptr;
 };
 
 }  // namespace zedu

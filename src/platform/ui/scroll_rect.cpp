@@ -173,6 +173,26 @@ void ScrollRect::OnScroll(Vec2 notches) {
     SetContentPosition(position);
 }
 
+void ScrollRect::ShowRect(Rect r) {
+    RectTransform* c = content.Get();
+    if (!c || dragging_ || !isActiveAndEnabled()) return;
+    const Rect view = ViewBounds();
+    // Along one axis: how far the content must move for [lo, lo + size] to lie in the view.
+    auto Into = [](float lo, float size, float viewLo, float viewSize) {
+        if (size >= viewSize || lo < viewLo) return viewLo - lo;
+        if (lo + size > viewLo + viewSize) return viewLo + viewSize - (lo + size);
+        return 0.0f;
+    };
+    Vec2 delta{horizontal ? Into(r.x, r.width, view.x, view.width) : 0.0f,
+               vertical ? Into(r.y, r.height, view.y, view.height) : 0.0f};
+    if (delta == Vec2{}) return;
+    float k = UnitsPerCanvas();
+    Vec2 position = c->anchoredPosition + delta * k;
+    if (movementType != MovementType::Unrestricted) position += CalculateOffset(delta) * k;
+    velocity_ = {};
+    SetContentPosition(position);
+}
+
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity_ = {};

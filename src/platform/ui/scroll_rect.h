@@ -53,6 +53,11 @@ public:
     void OnEndDrag(Vec2 pos) override;
     // The wheel moves the content straight away and never past its ends.
     void OnScroll(Vec2 notches) override;
+    // Moves the content straight away, no further than its ends, so that `canvasRect` (a
+    // part of the content) lies inside the view: how the keyboard focus brings a hidden row in.
+    void ShowRect(Rect canvasRect);
+    // The view, in canvas units.
+    Rect viewRect() const { return ViewBounds(); }
 
     unsigned Ticks() const override { return kTickLateUpdate; }
     void LateUpdate() override;
