@@ -8,6 +8,7 @@
 #include "platform/sdl/sdl_image_codec.h"
 #include "platform/services/local_ad_service.h"
 #include "support/ads_scene.h"
+#include "support/screen_check.h"
 #include "support/temp_dir.h"
 
 namespace zedu {
@@ -26,6 +27,7 @@ protected:
     // The frame as a picture; pixels addressed in canvas units from the bottom left.
     std::optional<Texture> Shot(const std::string& name) {
         world.engine.Step();
+        EXPECT_CLEAN_SCREEN(*renderer, world.engine.engine()) << name;
         std::string path = dir / name, err;
         EXPECT_TRUE(renderer->Screenshot(path, err)) << err;
         if (const char* keep = std::getenv("ZEDU_KEEP_SHOTS")) renderer->Screenshot(std::string(keep) + "/" + name, err);

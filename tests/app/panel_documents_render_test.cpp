@@ -13,6 +13,7 @@
 #include "screens/ui_revive.h"
 #include "screens/ui_wardrobe.h"
 #include "support/golden_picture.h"
+#include "support/screen_check.h"
 
 namespace zedu {
 namespace {
@@ -35,6 +36,7 @@ protected:
     void ExpectGolden(const std::string& name) {
         world->Step();
         test::ExpectLikeGolden(*renderer, name, 0, 0);
+        EXPECT_CLEAN_SCREEN(*renderer, world->engine.engine()) << name;
     }
     bool Tap(const std::string& path) { return world->Tap(path); }
 
