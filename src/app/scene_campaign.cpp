@@ -1,7 +1,8 @@
 // The campaign's panels, from content/UI: the home hub over the loaded level (UIHome.json) and
 // the level list (UILevel.json, one UI/Campaign/ButtonLevel.json a level), behind the level's
 // own panels; the win ribbon (UIWin.json), the settings (UISetting.json) and the rating card
-// (UIRating.json), in front of them. Every button has a fixed name, so a scenario or a test
+// (UIRating.json), in front of them; the grown-ups' question (UIParentalGate.json) in front of
+// every screen that may link out of the game. Every button has a fixed name, so a scenario or a test
 // taps it by its path.
 #include "app/scene_parts.h"
 #include "platform/res/resources.h"
@@ -18,5 +19,7 @@ void BuildResultPanels(SceneContext& ctx) {
     Instantiate("UI/UISetting", ctx.canvas);
     Instantiate("UI/UIRating", ctx.canvas);
 }
+
+void BuildParentalGate(SceneContext& ctx) { Instantiate("UI/UIParentalGate", ctx.canvas); }
 
 }  // namespace zedu

@@ -1,6 +1,6 @@
 // Every panel of the game as the player sees it, drawn offscreen in a state the campaign
 // reaches, and compared pixel for pixel with the picture kept in tests/app/golden: the home
-// hub, the level list with its buttons, the settings, the rating card, the win ribbon, the
+// hub, the level list with its buttons, the settings, the rating card and the parental gate, the win ribbon, the
 // level's HUD with its cards, the lose card, the revive offer, the wardrobe with its cards
 // and the puzzle screen's two views with their cards and board.
 #include <gtest/gtest.h>
@@ -67,6 +67,10 @@ TEST_F(PanelDocuments, HomeLevelListSettingsAndRating) {
     UIManager::Get<UIRating>()->Open();
     world->RunFor(0.3f);
     ExpectGolden("panel_rating.png");
+
+    ASSERT_TRUE(Tap("Canvas/UIRating/Content/Card/ButtonYes"));
+    world->RunFor(0.3f);
+    ExpectGolden("panel_parental_gate.png");
 }
 
 TEST_F(PanelDocuments, HudWinLoseAndRevive) {

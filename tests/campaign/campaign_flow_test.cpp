@@ -265,6 +265,7 @@ TEST(CampaignFlow, TheRatingOfferComesEveryTenLevelsUntilAgreed) {
     ASSERT_TRUE(w.PlayToWin());
     ASSERT_TRUE(CampaignWorld::IsOpen<UIRating>()) << "offered again on a replay";
     ASSERT_TRUE(w.Tap("Canvas/UIRating/Content/Card/ButtonYes"));
+    ASSERT_TRUE(w.PassParentalGate());
     EXPECT_FALSE(CampaignWorld::IsOpen<UIRating>());
     EXPECT_TRUE(CampaignWorld::Progress()->rateUs);
     EXPECT_NE(store.GetString("DataGame").value_or("").find("\"rateUs\":true"), std::string::npos);
