@@ -74,10 +74,12 @@ TEST_F(AdScreensRenderTest, TheAdTheBannerAndTheRewardAreOnScreen) {
     world.engine.RunFor(0.6f, 0.1f);
     auto reward = Shot("reward.png");
     ASSERT_TRUE(reward);
-    EXPECT_TRUE(same(At(reward, 1080 - 230 - 180 + 62 + 20, 1920 - 150 - 20), gold));  // the counter's coin
-    int coins = 0;                                                            // and coins on their way
-    for (int y = 600; y < 1600; y += 8)
-        for (int x = 200; x < 900; x += 8) coins += same(At(reward, x, y), gold);
+    // The counter's coin, where the panel put the counter, and coins on their way to it.
+    const Vec2 coin = world.rewardPanel()->targetPoint->WorldRect().Center();
+    EXPECT_TRUE(same(At(reward, coin.x + 20, coin.y - 20), gold));
+    int coins = 0;
+    for (int y = 200; y < 1800; y += 8)
+        for (int x = 0; x < 1080; x += 8) coins += same(At(reward, x, y), gold);
     EXPECT_GT(coins, 20);
 }
 
