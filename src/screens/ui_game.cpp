@@ -5,6 +5,8 @@
 
 #include "audio/game_audio.h"
 #include "core/game_helper.h"
+#include "core/game_update.h"
+#include "screens/ui_manager.h"
 #include "platform/anim/timeline_player.h"
 #include "platform/base/hex_digit.h"
 #include "platform/base/random.h"
@@ -44,6 +46,30 @@ void UIGame::Init(int stageCount, int currentLevel, int nextLevel) {
     if (Label* l = labelNextStage.Get()) l->SetText(nextLevel > kLastLevel ? std::string("End") : std::to_string(nextLevel));
     SetChooseBarEnable(false);
     Open();
+}
+
+void UIGame::Open() {
+    UIBehaviour::Open();
+    GameUpdate::RemoveUpdate(Bind<&UIGame::KeepStoryClear>(this));
+    GameUpdate::AddUpdate(Bind<&UIGame::KeepStoryClear>(this));
+    KeepStoryClear(0);
+}
+
+void UIGame::Close() {
+    if (GameUpdate::Peek()) GameUpdate::RemoveUpdate(Bind<&UIGame::KeepStoryClear>(this));
+    if (GameObject* holder = story.Get()) holder->SetActive(true);
+    UIBehaviour::Close();
+}
+
+void UIGame::KeepStoryClear(float) {
+    GameObject* holder = story.Get();
+    if (!holder) return;
+    bool covered = false, above = false;
+    for (const UIBehaviour* panel : UIManager::listBehaviourEnable()) {
+        if (panel == this) above = true;
+        else if (above && panel->blockOnEnable()) covered = true;
+    }
+    if (holder->activeSelf() == covered) holder->SetActive(!covered);
 }
 
 void UIGame::UpdateButtonChoice(const ChoiceOptionList& listOption) {

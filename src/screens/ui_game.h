@@ -31,6 +31,9 @@ public:
     // while a caption runs (the level points its timeline player here when it starts).
     Ref<Label> captionLabel;
     Ref<GameObject> captionStrip;
+    // What holds the caption strip: hidden while a panel that dims the screen (the win, lose
+    // and revive cards) lies above the HUD, so no card is drawn over half a caption.
+    Ref<GameObject> story;
 
     template <class V>
     void Fields(V& v) {
@@ -43,10 +46,13 @@ public:
         v("listButton", listButton);
         v("captionLabel", captionLabel);
         v("captionStrip", captionStrip);
+        v("story", story);
     }
 
     bool blockOnEnable() const override { return false; }
     bool internalClose() const override { return true; }
+    void Open() override;
+    void Close() override;
 
     void Init(int stageCount, int currentLevel, int nextLevel);
     void UpdateButtonChoice(const ChoiceOptionList& listOption);
@@ -69,6 +75,7 @@ private:
     Ref<StageEngine> followed_;
 
     void ShowChooseBar() { SetChooseBarEnable(true); }
+    void KeepStoryClear(float deltaTime);
     Image* NodeAt(int stageIndex) const;
 };
 
