@@ -7,6 +7,10 @@
 #include "core/data_game.h"
 #include "core/game_data.h"
 #include "core/game_helper.h"
+#include "core/game_update.h"
+#include "screens/ui_home.h"
+#include "screens/ui_manager.h"
+#include "screens/ui_widget.h"
 #include "platform/anim/skeleton_view.h"
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
@@ -149,6 +153,9 @@ void UIRewardAd::Tween(std::int32_t quantity) {
     GameData::Save<DataGame>();
     UpdateLabelCurrency(0);
     Place();
+    screensAtStart_.assign(UIManager::listBehaviourEnable().begin(), UIManager::listBehaviourEnable().end());
+    GameUpdate::RemoveUpdate(Bind<&UIRewardAd::WatchScreens>(this));
+    GameUpdate::AddUpdate(Bind<&UIRewardAd::WatchScreens>(this));
     Open();
     if (ClipPlayer* anim = panelAnim.Get()) anim->Play("UIPanelAdFadeIn");
     tweening_ = StartTask(Tweening(quantity));
@@ -199,7 +206,20 @@ void UIRewardAd::Launch(std::int32_t itemValue) {
     item->Init(target, [this, itemValue] { UpdateLabelCurrency(itemValue); });
 }
 
+void UIRewardAd::WatchScreens(float) {
+    for (const UIBehaviour* panel : UIManager::listBehaviourEnable()) {
+        // The toast floats over anything; the hub opens under the coins whenever a level has
+        // been loaded after an ad, where the counter's place is as clear as in the level.
+        if (panel == this || dynamic_cast<const UIWidget*>(panel) || dynamic_cast<const UIHome*>(panel)) continue;
+        if (std::find(screensAtStart_.begin(), screensAtStart_.end(), panel) == screensAtStart_.end()) {
+            Close();
+            return;
+        }
+    }
+}
+
 void UIRewardAd::Close() {
+    if (GameUpdate::Peek()) GameUpdate::RemoveUpdate(Bind<&UIRewardAd::WatchScreens>(this));
     UIBehaviour::Close();
     isTweening = false;
     if (GameObject* pill = hiddenBalance_.Get()) pill->SetActive(true);

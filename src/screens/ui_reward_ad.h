@@ -7,7 +7,9 @@
 // first of its places (`listSpot`) whose stretch from the coins' start (the place's "Burst")
 // to the counter covers no button a player could press, no text and no character drawn on the
 // canvas; the one that covers least when none is clear. A screen that shows the balance itself
-// (the wardrobe) lends its own pill: the counter takes its place while the coins fly.
+// (the wardrobe) lends its own pill: the counter takes its place while the coins fly. A screen
+// that opens over the one the coins were placed for (the level list, the win ribbon) ends
+// the flight: the currency is already credited, and the coins would cover it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,6 +78,8 @@ private:
     std::vector<Ref<GameObject>> flying_;
 
     void Place();
+    void WatchScreens(float deltaTime);
+    std::vector<const UIBehaviour*> screensAtStart_;  // the panels open when the grant began
     Ref<RectTransform> balanceSpot_;
     Ref<GameObject> hiddenBalance_;  // the screen's pill, hidden while the counter stands in
     Vec3 burst_{};
