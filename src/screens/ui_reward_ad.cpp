@@ -154,6 +154,7 @@ void UIRewardAd::Tween(std::int32_t quantity) {
     UpdateLabelCurrency(0);
     Place();
     screensAtStart_.assign(UIManager::listBehaviourEnable().begin(), UIManager::listBehaviourEnable().end());
+    placeAgain_ = true;
     GameUpdate::RemoveUpdate(Bind<&UIRewardAd::WatchScreens>(this));
     GameUpdate::AddUpdate(Bind<&UIRewardAd::WatchScreens>(this));
     Open();
@@ -216,6 +217,18 @@ void UIRewardAd::WatchScreens(float) {
             return;
         }
     }
+    if (!placeAgain_) return;
+    placeAgain_ = false;
+    if (GameObject* pill = hiddenBalance_.Get()) pill->SetActive(true);
+    hiddenBalance_ = nullptr;
+    Place();
+    const Vec3 target = targetPoint ? targetPoint->position() : transform()->position();
+    for (Ref<GameObject>& icon : flying_)
+        if (UIRewardItem* item = icon ? icon->GetComponent<UIRewardItem>() : nullptr) {
+            item->startPos = burst_;
+            item->endPos = target;
+            icon->transform()->SetPosition(burst_);
+        }
 }
 
 void UIRewardAd::Close() {

@@ -80,6 +80,10 @@ private:
     void Place();
     void WatchScreens(float deltaTime);
     std::vector<const UIBehaviour*> screensAtStart_;  // the panels open when the grant began
+    // The grant often comes just before its caller changes the screen (the puzzle opening the
+    // picture the video unlocked): the counter is placed again on the next frame, and the
+    // coins already launched are sent from and to the new places.
+    bool placeAgain_ = false;
     Ref<RectTransform> balanceSpot_;
     Ref<GameObject> hiddenBalance_;  // the screen's pill, hidden while the counter stands in
     Vec3 burst_{};

@@ -226,6 +226,24 @@ TEST_F(UIRewardAdTest, TheCounterAndTheCoinsKeepClearOfButtonsAndText) {
     EXPECT_TRUE(next->gameObject()->activeSelf());
 }
 
+// A grant comes just before its caller changes the screen: the counter is placed again for
+// the screen of the next frame, and the coin already on its way goes from and to the new places.
+TEST_F(UIRewardAdTest, TheCounterIsPlacedForTheScreenThatFollowsTheGrant) {
+    Transform* canvas = world.scene().FindPath("Canvas")->transform();
+    const Vec2 right = panel.listSpot[0]->WorldRect().Center(), left = panel.listSpot[1]->WorldRect().Center();
+    panel.Tween(150);
+    EXPECT_NEAR(panel.counter->WorldRect().Center().x, right.x, 1);
+    ASSERT_EQ(Icons(), 1u);
+    theme::MakeButton(world.scene(), canvas, "Tile", "", {{0, 0}, {right.x, right.y - 200}, {220, 120}});
+    world.engine.Step(kDt);
+    EXPECT_NEAR(panel.counter->WorldRect().Center().x, left.x, 1);
+    auto* coin = panel.tweenContent->GetChild(0)->gameObject()->GetComponent<UIRewardItem>();
+    EXPECT_LT(coin->startPos.x, 540);
+    // To the counter's coin (which the counter's pop-in scales a little meanwhile).
+    EXPECT_NEAR(coin->endPos.x, panel.targetPoint->position().x, 12);
+    EXPECT_NEAR(coin->endPos.y, panel.targetPoint->position().y, 12);
+}
+
 // A screen that shows the balance itself lends its pill: the counter stands in its place
 // while the coins fly, and the screen's own pill is back once the panel closes.
 TEST_F(UIRewardAdTest, AScreenWithItsOwnBalanceLendsItsPill) {
