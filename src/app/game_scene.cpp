@@ -29,6 +29,7 @@ void BuildGameScene(Scene& scene) {
     BuildLevelPanels(ctx);
     BuildResultPanels(ctx);
     BuildPuzzlePanels(ctx);
+    BuildParentalGate(ctx);
     BuildAds(ctx);
     BuildWidgets(ctx);  // last: its panels lie in front
     scene.EndLoad();

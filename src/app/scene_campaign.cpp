@@ -2,7 +2,8 @@
 // the level list (UILevel.json, one UI/Campaign/ButtonLevel.json a level), behind the level's
 // own panels; the win ribbon (UIWin.json), the campaign's ending (UIEnding.json), the settings
 // (UISetting.json), the rating card (UIRating.json) and the question before quitting
-// (UIQuit.json), in front of them. Every button has a fixed name, so a scenario or a test
+// (UIQuit.json), in front of them; the grown-ups' question (UIParentalGate.json) in front of
+// every screen that may link out of the game. Every button has a fixed name, so a scenario or a test
 // taps it by its path.
 #include "app/scene_parts.h"
 #include "platform/res/resources.h"
@@ -21,5 +22,7 @@ void BuildResultPanels(SceneContext& ctx) {
     Instantiate("UI/UIRating", ctx.canvas);
     Instantiate("UI/UIQuit", ctx.canvas);
 }
+
+void BuildParentalGate(SceneContext& ctx) { Instantiate("UI/UIParentalGate", ctx.canvas); }
 
 }  // namespace zedu

@@ -27,6 +27,7 @@ void BuildOutfitPanels(SceneContext& ctx);  // the wardrobe
 void BuildLevelPanels(SceneContext& ctx);   // the in-level HUD, the lose card and the revive offer
 void BuildResultPanels(SceneContext& ctx);  // the win ribbon, the settings and the rating card
 void BuildPuzzlePanels(SceneContext& ctx);  // the puzzle screen: level list, game view, celebration overlay
+void BuildParentalGate(SceneContext& ctx);  // the grown-ups' question, in front of every screen that links out
 void BuildAds(SceneContext& ctx);           // ads, remote values, analytics, the reward panel, the ad overlay
 void BuildWidgets(SceneContext& ctx);       // audio, the cutout and the toast (in front of every panel)
 

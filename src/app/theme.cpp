@@ -1,5 +1,8 @@
 #include "app/theme.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/object/scene.h"
 #include "platform/res/resources.h"
 #include "platform/ui/button.h"
@@ -143,6 +146,23 @@ Image* MakeBackground(Scene& s, Transform* parent, const std::string& name) {
     img->SetSprite(Picture("UI/Background"));
     img->raycastTarget = true;
     return img;
+}
+
+namespace {
+
+float Channel(float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float Luminance(Color c) { return 0.2126f * Channel(c.r) + 0.7152f * Channel(c.g) + 0.0722f * Channel(c.b); }
+
+}  // namespace
+
+Color Over(Color top, Color below) {
+    auto mix = [&](float t, float b) { return t * top.a + b * (1 - top.a); };
+    return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};
+}
+
+float ContrastRatio(Color text, Color surface) {
+    const float a = Luminance(Over(text, surface)), b = Luminance(surface);
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
 }
 
 }  // namespace zedu::theme

@@ -44,6 +44,8 @@ inline constexpr Color kCoralShade = Color::Hex(0xC9483D);
 inline constexpr Color kInk = Color::Hex(0x2B2350);         // text on light surfaces
 inline constexpr Color kInkSoft = Color::Hex(0x6B6290);     // secondary text on light surfaces
 inline constexpr Color kLocked = Color::Hex(0x8E88A8);      // locked levels and outfits
+inline constexpr Color kNumberLocked = Color::Hex(0xB9B1E6);  // a locked level's number, on dusk
+inline constexpr Color kChip = kNightDeep.WithAlpha(0.72f);  // behind small text over the level's scenery
 inline constexpr Color kBackdrop{0.05f, 0.04f, 0.12f, 0.62f};  // dims what lies behind a panel
 inline constexpr Color kToast = kNight.WithAlpha(0.94f);    // a message floating over the game
 inline constexpr Color kCounter = kDusk.WithAlpha(0.96f);   // the ad currency counter's pill
@@ -56,6 +58,13 @@ inline constexpr Color kAdCard = Color::Hex(0x3B6FD9);
 inline constexpr Color kAdCardDeep = Color::Hex(0x244A9E);
 inline constexpr Color kAdTrack = Color::Hex(0x1A2F66);
 inline constexpr Color kAdBanner = Color::Hex(0xF4F1EA);
+
+// Contrast of text of colour `text` on `surface` (opaque), as the web's accessibility rules
+// measure it: from 1 (none) to 21 (black on white). A translucent text is mixed over the
+// surface first. Body text needs 4.5 or more.
+float ContrastRatio(Color text, Color surface);
+// `top` laid over the opaque `below`.
+Color Over(Color top, Color below);
 
 // ---- Shapes -------------------------------------------------------------------------
 inline constexpr float kRadiusSmall = 16;

@@ -23,7 +23,11 @@ void UIButtonLevel::UpdateUI(int level) {
     if (!locked)
         if (Image* image = buttonImage.Get()) image->SetSprite(level == GameManager::currentData() ? buttonSelect : buttonNormal);
     if (GameObject* lock = iconLock.Get()) lock->SetActive(locked);
-    if (Label* label = labelLevel.Get()) label->gameObject()->SetActive(!locked);
+    if (GameObject* won = iconWon.Get()) won->SetActive(data && level < data->levelHighest);
+    if (Label* label = labelLevel.Get()) {
+        label->gameObject()->SetActive(true);
+        label->color = locked ? colorNumberLocked : colorNumber;
+    }
 }
 
 }  // namespace zedu

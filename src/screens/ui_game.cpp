@@ -6,6 +6,8 @@
 #include "audio/game_audio.h"
 #include "campaign/game_manager.h"
 #include "core/game_helper.h"
+#include "core/game_update.h"
+#include "screens/ui_manager.h"
 #include "platform/anim/timeline_player.h"
 #include "platform/base/hex_digit.h"
 #include "platform/base/random.h"
@@ -59,6 +61,30 @@ void UIGame::FastTapped() {
 
 void UIGame::RefreshFast() {
     if (GameObject* on = fastOn.Get()) on->SetActive(GameManager::FastStory());
+}
+
+void UIGame::Open() {
+    UIBehaviour::Open();
+    GameUpdate::RemoveUpdate(Bind<&UIGame::KeepStoryClear>(this));
+    GameUpdate::AddUpdate(Bind<&UIGame::KeepStoryClear>(this));
+    KeepStoryClear(0);
+}
+
+void UIGame::Close() {
+    if (GameUpdate::Peek()) GameUpdate::RemoveUpdate(Bind<&UIGame::KeepStoryClear>(this));
+    if (GameObject* holder = story.Get()) holder->SetActive(true);
+    UIBehaviour::Close();
+}
+
+void UIGame::KeepStoryClear(float) {
+    GameObject* holder = story.Get();
+    if (!holder) return;
+    bool covered = false, above = false;
+    for (const UIBehaviour* panel : UIManager::listBehaviourEnable()) {
+        if (panel == this) above = true;
+        else if (above && panel->blockOnEnable()) covered = true;
+    }
+    if (holder->activeSelf() == covered) holder->SetActive(!covered);
 }
 
 void UIGame::UpdateButtonChoice(const ChoiceOptionList& listOption) {

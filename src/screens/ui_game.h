@@ -38,6 +38,9 @@ public:
     Ref<Button> buttonFast;
     Ref<GameObject> fastOn;
     Ref<Button> buttonScene;
+    // What holds the caption strip: hidden while a panel that dims the screen (the win, lose
+    // and revive cards) lies above the HUD, so no card is drawn over half a caption.
+    Ref<GameObject> story;
 
     template <class V>
     void Fields(V& v) {
@@ -54,10 +57,13 @@ public:
         v("buttonFast", buttonFast);
         v("fastOn", fastOn);
         v("buttonScene", buttonScene);
+        v("story", story);
     }
 
     bool blockOnEnable() const override { return false; }
     bool internalClose() const override { return true; }
+    void Open() override;
+    void Close() override;
 
     void Init(int stageCount, int currentLevel, int nextLevel);
     void UpdateButtonChoice(const ChoiceOptionList& listOption);
@@ -85,6 +91,7 @@ private:
 
     void ShowChooseBar() { SetChooseBarEnable(true); }
     void FastTapped();
+    void KeepStoryClear(float deltaTime);
     Image* NodeAt(int stageIndex) const;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// The rate-us card offered after some wins: later closes it, yes remembers the answer and
-// opens the game's page in the store.
+// The rate-us card offered after some wins: later closes it; yes asks a grown-up through the
+// parental gate, then remembers the answer and opens the game's page in the store.
 #include <string>
 
 #include "platform/ui/button.h"
@@ -32,6 +32,7 @@ public:
 
 private:
     void CloseFromButton() { Close(); }
+    void OpenStore();  // once the gate is passed
 };
 
 }  // namespace zedu

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ads/advertisement.h"
 #include "analytics/data_analytics.h"
 #include "analytics/tracking.h"
 #include "audio/game_audio.h"
@@ -10,10 +11,12 @@
 #include "core/data_game.h"
 #include "core/game_data.h"
 #include "core/game_helper.h"
+#include "core/game_update.h"
 #include "platform/base/log.h"
 #include "platform/object/game_object.h"
 #include "platform/res/resources.h"
 #include "screens/ui_manager.h"
+#include "screens/ui_reward_ad.h"
 #include "screens/ui_widget.h"
 
 namespace zedu {
@@ -75,6 +78,9 @@ void UIWardrobe::Build() {
     if (buttonHome) GameHelper::AddListener(buttonHome.Get(), Bind<&UIWardrobe::CloseFromButton>(this));
     if (buttonHandler) GameHelper::AddListener(buttonHandler.Get(), Bind<&UIWardrobe::ButtonHandlerCallback>(this));
     if (panelCurrency) GameHelper::AddListener(panelCurrency.Get(), Bind<&UIWardrobe::PanelCurrencyCallback>(this));
+    if (buttonVideo) GameHelper::AddListener(buttonVideo.Get(), Bind<&UIWardrobe::ButtonVideoCallback>(this));
+    if (buttonHandler)
+        if (RectTransform* rect = buttonHandler->gameObject()->rectTransform()) handlerAloneX_ = rect->anchoredPosition.x;
 }
 
 void UIWardrobe::AddTabButtonCallback(Button* button, int index) {
@@ -156,7 +162,13 @@ void UIWardrobe::UpdateHandlerButton() {
     const Skin* skin = card ? card->skin() : nullptr;
     const DataGame* data = GameData::Load<DataGame>();
     const bool buyable = skin && data && !Owns(*data, skin->id);
-    if (buttonHandler) buttonHandler->gameObject()->SetActive(buyable);
+    const bool short_ = buyable && data->adCurrency < skin->price;
+    if (buttonHandler) {
+        buttonHandler->gameObject()->SetActive(buyable);
+        if (RectTransform* rect = buttonHandler->gameObject()->rectTransform())
+            rect->anchoredPosition.x = short_ && buttonVideo ? handlerBesideX : handlerAloneX_;
+    }
+    if (buttonVideo) buttonVideo->gameObject()->SetActive(short_);
     if (Label* label = labelDescription.Get())
         label->SetText(skin && !Blank(skin->description) ? skin->description : std::string());
 }
@@ -196,6 +208,30 @@ void UIWardrobe::ButtonHandlerCallback() {
 
 void UIWardrobe::PanelCurrencyCallback() { Toast(kWatchAd); }
 
+void UIWardrobe::ButtonVideoCallback() {
+    // Through the placement policy like every ad: it credits the coins, counts the ad and
+    // reports it under this placement; without a video it says so itself.
+    Advertisement::ShowRewardedVideo(Bind<&UIWardrobe::VideoWatched>(this), kVideoPlacement);
+}
+
+void UIWardrobe::VideoWatched() {
+    UpdateAdCurrency();
+    UpdateHandlerButton();
+    Toast(kVideoThanks);
+}
+
+void UIWardrobe::UpdateScrollHint(float) {
+    GameObject* hint = scrollHint.Get();
+    ScrollRect* scroll = skinScrollRect.Get();
+    if (!hint || !scroll || !scroll->content) return;
+    RectTransform* view = scroll->viewport ? scroll->viewport.Get() : scroll->gameObject()->rectTransform();
+    if (!view) return;
+    const Rect row = scroll->content->WorldRect(), shown = view->WorldRect();
+    // Cards beyond the right edge: the arrow stays until the row has been dragged to its end.
+    const bool more = row.x + row.width > shown.x + shown.width + 4;
+    if (hint->activeSelf() != more) hint->SetActive(more);
+}
+
 void UIWardrobe::UpdateDuzoziSkin() {
     SkinAttachment* preview = skinAttachment.Get();
     const DataGame* data = GameData::Load<DataGame>();
@@ -214,9 +250,15 @@ void UIWardrobe::Open() {
     UpdateSelectBorder();
     GameManager::EnableLevel(false);
     Tracking::Outfits(OutfitAction::_interactive, "");
+    GameUpdate::AddUpdate(Bind<&UIWardrobe::UpdateScrollHint>(this));
+    // Coins earned here fly to this screen's own balance.
+    if (UIRewardAd* reward = UIManager::Get<UIRewardAd>())
+        reward->SetBalanceSpot(panelCurrency ? panelCurrency->gameObject()->rectTransform() : nullptr);
 }
 
 void UIWardrobe::Close() {
+    if (GameUpdate::Peek()) GameUpdate::RemoveUpdate(Bind<&UIWardrobe::UpdateScrollHint>(this));
+    if (UIRewardAd* reward = UIManager::Get<UIRewardAd>()) reward->SetBalanceSpot(nullptr);
     GameManager::EnableLevel(true);
     UIBehaviour::Close();
     GameManager::UpdateDuzoziSkin();

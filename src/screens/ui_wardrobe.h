@@ -3,7 +3,9 @@
 // preview of the character on a skeleton of its own, the balance and the buy button.
 // Tapping a card tries the outfit on; an owned one is worn at once, another can be bought
 // with the ad currency. The level behind is hidden while it is open, and the campaign
-// character is dressed in the worn outfits again when it closes.
+// character is dressed in the worn outfits again when it closes. Where the balance is short of
+// the picked outfit's price, a button beside the buy button offers a rewarded video for coins;
+// an arrow at the row's right edge says more cards lie beyond it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +27,8 @@ public:
     static constexpr const char* kNotEnough = "Not enough currency.";
     static constexpr const char* kPurchased = "Purchase successful.";
     static constexpr const char* kWatchAd = "Watch Ad to get more.";
+    static constexpr const char* kVideoPlacement = "Wardrobe";
+    static constexpr const char* kVideoThanks = "Coins added!";
 
     std::int32_t currentTabIndex = 0;
     Ref<UISkinCard> skinCard;  // the selected card, or none
@@ -43,6 +47,9 @@ public:
     std::string skinCardTemplate;  // template path of a card
     Ref<SkinAttachment> skinAttachment;
     std::vector<SkinListPtr> listSkinList;  // shirt, pant, head
+    Ref<Button> buttonVideo;        // (layout) a rewarded video for coins, where the balance is short
+    Ref<GameObject> scrollHint;     // (layout) shown while cards lie beyond the row's right edge
+    float handlerBesideX = 0;       // (layout) the buy button's x while the video button shows beside it
 
     template <class V>
     void Fields(V& v) {
@@ -59,6 +66,9 @@ public:
         v("skinScrollRect", skinScrollRect);
         v("skinCardTemplate", skinCardTemplate);
         v("skinAttachment", skinAttachment);
+        v("buttonVideo", buttonVideo);
+        v("scrollHint", scrollHint);
+        v("handlerBesideX", handlerBesideX);
     }
 
     bool blockOnEnable() const override { return false; }
@@ -82,10 +92,14 @@ private:
     void UpdateSelectBorder();
     void ButtonHandlerCallback();
     void PanelCurrencyCallback();
+    void ButtonVideoCallback();
+    void VideoWatched();
+    void UpdateScrollHint(float deltaTime);
     void CloseFromButton() { Close(); }
     const SkinList* Catalogue(int index) const;
 
     bool built_ = false;
+    float handlerAloneX_ = 0;  // the buy button's x as laid out
 };
 
 }  // namespace zedu

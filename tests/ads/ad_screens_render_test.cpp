@@ -8,6 +8,7 @@
 #include "platform/sdl/sdl_image_codec.h"
 #include "platform/services/local_ad_service.h"
 #include "support/ads_scene.h"
+#include "support/screen_check.h"
 #include "support/temp_dir.h"
 
 namespace zedu {
@@ -26,6 +27,7 @@ protected:
     // The frame as a picture; pixels addressed in canvas units from the bottom left.
     std::optional<Texture> Shot(const std::string& name) {
         world.engine.Step();
+        EXPECT_CLEAN_SCREEN(*renderer, world.engine.engine()) << name;
         std::string path = dir / name, err;
         EXPECT_TRUE(renderer->Screenshot(path, err)) << err;
         if (const char* keep = std::getenv("ZEDU_KEEP_SHOTS")) renderer->Screenshot(std::string(keep) + "/" + name, err);
@@ -72,10 +74,12 @@ TEST_F(AdScreensRenderTest, TheAdTheBannerAndTheRewardAreOnScreen) {
     world.engine.RunFor(0.6f, 0.1f);
     auto reward = Shot("reward.png");
     ASSERT_TRUE(reward);
-    EXPECT_TRUE(same(At(reward, 1080 - 230 - 180 + 62 + 20, 1920 - 150 - 20), gold));  // the counter's coin
-    int coins = 0;                                                            // and coins on their way
-    for (int y = 600; y < 1600; y += 8)
-        for (int x = 200; x < 900; x += 8) coins += same(At(reward, x, y), gold);
+    // The counter's coin, where the panel put the counter, and coins on their way to it.
+    const Vec2 coin = world.rewardPanel()->targetPoint->WorldRect().Center();
+    EXPECT_TRUE(same(At(reward, coin.x + 20, coin.y - 20), gold));
+    int coins = 0;
+    for (int y = 200; y < 1800; y += 8)
+        for (int x = 0; x < 1080; x += 8) coins += same(At(reward, x, y), gold);
     EXPECT_GT(coins, 20);
 }
 

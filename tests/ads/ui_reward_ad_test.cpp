@@ -8,6 +8,9 @@
 #include "platform/base/random.h"
 #include "platform/res/resources.h"
 #include "platform/time/time.h"
+#include "app/theme.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "support/ads_scene.h"
 
 namespace zedu {
@@ -192,6 +195,81 @@ TEST(UIRewardItemTest, DiscSamplerStaysInsideAndIsEvenOverTheArea) {
     // (a sampler without the square root would put half of them there).
     EXPECT_NEAR(sumR / n, 100.0, 1.5);
     EXPECT_NEAR(inner / double(n), 0.25, 0.015);
+}
+
+// The counter and the coins' flight keep clear of what a player may tap or read: a button
+// where the first place's flight would pass sends them to the next place, text over that one
+// to the one after.
+TEST_F(UIRewardAdTest, TheCounterAndTheCoinsKeepClearOfButtonsAndText) {
+    Transform* canvas = world.scene().FindPath("Canvas")->transform();
+    auto center = [&](int spot) { return panel.listSpot[static_cast<std::size_t>(spot)]->WorldRect().Center(); };
+    const Vec2 right = center(0), left = center(1), top = center(2);
+    ASSERT_GT(right.x, 540);
+    ASSERT_LT(left.x, 540);
+    Button* next = theme::MakeButton(world.scene(), canvas, "Next", "Next", {{0, 0}, {right.x, right.y - 200}, {220, 120}});
+    Label* caption = theme::MakeLabel(world.scene(), canvas, "Caption", "Up she climbs.", {{0, 0}, {left.x, left.y - 150}, {300, 80}});
+    world.engine.Step(kDt);
+
+    panel.Tween(150);
+    auto placed = [&] { return panel.counter->WorldRect().Center(); };
+    EXPECT_NEAR(placed().x, top.x, 1);
+    EXPECT_NEAR(placed().y, top.y, 1);
+    EXPECT_GT(panel.burstPosition().y, 960) << "the coins start beside the counter, not over the button or the text";
+    CounterUntilClosed();
+
+    // With the caption gone the left place is clear again.
+    caption->gameObject()->SetActive(false);
+    panel.Tween(50);
+    EXPECT_NEAR(placed().x, left.x, 1);
+    EXPECT_LT(panel.burstPosition().x, 540);
+    CounterUntilClosed();
+    EXPECT_TRUE(next->gameObject()->activeSelf());
+}
+
+// A grant comes just before its caller changes the screen: the counter is placed again for
+// the screen of the next frame, and the coin already on its way goes from and to the new places.
+TEST_F(UIRewardAdTest, TheCounterIsPlacedForTheScreenThatFollowsTheGrant) {
+    Transform* canvas = world.scene().FindPath("Canvas")->transform();
+    const Vec2 right = panel.listSpot[0]->WorldRect().Center(), left = panel.listSpot[1]->WorldRect().Center();
+    panel.Tween(150);
+    EXPECT_NEAR(panel.counter->WorldRect().Center().x, right.x, 1);
+    ASSERT_EQ(Icons(), 1u);
+    theme::MakeButton(world.scene(), canvas, "Tile", "", {{0, 0}, {right.x, right.y - 200}, {220, 120}});
+    world.engine.Step(kDt);
+    EXPECT_NEAR(panel.counter->WorldRect().Center().x, left.x, 1);
+    auto* coin = panel.tweenContent->GetChild(0)->gameObject()->GetComponent<UIRewardItem>();
+    EXPECT_LT(coin->startPos.x, 540);
+    // To the counter's coin (which the counter's pop-in scales a little meanwhile).
+    EXPECT_NEAR(coin->endPos.x, panel.targetPoint->position().x, 12);
+    EXPECT_NEAR(coin->endPos.y, panel.targetPoint->position().y, 12);
+}
+
+// A screen that shows the balance itself lends its pill: the counter stands in its place
+// while the coins fly, and the screen's own pill is back once the panel closes.
+TEST_F(UIRewardAdTest, AScreenWithItsOwnBalanceLendsItsPill) {
+    Transform* canvas = world.scene().FindPath("Canvas")->transform();
+    Button* balance = theme::MakeButton(world.scene(), canvas, "Balance", "20", {{1, 1}, {-194, -140}, {260, 100}});
+    RectTransform* pill = balance->gameObject()->rectTransform();
+    const Rect at = pill->WorldRect();
+    panel.SetBalanceSpot(pill);
+    world.engine.Step(kDt);
+
+    panel.Tween(150);
+    EXPECT_FALSE(balance->gameObject()->activeSelf());
+    world.engine.RunFor(0.4f, kDt);  // popped in to its full size
+    const Rect counter = panel.counter->WorldRect();
+    EXPECT_NEAR(counter.x, at.x, 1);
+    EXPECT_NEAR(counter.y, at.y, 1);
+    EXPECT_NEAR(counter.width, at.width, 1);
+    EXPECT_NEAR(counter.height, at.height, 1);
+    CounterUntilClosed();
+    EXPECT_FALSE(panel.isOpen());
+    EXPECT_TRUE(balance->gameObject()->activeSelf());
+
+    // Gone with its screen: the counter finds a place of its own again.
+    panel.SetBalanceSpot(nullptr);
+    panel.Tween(50);
+    EXPECT_NEAR(panel.counter->WorldRect().Center().x, panel.listSpot[0]->WorldRect().Center().x, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "support/ads_scene.h"
 #include "support/golden_picture.h"
+#include "support/screen_check.h"
 #include "support/test_engine.h"
 #include "screens/ui_cutout.h"
 #include "screens/ui_manager.h"
@@ -22,8 +23,10 @@ namespace {
 constexpr int kW = 540, kH = 960;  // half the canvas
 
 // Edges may round differently; a moved or recoloured widget changes thousands of pixels.
-void ExpectLikeGolden(IRenderer& renderer, const std::string& name) {
+// Every screen also passes the screen check (no overlapping buttons, no clipped text).
+void ExpectLikeGolden(IRenderer& renderer, Engine& engine, const std::string& name) {
     test::ExpectLikeGolden(renderer, name, kW * kH / 2000, 8);
+    EXPECT_CLEAN_SCREEN(renderer, engine) << name;
 }
 
 // A picture behind every panel, so that a panel's shape and fading show against it (the
@@ -44,7 +47,7 @@ TEST(DocumentScenes, TheLoadingScreenLooksAsBefore) {
     BuildGameScene(t.scene());
     t.RunFor(1.0f);  // the logo half way through "Start", the bar at 40 %
     t.Step();
-    ExpectLikeGolden(*renderer, "loading.png");
+    ExpectLikeGolden(*renderer, t.engine(), "loading.png");
     t.engine().SetRenderer(nullptr);
 }
 
@@ -58,7 +61,7 @@ TEST(DocumentScenes, TheRewardPanelLooksAsBefore) {
     panel->Open();
     panel->Tween(40);
     world.engine.RunFor(0.6f);  // the counter has popped in, coins are on their way
-    ExpectLikeGolden(*renderer, "reward.png");
+    ExpectLikeGolden(*renderer, world.engine.engine(), "reward.png");
     world.engine.engine().SetRenderer(nullptr);
 }
 
@@ -75,7 +78,7 @@ TEST(DocumentScenes, TheAdScreenLooksAsBefore) {
     Advertisement::ShowRewardedVideo(nullptr, "Help");
     world.engine.RunFor(3, 0.1f);
     world.engine.Step();
-    ExpectLikeGolden(*renderer, "ad.png");
+    ExpectLikeGolden(*renderer, world.engine.engine(), "ad.png");
     world.engine.engine().SetRenderer(nullptr);
 }
 
@@ -91,9 +94,9 @@ TEST(DocumentScenes, TheToastLooksAsBefore) {
     ASSERT_NE(toast, nullptr);
     toast->Init("Watch Ad to get more.");
     world.engine.Steps(6, 0.025f);  // 0.15 s: still growing towards its overshoot
-    ExpectLikeGolden(*renderer, "toast_pop.png");
+    ExpectLikeGolden(*renderer, world.engine.engine(), "toast_pop.png");
     world.engine.Steps(34, 0.025f);  // 1 s: held
-    ExpectLikeGolden(*renderer, "toast.png");
+    ExpectLikeGolden(*renderer, world.engine.engine(), "toast.png");
     world.engine.engine().SetRenderer(nullptr);
 }
 
@@ -109,9 +112,9 @@ TEST(DocumentScenes, TheCutoutLooksAsBefore) {
     cutout->InitExtension(700, 1200, nullptr);  // a point of the canvas: there is no main camera
     cutout->Open();
     world.engine.Steps(8, 0.025f);  // 0.2 s of the 0.35 s shrink
-    ExpectLikeGolden(*renderer, "cutout.png");
+    ExpectLikeGolden(*renderer, world.engine.engine(), "cutout.png");
     world.engine.Steps(8, 0.025f);  // down to the 160-unit hole
-    ExpectLikeGolden(*renderer, "cutout_small.png");
+    ExpectLikeGolden(*renderer, world.engine.engine(), "cutout_small.png");
     world.engine.engine().SetRenderer(nullptr);
 }
 

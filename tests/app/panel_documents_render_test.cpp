@@ -1,6 +1,6 @@
 // Every panel of the game as the player sees it, drawn offscreen in a state the campaign
 // reaches, and compared pixel for pixel with the picture kept in tests/app/golden: the home
-// hub, the level list with its buttons, the settings, the rating card, the win ribbon, the
+// hub, the level list with its buttons, the settings, the rating card and the parental gate, the win ribbon, the
 // level's HUD with its cards, the lose card, the revive offer, the wardrobe with its cards
 // and the puzzle screen's two views with their cards and board.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "screens/ui_revive.h"
 #include "screens/ui_wardrobe.h"
 #include "support/golden_picture.h"
+#include "support/screen_check.h"
 
 namespace zedu {
 namespace {
@@ -35,6 +36,7 @@ protected:
     void ExpectGolden(const std::string& name) {
         world->Step();
         test::ExpectLikeGolden(*renderer, name, 0, 0);
+        EXPECT_CLEAN_SCREEN(*renderer, world->engine.engine()) << name;
     }
     bool Tap(const std::string& path) { return world->Tap(path); }
 
@@ -67,6 +69,10 @@ TEST_F(PanelDocuments, HomeLevelListSettingsAndRating) {
     UIManager::Get<UIRating>()->Open();
     world->RunFor(0.3f);
     ExpectGolden("panel_rating.png");
+
+    ASSERT_TRUE(Tap("Canvas/UIRating/Content/Card/ButtonYes"));
+    world->RunFor(0.3f);
+    ExpectGolden("panel_parental_gate.png");
 }
 
 TEST_F(PanelDocuments, HudWinLoseAndRevive) {

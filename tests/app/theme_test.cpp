@@ -91,3 +91,39 @@ TEST_F(ThemeTest, ADialogIsDrawnInThePalette) {
 
 }  // namespace
 }  // namespace zedu
+
+namespace zedu {
+namespace {
+
+TEST(ThemeContrast, TheMeasureGoesFromOneToTwentyOne) {
+    using namespace theme;
+    EXPECT_NEAR(ContrastRatio(Color::Hex(0x000000), Color::Hex(0xFFFFFF)), 21.0f, 0.01f);
+    EXPECT_NEAR(ContrastRatio(kSun, kSun), 1.0f, 0.001f);
+    EXPECT_NEAR(ContrastRatio(kCream.WithAlpha(0), kNight), 1.0f, 0.001f) << "an invisible text has none";
+}
+
+// Every pairing of body text and the surface it is read on, as the screens use them.
+TEST(ThemeContrast, BodyTextIsReadableOnEverySurfaceItIsShownOn) {
+    using namespace theme;
+    const Color white = Color::Hex(0xFFFFFF);
+    struct Pair {
+        const char* where;
+        Color text, surface;
+    };
+    const Pair pairs[] = {
+        {"titles, subtitles and descriptions on the night sky", kCream, kNight},
+        {"text on cream cards", kInk, kCream},
+        {"secondary text on cream cards", kInkSoft, kCream},
+        {"a toast over the night sky", kCream, Over(kToast, kNight)},
+        {"the balance on its counter", kSun, Over(kCounter, kNight)},
+        {"numbers on dusk pills and badges", kCream, kDusk},
+        {"the current level's number", kInk, kSun},
+        {"a reached level's number", kInk, kSky},
+        {"a locked level's number", kNumberLocked, kDusk},
+        {"captions on their chip over the brightest scenery", kCream, Over(kChip, white)},
+    };
+    for (const Pair& p : pairs) EXPECT_GE(ContrastRatio(p.text, p.surface), 4.5f) << p.where;
+}
+
+}  // namespace
+}  // namespace zedu

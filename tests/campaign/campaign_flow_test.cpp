@@ -310,6 +310,7 @@ TEST(CampaignFlow, TheRatingOfferComesEveryTenLevelsUntilAgreed) {
     ASSERT_TRUE(w.PlayToWin());
     ASSERT_TRUE(CampaignWorld::IsOpen<UIRating>()) << "offered again on a replay";
     ASSERT_TRUE(w.Tap("Canvas/UIRating/Content/Card/ButtonYes"));
+    ASSERT_TRUE(w.PassParentalGate());
     EXPECT_FALSE(CampaignWorld::IsOpen<UIRating>());
     EXPECT_TRUE(CampaignWorld::Progress()->rateUs);
     EXPECT_NE(store.GetString("DataGame").value_or("").find("\"rateUs\":true"), std::string::npos);
@@ -449,6 +450,42 @@ TEST(CampaignFlow, PausingReportsThePlayTimeRoundedHalfToEven) {
         GameManager::OnAppPause(false);  // resuming reports nothing
         EXPECT_EQ(analytics->Take(), (std::vector<std::string>{std::string("time_play:=") + c.reported}));
     }
+}
+
+}  // namespace
+}  // namespace zedu
+
+namespace zedu {
+namespace {
+
+// A card that dims the level (lose, revive, win) hides the caption strip rather than cutting
+// through it; once the HUD is on top again the story shows.
+TEST(CampaignFlow, CardsOverTheLevelHideTheCaptionStrip) {
+    MemoryPrefStore store;
+    test::StoreProgress(store, 2);
+    CampaignWorld w(&store);
+    auto storyShown = [] { return UIManager::Get<UIGame>()->story->activeSelf(); };
+    ASSERT_TRUE(w.Tap("Canvas/UIHome/Content/TapToStart"));
+    w.Step();
+    EXPECT_TRUE(storyShown());
+    ASSERT_TRUE(w.Choose(true));
+    ASSERT_TRUE(w.Choose(false));
+    ASSERT_TRUE(w.RunUntil(&CampaignWorld::IsOpen<UILose>, 5));
+    w.Step();
+    EXPECT_FALSE(storyShown()) << "under the lose card";
+    ASSERT_TRUE(w.RunUntil(&CampaignWorld::IsOpen<UIRevive>, 2.5f));
+    w.Step();
+    EXPECT_FALSE(storyShown()) << "under the revive card";
+    w.ads->rewardedAvailable = true;
+    ASSERT_TRUE(w.Tap("Canvas/UIRevive/Content/Card/ButtonAds"));
+    w.ads->PlayRewardedVideo(true);
+    w.Step();
+    w.Step();
+    EXPECT_TRUE(storyShown()) << "the level goes on";
+    ASSERT_TRUE(w.Choose(true));
+    ASSERT_TRUE(w.RunUntil(&CampaignWorld::IsOpen<UIWin>, 3));
+    w.Step();
+    EXPECT_FALSE(storyShown()) << "under the win ribbon";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "screens/ui_home.h"
 #include "screens/ui_level.h"
 #include "screens/ui_lose.h"
+#include "screens/ui_parental_gate.h"
 #include "screens/ui_win.h"
 #include "core/data_game.h"
 #include "core/game_data.h"
@@ -118,6 +119,13 @@ public:
     void Back() {
         Input::QueueKeyDown(KeyCode::Back);
         Step();
+    }
+
+    // Taps the right answer of the open parental gate, as a grown-up would.
+    bool PassParentalGate() {
+        UIParentalGate* gate = UIManager::Get<UIParentalGate>();
+        if (!gate || !gate->isOpen() || gate->rightAnswer() < 0) return false;
+        return Tap(gate->listButtonAnswer[static_cast<std::size_t>(gate->rightAnswer())]->gameObject());
     }
 
     template <class T>

@@ -10,6 +10,7 @@
 #include "screens/ui_revive.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_image_codec.h"
+#include "support/screen_check.h"
 #include "support/temp_dir.h"
 
 namespace zedu {
@@ -22,6 +23,7 @@ protected:
     ~LevelPanelsRenderTest() override { world.ads.engine.engine().SetRenderer(nullptr); }
     std::optional<Texture> Shot(const std::string& name) {
         world.Step();
+        EXPECT_CLEAN_SCREEN(*renderer, world.ads.engine.engine()) << name;
         std::string path = dir / name, err;
         EXPECT_TRUE(renderer->Screenshot(path, err)) << err;
         if (const char* keep = std::getenv("ZEDU_KEEP_SHOTS")) renderer->Screenshot(std::string(keep) + "/" + name, err);

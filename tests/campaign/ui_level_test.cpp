@@ -46,7 +46,10 @@ TEST_F(UILevelTest, ButtonsShowLockedCurrentAndUnlockedLevels) {
         EXPECT_EQ(b->labelLevel->text(), std::to_string(level));
         const bool locked = level > 5;
         EXPECT_EQ(b->iconLock->activeSelf(), locked);
-        EXPECT_EQ(b->labelLevel->gameObject()->activeSelf(), !locked);
+        // Every tile shows its number, a locked one dimmed; levels won so far wear the mark.
+        EXPECT_TRUE(b->labelLevel->gameObject()->activeSelf());
+        EXPECT_EQ(b->labelLevel->color, locked ? b->colorNumberLocked : b->colorNumber);
+        EXPECT_EQ(b->iconWon->activeSelf(), level < 5);
         if (locked) {
             EXPECT_NE(b->buttonImage->sprite(), b->buttonNormal);
             EXPECT_NE(b->buttonImage->sprite(), b->buttonSelect);
@@ -119,6 +122,28 @@ TEST_F(UILevelTest, TheListReopensScrolledToItsStartAndScrollsByDragging) {
     world->Back();
     ASSERT_TRUE(world->Tap(kOpenList));
     EXPECT_EQ(content->anchoredPosition, (Vec2{0, 0}));
+}
+
+TEST_F(UILevelTest, DraggedToItsEndTheLastRowLiesWholeInView) {
+    ASSERT_TRUE(world->Tap(kOpenList));
+    // Three long flicks upwards, each let go and left to come to rest.
+    for (int flick = 0; flick < 3; ++flick) {
+        Input::QueuePointer(PointerPhase::Down, {540, 400});
+        world->Step();
+        for (int i = 1; i <= 12; ++i) {
+            Input::QueuePointer(PointerPhase::Move, {540, 400 + 90.0f * i});
+            world->Step();
+        }
+        Input::QueuePointer(PointerPhase::Up, {540, 1480});
+        world->RunFor(1.5f);
+    }
+    const Rect view = world->Find("Canvas/UILevel/Content/List")->rectTransform()->WorldRect();
+    for (int level : {41, 42, 43}) {
+        SCOPED_TRACE(level);
+        const Rect tile = world->Find(ButtonPath(level))->rectTransform()->WorldRect();
+        EXPECT_GE(tile.y, view.y);
+        EXPECT_LE(tile.y + tile.height, view.y + view.height);
+    }
 }
 
 TEST_F(UILevelTest, TheHomeShowsOnlyButtonsThatLeadSomewhere) {

@@ -272,5 +272,83 @@ TEST(UIWardrobe, BackToShopLeavesTheWonLevelForTheWardrobe) {
     EXPECT_FALSE(CampaignWorld::IsOpen<UICutout>());
 }
 
+// Where the balance is short of the picked outfit's price, a video for coins is offered beside
+// the buy button; the coins come through the placement policy (reported as its placement) and
+// the offer goes once the outfit can be bought.
+TEST(UIWardrobe, AVideoForCoinsIsOfferedWhereTheBalanceIsShort) {
+    MemoryPrefStore store;
+    test::StoreProgress(store, 1, ",\"adCurrency\":100");
+    Wardrobe w(&store);
+    const std::string video = kW + "ButtonVideo";
+    auto videoShown = [&] { return w.Find(video)->activeInHierarchy(); };
+    auto buyX = [&] { return w.Find(kW + "ButtonBuy")->rectTransform()->anchoredPosition.x; };
+    ASSERT_TRUE(w.Tap(kCloths));
+    EXPECT_FALSE(videoShown()) << "nothing picked, nothing short";
+    ASSERT_TRUE(w.Tap(kW + "Cards/Row/Card1"));  // 150, and 100 in hand
+    ASSERT_EQ(Wardrobe::ShirtOutfit(1).price, 150);
+    EXPECT_TRUE(videoShown());
+    EXPECT_TRUE(w.Buyable());
+    EXPECT_EQ(buyX(), Wardrobe::Panel()->handlerBesideX);
+    ASSERT_TRUE(w.Tap(kW + "Cards/Row/Card0"));  // owned: neither offer
+    EXPECT_FALSE(videoShown());
+
+    ASSERT_TRUE(w.Tap(kW + "Cards/Row/Card1"));
+    w.Take("");
+    w.ads->rewardedAvailable = true;
+    ASSERT_TRUE(w.Tap(video));
+    EXPECT_EQ(w.ads->rewardedShows, 1);
+    w.ads->PlayRewardedVideo(true);
+    w.Step();
+    EXPECT_EQ(CampaignWorld::Progress()->adCurrency, 250);
+    EXPECT_NE(w.Stored().find("\"adCurrency\":250"), std::string::npos);
+    EXPECT_EQ(Wardrobe::Panel()->labelCurrency->text(), "250");
+    EXPECT_EQ(w.Toast(), UIWardrobe::kVideoThanks);
+    EXPECT_FALSE(videoShown()) << "enough for the outfit now";
+    EXPECT_EQ(buyX(), 0);
+    auto lines = w.Take("ad_status");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("action_name=_ads_reward"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("status_Ad_position=Wardrobe"), std::string::npos) << lines[0];
+    ASSERT_TRUE(w.Tap(kW + "ButtonBuy"));
+    EXPECT_EQ(CampaignWorld::Progress()->adCurrency, 100);
+}
+
+TEST(UIWardrobe, WithoutAVideoThePolicySaysSoAndNothingIsCredited) {
+    MemoryPrefStore store;
+    test::StoreProgress(store, 1, ",\"adCurrency\":100");
+    Wardrobe w(&store);
+    ASSERT_TRUE(w.Tap(kCloths));
+    ASSERT_TRUE(w.Tap(kW + "Cards/Row/Card1"));
+    ASSERT_TRUE(w.Tap(kW + "ButtonVideo"));
+    EXPECT_EQ(w.ads->rewardedShows, 0);
+    EXPECT_EQ(w.Toast(), "Sorry, no available video at the moment.");
+    EXPECT_EQ(CampaignWorld::Progress()->adCurrency, 100);
+    EXPECT_TRUE(w.Find(kW + "ButtonVideo")->activeInHierarchy());
+}
+
+// An arrow at the row's right edge while cards lie beyond it; gone once the row is dragged to
+// its end, back when a tab brings the row to its start.
+TEST(UIWardrobe, TheCardRowShowsItScrolls) {
+    Wardrobe w;
+    ASSERT_TRUE(w.Tap(kCloths));
+    w.Step();
+    GameObject* hint = w.Find(kW + "ScrollHint");
+    EXPECT_TRUE(hint->activeSelf());
+    for (int flick = 0; flick < 3; ++flick) {
+        Input::QueuePointer(PointerPhase::Down, {900, 490});
+        w.Step();
+        for (int i = 1; i <= 10; ++i) {
+            Input::QueuePointer(PointerPhase::Move, {900 - 80.0f * i, 490});
+            w.Step();
+        }
+        Input::QueuePointer(PointerPhase::Up, {100, 490});
+        w.RunFor(1.5f);
+    }
+    EXPECT_FALSE(hint->activeSelf());
+    ASSERT_TRUE(w.Tap(kW + "Tabs/Tab0"));
+    w.Step();
+    EXPECT_TRUE(hint->activeSelf());
+}
+
 }  // namespace
 }  // namespace zedu

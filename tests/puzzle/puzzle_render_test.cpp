@@ -14,6 +14,7 @@
 #include "puzzle/puzzle_board.h"
 #include "support/puzzle_board_demo.h"
 #include "support/puzzle_board_scene.h"
+#include "support/screen_check.h"
 #include "support/temp_dir.h"
 
 namespace zedu::test {
@@ -46,6 +47,7 @@ protected:
     // ZEDU_KEEP_SHOTS=DIR the picture is also kept there for a look.
     Texture Shot(const std::string& name) {
         engine_.Step();
+        EXPECT_CLEAN_SCREEN(*renderer_, engine_.engine()) << name;
         const std::string path = dir_ / name;
         std::string error;
         EXPECT_TRUE(renderer_->Screenshot(path, error)) << error;

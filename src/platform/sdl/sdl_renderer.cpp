@@ -141,6 +141,7 @@ void SdlRenderer::Render(Scene& scene) {
 }
 
 void SdlRenderer::Execute(const DrawList& list) {
+    placedTexts_.clear();
     const PixelRect full{0, 0, width_, height_};
     auto fill = [&](const PixelRect& r, Color color) {
         SDL_Color c = ToSdl(color);
@@ -369,6 +370,8 @@ void SdlRenderer::DrawText(const DrawItem& item) {
         default: break;
     }
     Rect placed{x, y, tw, th};
+    placedTexts_.push_back({item.object, DrawListBuilder::Bounds(item.toPixels, placed),
+                            DrawListBuilder::Bounds(item.toPixels, r), item.clip});
     if (surface_) {
         Flush();
         ++drawCalls_;

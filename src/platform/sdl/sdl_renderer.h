@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/engine.h"
 #include "platform/gfx/color.h"
@@ -56,6 +57,13 @@ public:
     RenderStats stats() const;
     // The last frame's list, as drawn.
     const DrawList& drawList() const { return list_; }
+    // Where the last frame put each label's text, for a checker of screens: the pixels the
+    // text covers, the label's rectangle and the clip it was drawn in (output pixels).
+    struct PlacedText {
+        std::uint64_t object = 0;
+        PixelRect text, box, clip;
+    };
+    const std::vector<PlacedText>& placedTexts() const { return placedTexts_; }
 
 private:
     std::unique_ptr<SdlRenderer> RedrawOffscreen(std::string& error);
@@ -92,6 +100,7 @@ private:
     int width_ = 0, height_ = 0;
     SceneDrawer drawer_;
     DrawList list_;
+    std::vector<PlacedText> placedTexts_;  // storage kept from frame to frame
     PixelRect clip_;
     std::uint64_t frame_ = 0;
     int drawCalls_ = 0;
