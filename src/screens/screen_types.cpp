@@ -7,6 +7,7 @@
 #include "screens/ui_button_level.h"
 #include "screens/ui_button_puzzle_level.h"
 #include "screens/ui_cutout.h"
+#include "screens/ui_ending.h"
 #include "screens/ui_game.h"
 #include "screens/ui_grayscale.h"
 #include "screens/ui_home.h"
@@ -14,9 +15,12 @@
 #include "screens/ui_level.h"
 #include "screens/ui_loading.h"
 #include "screens/ui_lose.h"
+#include "screens/ui_parental_gate.h"
+#include "screens/ui_pause.h"
 #include "screens/ui_puzzle.h"
 #include "screens/ui_puzzle_congratulations.h"
 #include "screens/ui_puzzle_core.h"
+#include "screens/ui_quit.h"
 #include "screens/ui_rating.h"
 #include "screens/ui_revive.h"
 #include "screens/ui_reward_ad.h"
@@ -35,6 +39,7 @@ void RegisterScreenTypes() {
     RegisterComponent<UIButtonLevel>("UIButtonLevel");
     RegisterComponent<UIButtonPuzzleLevel>("UIButtonPuzzleLevel");
     RegisterComponent<UICutout>("UICutout");
+    RegisterComponent<UIEnding>("UIEnding");
     RegisterComponent<UIGame>("UIGame");
     RegisterComponent<UIGrayscale>("UIGrayscale");
     RegisterComponent<UIHome>("UIHome");
@@ -42,9 +47,12 @@ void RegisterScreenTypes() {
     RegisterComponent<UILevel>("UILevel");
     RegisterComponent<UILoading>("UILoading");
     RegisterComponent<UILose>("UILose");
+    RegisterComponent<UIParentalGate>("UIParentalGate");
+    RegisterComponent<UIPause>("UIPause");
     RegisterComponent<UIPuzzle>("UIPuzzle");
     RegisterComponent<UIPuzzleCongratulations>("UIPuzzleCongratulations");
     RegisterComponent<UIPuzzleCore>("UIPuzzleCore");
+    RegisterComponent<UIQuit>("UIQuit");
     RegisterComponent<UIRating>("UIRating");
     RegisterComponent<UIRevive>("UIRevive");
     RegisterComponent<UIRewardAd>("UIRewardAd");

@@ -2,12 +2,9 @@
 
 #include "campaign/game_manager.h"
 #include "core/game_helper.h"
-#include "platform/res/component_registry.h"
 #include "screens/dress_like_level.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIEnding);
 
 void UIEnding::Start() {
     if (buttonPlayAgain) GameHelper::AddListener(buttonPlayAgain.Get(), Bind<&UIEnding::PlayAgainTapped>(this));

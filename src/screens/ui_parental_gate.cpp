@@ -6,13 +6,10 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/object/game_object.h"
-#include "platform/res/component_registry.h"
 #include "screens/ui_manager.h"
 #include "screens/ui_widget.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIParentalGate);
 
 std::string UIParentalGate::NumberWord(int n) {
     static constexpr const char* kWords[] = {"zero",    "one",     "two",       "three",    "four",

@@ -4,11 +4,8 @@
 #include "core/data_game.h"
 #include "core/game_helper.h"
 #include "platform/object/game_object.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIPause);
 
 void UIPause::Start() {
     if (buttonResume) GameHelper::AddListener(buttonResume.Get(), Bind<&UIPause::ResumeTapped>(this));

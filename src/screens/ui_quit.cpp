@@ -2,11 +2,8 @@
 
 #include "core/game_helper.h"
 #include "platform/app/engine.h"
-#include "platform/res/component_registry.h"
 
 namespace zedu {
-
-ZEDU_REGISTER_COMPONENT(UIQuit);
 
 void UIQuit::Start() {
     if (buttonQuit) GameHelper::AddListener(buttonQuit.Get(), Bind<&UIQuit::ButtonQuitCallback>(this));
