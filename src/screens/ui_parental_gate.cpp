@@ -1,6 +1,7 @@
 #include "screens/ui_parental_gate.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/game_helper.h"
 #include "platform/base/log.h"
@@ -41,7 +42,6 @@ void UIParentalGate::Ask(Action onPassed) {
         if (std::find(values.begin(), values.begin() + k, miss) == values.begin() + k) values[k++] = miss;
     }
     for (int i = kAnswers - 1; i > 0; --i) std::swap(values[i], values[Random::Range(0, i + 1)]);
-    values_ = values;
     right_ = static_cast<int>(std::find(values.begin(), values.end(), sum) - values.begin());
 
     if (Label* label = labelQuestion.Get()) label->SetText(question_);

@@ -3,7 +3,6 @@
 // sum written in words ("What is seven plus five?") with four answers in digits. The right
 // one lets the waiting action run; a wrong one, the close button, the back key or the
 // backdrop close the gate and nothing happens. Each opening asks a new sum.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -53,7 +52,6 @@ private:
     Action onPassed_;
     std::string question_;
     int right_ = -1;
-    std::array<int, kAnswers> values_{};
 };
 
 }  // namespace zedu

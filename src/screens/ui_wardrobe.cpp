@@ -162,13 +162,13 @@ void UIWardrobe::UpdateHandlerButton() {
     const Skin* skin = card ? card->skin() : nullptr;
     const DataGame* data = GameData::Load<DataGame>();
     const bool buyable = skin && data && !Owns(*data, skin->id);
-    const bool short_ = buyable && data->adCurrency < skin->price;
+    const bool shortOfCoins = buyable && data->adCurrency < skin->price;
     if (buttonHandler) {
         buttonHandler->gameObject()->SetActive(buyable);
         if (RectTransform* rect = buttonHandler->gameObject()->rectTransform())
-            rect->anchoredPosition.x = short_ && buttonVideo ? handlerBesideX : handlerAloneX_;
+            rect->anchoredPosition.x = shortOfCoins && buttonVideo ? handlerBesideX : handlerAloneX_;
     }
-    if (buttonVideo) buttonVideo->gameObject()->SetActive(short_);
+    if (buttonVideo) buttonVideo->gameObject()->SetActive(shortOfCoins);
     if (Label* label = labelDescription.Get())
         label->SetText(skin && !Blank(skin->description) ? skin->description : std::string());
 }

@@ -281,7 +281,7 @@ TEST(UIWardrobe, AVideoForCoinsIsOfferedWhereTheBalanceIsShort) {
     Wardrobe w(&store);
     const std::string video = kW + "ButtonVideo";
     auto videoShown = [&] { return w.Find(video)->activeInHierarchy(); };
-    auto buyX = [&] { return w.Find(kW + "ButtonBuy")->rectTransform()->anchoredPosition.x; };
+    auto buyX = [&]() -> float { return w.Find(kW + "ButtonBuy")->rectTransform()->anchoredPosition.x; };
     ASSERT_TRUE(w.Tap(kCloths));
     EXPECT_FALSE(videoShown()) << "nothing picked, nothing short";
     ASSERT_TRUE(w.Tap(kW + "Cards/Row/Card1"));  // 150, and 100 in hand
