@@ -16,6 +16,7 @@
 #include "screens/ui_win.h"
 #include "core/game_update.h"
 #include "platform/anim/skeleton_animation.h"
+#include "platform/app/input.h"
 #include "platform/anim/skeleton_view.h"
 #include "platform/object/rect_transform.h"
 #include "screens/ui_loading.h"
@@ -76,6 +77,10 @@ TEST(SteadyState, TheCampaignPanelsAllocateNothingPerFrame) {
         return g_allocations.load();
     };
     EXPECT_EQ(count(300), 0) << "home";
+    Input::QueueKeyDown(KeyCode::Tab);  // the keyboard focus, its ring drawn every frame
+    t.Step();
+    ASSERT_TRUE(t.engine().eventSystem().ShownFocus(t.scene()));
+    EXPECT_EQ(count(300), 0) << "home, with the focus ring";
     UIManager::Get<UILevel>()->Open();
     EXPECT_EQ(count(300), 0) << "level list";
     UIManager::Get<UILevel>()->Close();

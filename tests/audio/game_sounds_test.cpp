@@ -81,8 +81,8 @@ TEST(GameSounds, EverySlideIsHeardAndTheSolveOnce) {
     EXPECT_EQ(Plays("Audio/Button"), 2u);
 }
 
-// The music entry's volume is 0.45 and the button's 0.7 in the audio table.
-constexpr float kMusicEntry = 0.45f, kButtonEntry = 0.7f;
+// The music entry's volume is 0.45 and the button's 0.5 in the audio table.
+constexpr float kMusicEntry = 0.45f, kButtonEntry = 0.5f;
 
 TEST(GameSounds, TheStoredVolumesHoldFromTheStartAndTheStepsAreKept) {
     MemoryPrefStore store;

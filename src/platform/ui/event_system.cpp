@@ -76,13 +76,8 @@ Button* EventSystem::ButtonAt(const Scene& scene, Vec2 p) {
 std::vector<Button*> EventSystem::TappableButtons(const Scene& scene) const {
     std::vector<Button*> all = scene.FindObjectsOfType<Button>(false);  // back to front
     std::vector<Button*> out;
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        Button* b = *it;
-        RectTransform* rt = b->gameObject()->rectTransform();
-        if (!b->interactable || !b->isActiveAndEnabled() || !rt) continue;
-        GameObject* hit = Hit(scene, rt->WorldRect().Center());  // what a tap there would reach
-        if (hit && hit->GetComponentInParent<Button>() == b) out.push_back(b);
-    }
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (CanPress(scene, *it)) out.push_back(*it);
     return out;
 }
 
@@ -90,7 +85,7 @@ bool EventSystem::CanPress(const Scene& scene, const Button* b) const {
     if (!b || !b->interactable || !b->isActiveAndEnabled()) return false;
     RectTransform* rt = b->gameObject()->rectTransform();
     if (!rt) return false;
-    GameObject* hit = Hit(scene, rt->WorldRect().Center());
+    GameObject* hit = Hit(scene, rt->WorldRect().Center());  // what a tap there would reach
     return hit && hit->GetComponentInParent<Button>() == b;
 }
 
@@ -128,8 +123,6 @@ Vec2 Direction(KeyCode key) {
     }
 }
 
-}  // namespace
-
 // The scroll view a button lies in, when the view itself can be reached (nothing covers its
 // middle): its hidden rows are a key away, as they are a drag away for a finger.
 ScrollRect* ReachableScrollView(const EventSystem& events, const Scene& scene, const Button* b) {
@@ -140,6 +133,8 @@ ScrollRect* ReachableScrollView(const EventSystem& events, const Scene& scene, c
         if (t == s->transform()) return s;
     return nullptr;
 }
+
+}  // namespace
 
 void EventSystem::MoveFocus(const Scene& scene, KeyCode key) {
     std::vector<Button*> all = TappableButtons(scene);
