@@ -439,6 +439,39 @@ TEST(SkeletonView, LoadsByPathStartsItsAnimationAndDressesSlots) {
     EXPECT_FALSE(target->PlayAnimation("walk", true));
 }
 
+// A skeleton is posed only when it is drawn or looked at; one looked at every frame and one
+// looked at only now stand the same, and an animation set after the step shows from the next.
+TEST(SkeletonView, PosedWhenLookedAtAsIfPosedEveryFrame) {
+    test::TestEngine t;
+    auto make = [&](const char* name) {
+        auto* view = t.scene().CreateUIObject(name)->AddComponent<SkeletonView>();
+        view->skeletonData = "Skeletons/Duzozi";
+        view->animationName = "walk";
+        return view;
+    };
+    SkeletonView* watched = make("Watched");
+    SkeletonView* unseen = make("Unseen");
+    auto pose = [](SkeletonView* v) {
+        std::vector<float> out;
+        for (const SkeletonDraw& d : v->DrawItems())
+            out.insert(out.end(), {d.transform.a, d.transform.b, d.transform.c, d.transform.d, d.transform.tx,
+                                   d.transform.ty, d.color.a, static_cast<float>(d.slot)});
+        return out;
+    };
+    for (int i = 0; i < 37; ++i) {
+        t.Step();
+        pose(watched);
+    }
+    const std::vector<float> walking = pose(watched);
+    // Not looked at since its last step, then told to jump: this frame it still walks.
+    for (SkeletonView* v : {watched, unseen}) EXPECT_TRUE(static_cast<AnimationTarget*>(v)->PlayAnimation("jump", false));
+    EXPECT_EQ(pose(unseen), walking);
+    EXPECT_EQ(pose(watched), walking);
+    t.Steps(10);
+    EXPECT_NE(pose(unseen), walking);
+    EXPECT_EQ(pose(unseen), pose(watched));
+}
+
 // A panel that draws one of a few animations at random keeps only those, in its own order; a
 // name the data lacks is left out.
 TEST(SkeletonView, KeepsOnlyTheAnimationsItLists) {

@@ -6,10 +6,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/base/application.h"
+#include "platform/base/log.h"
 #include "platform/app/input.h"
 #include "platform/gfx/camera.h"
 #include "platform/gfx/letterbox.h"
@@ -213,6 +216,59 @@ TEST(Window, RunsFramesPausesInTheBackgroundAndQuits) {
     Color32 c = shot->GetPixel(270, 480);
     EXPECT_GT(c.r, 250);
     EXPECT_LT(c.g, 5);
+    Screen::Reset();
+}
+
+// The window measures its two ways of showing a frame once, keeps the cheaper in the data
+// folder and uses it from then on; a kept choice it cannot read is said and measured again.
+TEST(Window, FindsTheCheaperWayToShowAFrameOnceAndKeepsIt) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SystemLibrariesMayLeak video;
+    test::TempDir dir;
+    Application::SetPersistentDataPath(dir.str());
+    const std::filesystem::path kept = dir / "window-present.txt";
+    auto run = [&](long frames) {
+        test::TestEngine t;
+        GameObject* canvas = t.scene().CreateUIObject("Canvas");
+        canvas->rectTransform()->Stretch();
+        GameObject* box = t.scene().CreateUIObject("Box", canvas->transform());
+        box->rectTransform()->Place({0, 0}, {540, 960}, {400, 400});
+        box->AddComponent<Image>()->color = Color{1, 0, 0, 1};
+        Application::SetTargetFrameRate(0);
+        WindowOptions opts;
+        opts.vsync = false;
+        opts.frames = frames;
+        opts.screenshotAtExit = dir / "exit.png";
+        EXPECT_EQ(RunWindowed(t.engine(), opts), 0);
+        SdlImageCodec codec;
+        std::string err;
+        auto shot = codec.Load(dir / "exit.png", err);
+        EXPECT_TRUE(shot && shot->GetPixel(270, 480).r > 250) << "the frame is drawn whichever way was chosen";
+    };
+    auto keptWord = [&] {
+        std::ifstream in(kept);
+        std::string word;
+        in >> word;
+        return word;
+    };
+    run(5);
+    EXPECT_FALSE(std::filesystem::exists(kept)) << "nothing kept before both ways were measured";
+    run(200);
+    const std::string chosen = keptWord();
+    EXPECT_TRUE(chosen == "stream" || chosen == "textures") << chosen;
+    for (const char* word : {"stream", "textures"}) {
+        std::ofstream(kept) << word << "\n";
+        run(200);
+        EXPECT_EQ(keptWord(), word) << "a kept choice is used, not measured again";
+    }
+    std::ofstream(kept) << "sideways\n";
+    Log::Clear();
+    run(5);
+    const auto lines = Log::Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("window-present.txt: not \"stream\" or \"textures\"; measuring again") != std::string::npos;
+    }));
+    Application::SetPersistentDataPath("");
     Screen::Reset();
 }
 

@@ -67,18 +67,32 @@ void SkeletonPlayer::Build(SkeletonDataPtr data) {
     }
     skeleton_ = std::make_unique<Skeleton>(data);
     state_ = std::make_unique<AnimationState>(std::move(data));
+    poseStale_ = false;  // a new skeleton stands in its setup pose
     draws_.clear();
     draws_.reserve(skeleton_->slots().size());
 }
 
+// Whoever reads or changes the skeleton or its state from outside sees it posed as of the
+// last animation step, exactly as if it had been posed there.
 Skeleton* SkeletonPlayer::skeleton() {
     EnsureLoaded();
+    Pose();
     return skeleton_.get();
 }
 
 AnimationState* SkeletonPlayer::state() {
     EnsureLoaded();
+    Pose();
     return state_.get();
+}
+
+void SkeletonPlayer::Pose() {
+    if (!poseStale_) return;
+    poseStale_ = false;
+    if (skeleton_ && state_) {
+        state_->Apply(*skeleton_);
+        worldStale_ = true;
+    }
 }
 
 bool SkeletonPlayer::SetSkeletonData(const std::string& path) {
@@ -100,8 +114,8 @@ bool SkeletonPlayer::PlayAnimation(std::string_view name, bool loopIt) {
 
 bool SkeletonPlayer::HasAnimation(std::string_view name) const {
     auto* self = const_cast<SkeletonPlayer*>(this);  // loading on first use is not a visible change
-    AnimationState* s = self->state();
-    return s && s->HasAnimation(name);
+    self->EnsureLoaded();
+    return state_ && state_->HasAnimation(name);
 }
 
 std::vector<std::string> SkeletonPlayer::AnimationNames() const {
@@ -112,7 +126,7 @@ std::vector<std::string> SkeletonPlayer::AnimationNames() const {
 
 std::span<const SkeletonDraw> SkeletonPlayer::DrawItems() {
     draws_.clear();
-    if (Skeleton* sk = skeleton()) {
+    if (Skeleton* sk = skeleton()) {  // posed first, when it is stale
         if (worldStale_) {
             sk->UpdateWorldTransform();
             worldStale_ = false;
@@ -130,7 +144,8 @@ void SkeletonPlayer::Start() {
 }
 
 void SkeletonPlayer::AnimationUpdate() {
-    AnimationState* s = state();
+    EnsureLoaded();
+    AnimationState* s = state_.get();
     if (!s) return;
     s->timeScale = timeScale;
     updating_ = true;
@@ -138,12 +153,10 @@ void SkeletonPlayer::AnimationUpdate() {
     updating_ = false;
     retiredState_.reset();
     retiredSkeleton_.reset();
-    // A completion handler may have swapped the data; pose whatever is there now.
-    if (Skeleton* sk = skeleton(); sk && state_) {
-        state_->Apply(*sk);
-        // The world transforms only matter to a frame that is drawn: worked out there.
-        worldStale_ = true;
-    }
+    // A completion handler may have swapped the data; whatever is there now is posed when
+    // it is next drawn or looked at (a headless frame that nobody looks at poses nothing).
+    EnsureLoaded();
+    poseStale_ = skeleton_ && state_;
 }
 
 void SkeletonPlayer::AddDraws(DrawListBuilder& list, const DrawContext& at) {
@@ -162,6 +175,7 @@ std::string_view SkeletonPlayer::StageName() const { return skeletonData; }
 std::string_view SkeletonPlayer::StagePiece(int piece) const {
     // A region made at run time (held by a timeline, an outfit piece) has no picture path
     // of the skeleton's own: it is a thing of its own, named by its slot.
+    const_cast<SkeletonPlayer*>(this)->Pose();  // what the slot shows now
     if (!skeleton_ || piece < 0 || piece >= static_cast<int>(skeleton_->slots().size())) return {};
     const Slot& slot = skeleton_->slots()[static_cast<std::size_t>(piece)];
     const RegionAttachment* a = slot.attachment();

@@ -107,6 +107,8 @@ private:
     std::vector<SkeletonDraw> draws_;
     bool updating_ = false;
     bool worldStale_ = true;  // posed since the world transforms were last worked out
+    bool poseStale_ = false;  // time moved on since the skeleton was last posed
+    void Pose();
     std::unique_ptr<AnimationState> retiredState_;
     std::unique_ptr<Skeleton> retiredSkeleton_;
 };

@@ -57,6 +57,7 @@ public:
 
     // Off by default: the clock is read a few times a frame only while it is on.
     void MeasureFrames(bool on) { measure_ = on; }
+    bool measuringFrames() const { return measure_; }
     const FrameTimes& lastFrame() const { return last_; }
     // Once a second, the frame-time report's line to `sink` (and the frames measured);
     // none stops it.

@@ -3,7 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "platform/base/application.h"
 #include "platform/app/input.h"
@@ -15,10 +18,42 @@
 namespace zedu {
 namespace {
 
+// What the window found cheaper, kept in the data folder so that the measuring (which loads
+// the GPU's libraries, and keeps them) is done once a machine: "stream" or "textures".
+std::filesystem::path PresentChoiceFile() {
+    const std::string& dir = Application::persistentDataPath();
+    return dir.empty() ? std::filesystem::path() : std::filesystem::path(dir) / "window-present.txt";
+}
+
+std::optional<PresentPath> StoredPresentPath() {
+    const std::filesystem::path file = PresentChoiceFile();
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file);
+    std::string word;
+    in >> word;
+    if (word == "stream") return PresentPath::Stream;
+    if (word == "textures") return PresentPath::Textures;
+    Log::Warning("window: " + file.string() + ": not \"stream\" or \"textures\"; measuring again");
+    return std::nullopt;
+}
+
+void StorePresentPath(PresentPath path, const std::string& why) {
+    const std::filesystem::path file = PresentChoiceFile();
+    if (file.empty()) return;
+    std::ofstream out(file, std::ios::trunc);
+    out << (path == PresentPath::Stream ? "stream" : "textures") << "\n" << why << "\n";
+    out.close();
+    if (!out) Log::Warning("window: cannot keep the drawing choice in " + file.string());
+}
+
 class WindowLoop {
 public:
-    WindowLoop(Engine& engine, SDL_Window* window, SdlRenderer& renderer)
-        : engine_(engine), window_(window), renderer_(renderer) {}
+    // `measure`: find the cheaper way of showing frames (the renderer starts streamed).
+    WindowLoop(Engine& engine, SDL_Window* window, std::unique_ptr<SdlRenderer>& renderer, bool vsync, bool measure)
+        : engine_(engine), window_(window), renderer_(renderer), vsync_(vsync) {
+        choice_ = measure ? Choice::Stream : Choice::Done;
+    }
 
     void Run(const WindowOptions& opts) {
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -42,6 +77,7 @@ public:
             last = now;
             engine_.Frame(dt);
             ++frames;
+            ChoosePresentPath();
             // Vsync usually paces the loop; without it (or on a faster display) wait out
             // the rest of the frame the game asked for.
             int fps = Application::targetFrameRate();
@@ -56,6 +92,73 @@ public:
     }
 
 private:
+    // Which way of showing the frame is cheaper depends on the machine (a GPU draws textures
+    // best; without one, as under Xvfb, a picture drawn in software and copied to the window
+    // is), so the window measures both: a stretch of frames streamed, a stretch with
+    // textures, and keeps the cheaper (drawing and present together). Each stretch begins
+    // after a few frames that upload what the new way needs. A window that has had a
+    // renderer only goes back to its own surface, never the other way round, so the streamed
+    // way is measured first.
+    static constexpr long kSettleFrames = 30, kMeasureFrames = 60;
+    void ChoosePresentPath() {
+        if (choice_ == Choice::Done) return;
+        if (choice_ == Choice::Stream && renderer_->presentPath() != PresentPath::Stream) {
+            choice_ = Choice::Done;  // streaming could not be set up: textures it is
+            return;
+        }
+        ++choiceFrames_;
+        if (choiceFrames_ == kSettleFrames) {
+            wasMeasuring_ = engine_.measuringFrames();
+            engine_.MeasureFrames(true);
+            return;
+        }
+        if (choiceFrames_ <= kSettleFrames) return;
+        const FrameTimes& f = engine_.lastFrame();
+        cost_[choice_ == Choice::Textures ? 0 : 1] += f.draw + f.present;
+        if (choiceFrames_ < kSettleFrames + kMeasureFrames) return;
+        engine_.MeasureFrames(wasMeasuring_);
+        choiceFrames_ = 0;
+        if (choice_ == Choice::Stream) {
+            choice_ = Choice::Textures;
+            if (!Switch(PresentPath::Textures)) choice_ = Choice::Done;
+            return;
+        }
+        choice_ = Choice::Done;
+        const bool stream = cost_[1] < cost_[0];
+        char line[200];
+        std::snprintf(line, sizeof line, "window: %s (a frame drawn and shown: %.2f ms streamed, %.2f ms with textures)",
+                      stream ? "the frame is drawn in software and copied to the window" : "the frame is drawn with textures",
+                      cost_[1] * 1000 / kMeasureFrames, cost_[0] * 1000 / kMeasureFrames);
+        Log::Info(line);
+        StorePresentPath(stream ? PresentPath::Stream : PresentPath::Textures, line);
+        if (stream) Switch(PresentPath::Stream);
+    }
+    // The window's renderer made anew the other way; false when it cannot be (then the old
+    // way is made again, or the window closes when neither can be).
+    bool Switch(PresentPath path) {
+        engine_.SetRenderer(nullptr);
+        renderer_.reset();  // a window holds one renderer at a time
+        std::string err;
+        renderer_ = SdlRenderer::CreateForWindow(window_, vsync_, err, path);
+        if (!renderer_) {
+            Log::Error("window: " + err);
+            const PresentPath back = path == PresentPath::Stream ? PresentPath::Textures : PresentPath::Stream;
+            renderer_ = SdlRenderer::CreateForWindow(window_, vsync_, err, back);
+            if (!renderer_) {
+                Log::Error("window: " + err);
+                running_ = false;
+                return false;
+            }
+        }
+        engine_.SetRenderer(renderer_.get());
+        return renderer_->presentPath() == path;
+    }
+    enum class Choice { Textures, Stream, Done };
+    Choice choice_ = Choice::Done;
+    long choiceFrames_ = 0;
+    double cost_[2] = {0, 0};
+    bool wasMeasuring_ = false;
+
     // F3: the frame-time report in the title bar and the log, or off again (also when
     // `--perf` turned it on).
     void ToggleFrameReport() {
@@ -71,16 +174,26 @@ private:
         });
     }
 
+    // The window's size in pixels, whichever way it is drawn.
+    void PixelSize(int& w, int& h) {
+        if (SDL_Renderer* r = SDL_GetRenderer(window_)) {
+            SDL_GetRendererOutputSize(r, &w, &h);
+        } else if (SDL_Surface* s = SDL_GetWindowSurface(window_)) {
+            w = s->w;
+            h = s->h;
+        }
+    }
+
     void UpdateScreenSize() {
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &w, &h);
+        PixelSize(w, h);
         if (w > 0 && h > 0) Screen::SetSize(w, h);
     }
 
     Vec2 ToCanvas(float wx, float wy) {
         int ww = 0, wh = 0, pw = 0, ph = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &pw, &ph);
+        PixelSize(pw, ph);
         return WindowPointToCanvas({wx, wy}, {float(ww), float(wh)}, std::max(1, pw), std::max(1, ph));
     }
 
@@ -102,7 +215,7 @@ private:
 
     void SaveScreenshot(const std::string& path) {
         std::string err;
-        if (renderer_.Screenshot(path, err)) Log::Info("screenshot " + path);
+        if (renderer_->Screenshot(path, err)) Log::Info("screenshot " + path);
         else Log::Error(err);
     }
 
@@ -235,7 +348,8 @@ private:
 
     Engine& engine_;
     SDL_Window* window_;
-    SdlRenderer& renderer_;
+    std::unique_ptr<SdlRenderer>& renderer_;
+    bool vsync_ = true;
     std::string title_;
     bool running_ = true;
     bool background_ = false;
@@ -306,7 +420,15 @@ int RunWindowed(Engine& engine, const WindowOptions& opts) {
     }
     SetIcon(window);
     std::string err;
-    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::CreateForWindow(window, opts.vsync, err);
+    // The way found cheaper before; else streamed first (the window measures the other way
+    // once it runs), with textures when the window has no surface of its own to stream to.
+    const std::optional<PresentPath> stored = StoredPresentPath();
+    std::unique_ptr<SdlRenderer> renderer =
+        SdlRenderer::CreateForWindow(window, opts.vsync, err, stored.value_or(PresentPath::Stream));
+    if (!renderer) {
+        Log::Info("window: " + err + "; drawing with textures");
+        renderer = SdlRenderer::CreateForWindow(window, opts.vsync, err);
+    }
     if (!renderer) {
         Log::Error("window: " + err);
         SDL_DestroyWindow(window);
@@ -326,7 +448,7 @@ int RunWindowed(Engine& engine, const WindowOptions& opts) {
     });
 
     {
-        WindowLoop loop(engine, window, *renderer);
+        WindowLoop loop(engine, window, renderer, opts.vsync, !stored && renderer->presentPath() == PresentPath::Stream);
         loop.Run(opts);
     }
     engine.Quit();

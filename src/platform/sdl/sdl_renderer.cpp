@@ -74,16 +74,25 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
     return r;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bool vsync, std::string& error) {
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bool vsync, std::string& error,
+                                                           PresentPath path) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer);
     r->window_ = window;
+    if (path == PresentPath::Stream) {
+        // The window's own pixels (shared memory on X11), not a texture of a GL renderer
+        // standing in for them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        if (!shown) {
+            error = std::string("no surface for the window: ") + SDL_GetError();
+            return nullptr;
+        }
+        r->streamed_ = true;
+        if (!r->MakeStreamTarget(shown->w, shown->h, error)) return nullptr;
+        return r;
+    }
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     r->renderer_ = SDL_CreateRenderer(window, -1, flags);
-    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!r->renderer_) {
-        error = std::string("no renderer for the window: ") + SDL_GetError();
-        return nullptr;
-    }
     SDL_GetRendererOutputSize(r->renderer_, &r->width_, &r->height_);
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
     r->textures_ = std::make_unique<SdlTextureCache>(r->renderer_);
@@ -97,6 +106,38 @@ SdlRenderer::~SdlRenderer() {
     textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::FreeStreamTarget() {
+    text_.reset();
+    textures_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+    drawBlend_ = -1;
+    clip_ = {-1, -1, -1, -1};
+}
+
+bool SdlRenderer::MakeStreamTarget(int w, int h, std::string& error) {
+    FreeStreamTarget();
+    w = std::clamp(w, 1, 16384);
+    h = std::clamp(h, 1, 16384);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer_) {
+        error = std::string("cannot draw a ") + std::to_string(w) + " x " + std::to_string(h) +
+                " picture for the window: " + SDL_GetError();
+        FreeStreamTarget();
+        return false;
+    }
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);  // copied to the window as it is
+    width_ = w;
+    height_ = h;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    textures_ = std::make_unique<SdlTextureCache>(renderer_);
+    text_ = std::make_unique<SdlTextCache>(renderer_, (std::filesystem::path(Application::contentPath()) / "Fonts").string(), true);
+    return true;
 }
 
 RenderStats SdlRenderer::stats() const {
@@ -117,9 +158,22 @@ void SdlRenderer::Render(Scene& scene) {
     lastScene_ = &scene;
     ++frame_;
     drawCalls_ = 0;
-    textures_->SetFrame(frame_);
-    text_->SetFrame(frame_);
-    if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    if (textures_) textures_->SetFrame(frame_);
+    if (text_) text_->SetFrame(frame_);
+    SDL_Surface* shown = streamed_ ? SDL_GetWindowSurface(window_) : nullptr;  // made anew when resized
+    if (streamed_) {
+        // A new window size: a new picture to draw in (the caches go with its renderer).
+        std::string error;
+        if (!shown) return;
+        if ((shown->w != width_ || shown->h != height_ || !renderer_) && !MakeStreamTarget(shown->w, shown->h, error)) {
+            Log::Error("window: " + error);
+            return;
+        }
+        textures_->SetFrame(frame_);
+        text_->SetFrame(frame_);
+    } else if (window_) {
+        SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SetDrawBlend(false);
     if (width_ > 0 && height_ > 0) {
@@ -128,8 +182,14 @@ void SdlRenderer::Render(Scene& scene) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     // Offscreen, presenting only finishes the software drawing: it counts as drawing.
+    if (streamed_) SDL_RenderPresent(renderer_);  // the software drawing finished into the picture
     const Uint64 presentBegin = window_ ? SDL_GetPerformanceCounter() : 0;
-    SDL_RenderPresent(renderer_);
+    if (streamed_) {
+        SDL_BlitSurface(surface_, nullptr, shown, nullptr);
+        SDL_UpdateWindowSurface(window_);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
     presentSeconds_ = window_ ? static_cast<double>(SDL_GetPerformanceCounter() - presentBegin) /
                                     static_cast<double>(SDL_GetPerformanceFrequency())
                               : 0;

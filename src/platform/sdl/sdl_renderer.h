@@ -38,12 +38,19 @@ struct RenderStats {
     std::uint64_t pictureEvictions = 0;
 };
 
+// How a window's frame reaches the screen: drawn with the SDL renderer's own textures and
+// geometry (a GPU does it best), or drawn in software, as offscreen, and copied to the
+// window's own surface (best where there is no GPU, as under Xvfb).
+enum class PresentPath { Textures, Stream };
+
 class SdlRenderer : public IRenderer {
 public:
     // Software rendering into a w x h surface: no window and no video driver needed.
     static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height, std::string& error);
     // Rendering into a window, with vsync when asked and available.
-    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, bool vsync, std::string& error);
+    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, bool vsync, std::string& error,
+                                                        PresentPath path = PresentPath::Textures);
+    PresentPath presentPath() const { return streamed_ ? PresentPath::Stream : PresentPath::Textures; }
     ~SdlRenderer() override;
 
     void Render(Scene& scene) override;
@@ -91,10 +98,14 @@ private:
     void Sdl() { ++drawCalls_; sdlQueued_ = true; }
 
     void UseClip(const PixelRect& c);
+    // Streaming: the software picture, its renderer and caches, made for a window of w x h pixels.
+    bool MakeStreamTarget(int w, int h, std::string& error);
+    void FreeStreamTarget();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     SDL_Window* window_ = nullptr;
+    bool streamed_ = false;  // renderer_ draws into surface_, which is copied to the window's surface
     std::unique_ptr<SdlTextureCache> textures_;
     std::unique_ptr<SdlTextCache> text_;
     int width_ = 0, height_ = 0;
