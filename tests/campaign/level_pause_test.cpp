@@ -65,6 +65,12 @@ TEST(LevelPause, TheButtonAndTheBackKeyHoldTheLevelUntilResumed) {
     w.Back();
     EXPECT_FALSE(CampaignWorld::IsOpen<UIPause>());
     EXPECT_TRUE(w.RunUntil(&CampaignWorld::ChoicesOffered, 2));
+    // An ad on screen holds the game already and gives its time back when it closes: no
+    // pause over it, so closing it cannot run the level under the panel.
+    Time::SetTimeScale(0);
+    w.Back();
+    EXPECT_FALSE(CampaignWorld::IsOpen<UIPause>());
+    Time::SetTimeScale(1);
     // Over the lose card the back key does not pause.
     ASSERT_TRUE(w.Choose(false));
     ASSERT_TRUE(w.RunUntil(&CampaignWorld::IsOpen<UILose>, 3));
