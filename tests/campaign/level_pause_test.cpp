@@ -174,8 +174,10 @@ TEST(LevelHurry, ATapOnTheSceneEndsTheBeatAndTheOfferComesOnceInOrder) {
     ASSERT_TRUE(w.Tap(kScene));
     w.Step();
     EXPECT_NEAR(TimelineTime(), 1.0 + CampaignWorld::kDt, 1e-4);
-    ASSERT_TRUE(w.Tap(kScene));
+    Input::QueueKeyDown(KeyCode::Space);  // on a desktop the space bar does the same
     w.Step();
+    w.Step();
+    EXPECT_NEAR(TimelineTime(), 2.0 + CampaignWorld::kDt, 1e-4);
     EXPECT_FALSE(CampaignWorld::ChoicesOffered());
     ASSERT_TRUE(w.Tap(kScene));  // over the offer at 2.5 to the end
     EXPECT_TRUE(w.RunUntil(&CampaignWorld::ChoicesOffered, 0.1f));
