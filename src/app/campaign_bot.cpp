@@ -9,6 +9,7 @@
 #include "campaign/level_manager.h"
 #include "screens/ui_button_choice.h"
 #include "screens/ui_button_level.h"
+#include "screens/ui_ending.h"
 #include "screens/ui_game.h"
 #include "screens/ui_home.h"
 #include "screens/ui_level.h"
@@ -181,6 +182,9 @@ void CampaignBot::Act() {
         case Phase::Playing:
             ActPlaying();
             return;
+        case Phase::Ending:
+            ActEnding();
+            return;
         case Phase::Done:
             return;
     }
@@ -248,6 +252,9 @@ void CampaignBot::ActHome() {
     attempt_ = Attempt{};
     attempt_.level = GameManager::currentData();
     attempt_.stages = static_cast<int>(level->listStageData.size());
+    // After a game over the attempt goes on from the stage lost: the ones before count as passed.
+    if (replayLevel_ == attempt_.level) attempt_.rightPicks = replayStage_;
+    replayLevel_ = 0;
     attempt_.startedAt = result_.simulated;
     result_.lastLevel = attempt_.level;
     TapIfTappable(home->buttonTapToStart.Get());
@@ -338,6 +345,11 @@ void CampaignBot::FinishWon(UIWin* win) {
         Print("end of the campaign: level " + std::to_string(n) + " is the last, " + std::to_string(result_.levelsWon) +
               " of " + std::to_string(opts_.levels) + (opts_.levels == 1 ? " level" : " levels") + " played");
     }
+    if (last && !demo_) {
+        // The ending follows the last level's next button.
+        if (TapIfTappable(win->buttonNext.Get())) phase_ = Phase::Ending;
+        return;
+    }
     if (finished && !demo_) {
         phase_ = Phase::Done;
         return;
@@ -356,12 +368,51 @@ void CampaignBot::FinishGameOver() {
           std::to_string(attempt_.stages) + ", " + Seconds(result_.simulated - attempt_.startedAt));
     ++result_.gameOvers;
     expectedLevel_ = n;
+    replayLevel_ = n;
+    replayStage_ = std::max(attempt_.lastStage, 0);
     phase_ = Phase::Home;
     if (++attemptsAtLevel_ >= opts_.maxAttempts) {
         result_.exitCode = 3;
         result_.error = "level " + std::to_string(n) + ": not won in " + std::to_string(opts_.maxAttempts) + " attempts";
         phase_ = Phase::Done;
     }
+}
+
+namespace {
+std::string StoredRecord() {
+    const DataGame* data = GameData::Load<DataGame>();
+    return data ? "levelHighest " + std::to_string(data->levelHighest) + ", adCurrency " +
+                      std::to_string(data->adCurrency) + ", " + data->skinHead + " " + data->skinShirt + " " +
+                      data->skinPant + ", " + std::to_string(data->skinUnlocked.size()) + " outfits, " +
+                      std::to_string(data->listPuzzleData.size()) + " puzzle results"
+                : std::string("no record");
+}
+}  // namespace
+
+void CampaignBot::ActEnding() {
+    UIEnding* ending = OpenPanel<UIEnding>();
+    if (!playAgainTapped_) {
+        if (!ending) return;  // the cutout and the ad on the way
+        if (endingStartedAt_ < 0) {
+            endingStartedAt_ = result_.simulated;
+            lastProgress_ = result_.simulated;
+        }
+        // Watched until its buttons come up; what the record holds then must come through.
+        if (!TapIfTappable(ending->buttonPlayAgain.Get())) return;
+        endingRecord_ = StoredRecord();
+        playAgainTapped_ = true;
+        return;
+    }
+    UIHome* home = OpenPanel<UIHome>();
+    if (ending || !home) return;
+    if (GameManager::currentData() != 1)
+        return Broken("play again from the ending shows level " + std::to_string(GameManager::currentData()));
+    if (StoredRecord() != endingRecord_)
+        return Broken("play again changed the record: " + endingRecord_ + " became " + StoredRecord());
+    result_.endingPlayed = true;
+    Print("the ending: the Sun Tree and the credits, " + Seconds(result_.simulated - endingStartedAt_) +
+          "; play again: level 1 behind the home screen, " + endingRecord_);
+    phase_ = Phase::Done;
 }
 
 BotResult CampaignBot::Run() {

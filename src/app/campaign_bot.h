@@ -1,7 +1,9 @@
 #pragma once
 // A player that never tires: plays the campaign from the stored progress through the real
 // panels, by tapping what is on screen through the same path as a finger (start, a choice at
-// each stage, the revive video, next), and checks that every level ends as the rules say.
+// each stage, the revive video, next), and checks that every level ends as the rules say:
+// an attempt lost at a later stage is replayed from that stage, and after the last level
+// the ending plays and its play-again button brings level 1 back with everything kept.
 // It reads the screen (which panels are open, which buttons take a tap at their centre) and
 // never calls a game operation. It owns the frame loop of its run.
 #include <cstdint>
@@ -51,6 +53,7 @@ struct BotResult {
     int firstLevel = 0;   // the level the run started on
     int lastLevel = 0;    // the last level it played
     bool campaignEnded = false;  // the campaign ended before the levels asked for were played
+    bool endingPlayed = false;   // the ending after the last level was watched and left to level 1
     std::uint64_t frames = 0;
     double simulated = 0;
     std::vector<std::string> lines;
@@ -64,7 +67,7 @@ public:
     BotResult Run();
 
 private:
-    enum class Phase { Loading, Home, Playing, Done };
+    enum class Phase { Loading, Home, Playing, Ending, Done };
 
     struct Attempt {
         int level = 0;
@@ -87,6 +90,7 @@ private:
     void ActPlaying();
     void FinishWon(UIWin* win);
     void FinishGameOver();
+    void ActEnding();
     // Taps the button at its centre if a player's finger there would reach it.
     bool TapIfTappable(Button* button);
     bool TapIfTappable(GameObject* go);
@@ -108,6 +112,13 @@ private:
     int expectedLevel_ = 0;   // the level the home screen should show next
     int attemptsAtLevel_ = 0;
     double lastProgress_ = 0; // simulated time of the last tap
+    // A game over at a later stage: the next attempt at that level begins there.
+    int replayLevel_ = 0;
+    int replayStage_ = 0;
+    // The ending: when it began, what the record held then, whether play-again was tapped.
+    double endingStartedAt_ = -1;
+    std::string endingRecord_;
+    bool playAgainTapped_ = false;
     // Demo bookkeeping.
     bool demo_ = false;
     std::vector<std::string> shotsTaken_;

@@ -54,6 +54,7 @@ struct CampaignState {
     Event<void()> onLevelNotLoaded;
     Event<void()> onBackKey;
     Event<void()> onLevelPaused;
+    Event<void()> onHurryKey;
     Event<void()> onEndingAsked;
 };
 

@@ -317,6 +317,8 @@ void GameManager::EnableLevel(bool value) {
 
 void GameManager::CloseOnBack(float /*deltaTime*/) {
     if (Input::GetKeyDown(KeyCode::Back) && !onBackKey().Empty()) onBackKey().Invoke();
+    // On a desktop the space bar does what a tap on the scene does.
+    if (Input::GetKeyDown(KeyCode::Space) && !onHurryKey().Empty()) onHurryKey().Invoke();
 }
 
 void GameManager::SoundChange() {

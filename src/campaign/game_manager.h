@@ -58,6 +58,7 @@ public:
     static Event<void()>& onLevelNotLoaded() { return CurrentCampaign().onLevelNotLoaded; }
     static Event<void()>& onBackKey() { return CurrentCampaign().onBackKey; }
     static Event<void()>& onLevelPaused() { return CurrentCampaign().onLevelPaused; }  // show the pause panel
+    static Event<void()>& onHurryKey() { return CurrentCampaign().onHurryKey; }  // the space bar
     // The last level's next button: the campaign's ending stands behind the cutout.
     static Event<void()>& onEndingAsked() { return CurrentCampaign().onEndingAsked; }
 
@@ -92,6 +93,7 @@ public:
     // The window went fullscreen or back: remembered for the next start.
     static void FullscreenChanged(bool fullscreen);
     static void Rated();
+    // Every frame: the back key, and the space bar that hurries the story.
     static void CloseOnBack(float deltaTime);
     static void OnAppPause(bool pause);
 

@@ -114,6 +114,12 @@ void EndingAsked() {
     if (UIEnding* ending = UIManager::Get<UIEnding>()) ending->Init();
 }
 
+// The space bar hurries the story only where a tap on the scene would reach it.
+void HurryKey() {
+    UIGame* hud = UIManager::Get<UIGame>();
+    if (hud && UIManager::Top() == hud) GameManager::HurryStory();
+}
+
 void LevelPaused() {
     if (UIPause* pause = UIManager::Get<UIPause>()) pause->Open();
     else GameManager::ResumeLevel();  // nothing to resume from: the level goes on
@@ -168,6 +174,7 @@ void CampaignScreens::Listen(bool on) {
     Apply(on, GameManager::onBackKey(), &BackKey);
     Apply(on, GameManager::onLevelPaused(), &LevelPaused);
     Apply(on, GameManager::onEndingAsked(), &EndingAsked);
+    Apply(on, GameManager::onHurryKey(), &HurryKey);
 }
 
 void CampaignScreens::RegisterScenarioTargets() { ScenarioTargets::Register("choose", FindChoiceButton); }

@@ -89,8 +89,12 @@ TEST_F(CampaignBotTest, AutoplayWinsEveryLevelOfTheCampaignInOrder) {
     EXPECT_EQ(Levels(r.lines, kWon), expected);
     EXPECT_TRUE(Levels(r.lines, kGameOver).empty());
     EXPECT_EQ(StoredLevelHighest(data), 43);
-    ASSERT_FALSE(r.lines.empty());
+    ASSERT_GE(r.lines.size(), 2u);
     EXPECT_EQ(r.lines.back().rfind("zedu: autoplay: 43 levels won, 0 game overs, 0 revives", 0), 0u) << r.lines.back();
+    // After the last level the bot watches the ending and plays again: level 1, nothing lost.
+    const std::string& ending = r.lines[r.lines.size() - 2];
+    EXPECT_EQ(ending.rfind("the ending: the Sun Tree and the credits, ", 0), 0u) << ending;
+    EXPECT_NE(ending.find("; play again: level 1 behind the home screen, levelHighest 43"), std::string::npos) << ending;
 }
 
 // From stored progress to the end, with wrong picks: game overs reload the level, a wrong

@@ -1,13 +1,15 @@
 // Every panel of the game as the player sees it, drawn offscreen in a state the campaign
 // reaches, and compared pixel for pixel with the picture kept in tests/app/golden: the home
-// hub, the level list with its buttons, the settings, the rating card and the parental gate, the win ribbon, the
-// level's HUD with its cards, the lose card, the revive offer, the wardrobe with its cards
-// and the puzzle screen's two views with their cards and board.
+// hub, the level list with its buttons, the settings, the rating card and the parental gate,
+// the win ribbon, the level's HUD with its cards, the lose card, the revive offer, the pause
+// panel, the ending, the wardrobe with its cards and the puzzle screen's two views with their
+// cards and board.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "campaign/campaign_world.h"
+#include "screens/ui_ending.h"
 #include "screens/ui_puzzle.h"
 #include "screens/ui_rating.h"
 #include "screens/ui_revive.h"
@@ -96,6 +98,19 @@ TEST_F(PanelDocuments, HudWinLoseAndRevive) {
     UIManager::Get<UIRevive>()->Init(onRevive);
     world->RunFor(2.0f);
     ExpectGolden("panel_revive.png");
+}
+
+TEST_F(PanelDocuments, PauseAndTheEnding) {
+    ASSERT_TRUE(Tap("Canvas/UIHome/Content/TapToStart"));
+    world->RunFor(0.3f);
+    ASSERT_TRUE(Tap("Canvas/UIGame/Content/ButtonPause"));
+    world->RunFor(0.5f);
+    ExpectGolden("panel_pause.png");
+    ASSERT_TRUE(Tap("Canvas/UIPause/Content/Card/ButtonHome"));
+
+    UIManager::Get<UIEnding>()->Init();
+    world->RunFor(UIEnding::kButtonsDelay + 0.5f);
+    ExpectGolden("panel_ending.png");
 }
 
 TEST_F(PanelDocuments, WardrobeAndPuzzle) {

@@ -14,6 +14,8 @@
 #include "screens/ui_home.h"
 #include "screens/ui_level.h"
 #include "screens/ui_win.h"
+#include "screens/ui_ending.h"
+#include "screens/ui_pause.h"
 #include "core/game_update.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/app/input.h"
@@ -62,6 +64,8 @@ TEST(SteadyState, FramesOfTheRunningSceneAllocateNothing) {
     EXPECT_GT(tickers[0].fixed, 400);
 }
 
+long AllocationsOver(test::TestEngine& t, int frames);
+
 // The home hub breathing over a level, the level list laid out, the win panel celebrating.
 TEST(SteadyState, TheCampaignPanelsAllocateNothingPerFrame) {
     test::TestEngine t;
@@ -86,6 +90,28 @@ TEST(SteadyState, TheCampaignPanelsAllocateNothingPerFrame) {
     UIManager::Get<UILevel>()->Close();
     UIManager::Get<UIWin>()->Init(MainCharacter::Duzozi);
     EXPECT_EQ(count(300), 0) << "win";
+    UIManager::Get<UIWin>()->Close();
+    // The ending: the credits rolling, the postcards travelling, both friends cheering.
+    UIManager::Get<UIEnding>()->Init();
+    t.RunFor(UIEnding::kButtonsDelay + 0.5f);
+    EXPECT_EQ(count(600), 0) << "ending";
+}
+
+// A level held behind the pause panel, and the same level played on after it.
+TEST(SteadyState, APausedLevelAllocatesNothing) {
+    test::TestEngine t;
+    BuildGameScene(t.scene());
+    t.RunFor(4.0f);
+    auto* level = test::BuildLevel<LevelManager>(t.scene(), {{3, 0}, {2, 1}});
+    GameManager::levelManager() = level;
+    GameManager::TapToStart();
+    t.RunFor(0.2f);
+    GameManager::PauseLevel();
+    ASSERT_TRUE(UIManager::Get<UIPause>()->isOpen());
+    t.Steps(5);
+    EXPECT_EQ(AllocationsOver(t, 300), 0);
+    UIManager::Get<UIPause>()->Close();
+    EXPECT_FALSE(GameManager::IsPaused());
 }
 
 struct Passes {
@@ -187,6 +213,22 @@ TEST(SteadyState, DrawnFramesAllocateNothing) {
         EXPECT_GT(renderer->drawList().items.size(), loading ? 10u : 2u);
         t.engine().SetRenderer(nullptr);
     }
+}
+
+// The ending drawn: the rolling credits and the travelling postcards move every frame.
+TEST(SteadyState, TheEndingDrawnAllocatesNothing) {
+    test::TestEngine t;
+    std::string err;
+    auto renderer = SdlRenderer::CreateOffscreen(540, 960, err);
+    ASSERT_TRUE(renderer) << err;
+    t.engine().SetRenderer(renderer.get());
+    BuildGameScene(t.scene());
+    t.RunFor(4.0f);
+    UIManager::Get<UIEnding>()->Init();
+    t.RunFor(21);  // every postcard has come into view once (the strip travels for 20 s)
+    EXPECT_EQ(AllocationsOver(t, 300), 0);
+    EXPECT_GT(renderer->drawList().items.size(), 20u);
+    t.engine().SetRenderer(nullptr);
 }
 
 // The puzzle screen's game view with a dealt board, the player looking at it.

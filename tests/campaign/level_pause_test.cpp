@@ -7,6 +7,8 @@
 
 #include "campaign/campaign_world.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/headless/script.h"
 #include "screens/ui_pause.h"
 #include "screens/ui_revive.h"
 
@@ -63,6 +65,12 @@ TEST(LevelPause, TheButtonAndTheBackKeyHoldTheLevelUntilResumed) {
     w.Back();
     EXPECT_FALSE(CampaignWorld::IsOpen<UIPause>());
     EXPECT_TRUE(w.RunUntil(&CampaignWorld::ChoicesOffered, 2));
+    // An ad on screen holds the game already and gives its time back when it closes: no
+    // pause over it, so closing it cannot run the level under the panel.
+    Time::SetTimeScale(0);
+    w.Back();
+    EXPECT_FALSE(CampaignWorld::IsOpen<UIPause>());
+    Time::SetTimeScale(1);
     // Over the lose card the back key does not pause.
     ASSERT_TRUE(w.Choose(false));
     ASSERT_TRUE(w.RunUntil(&CampaignWorld::IsOpen<UILose>, 3));
@@ -97,6 +105,53 @@ TEST(LevelPause, HomeEndsTheAttemptAsALossWithThePlayTimeAndKeepsTheProgress) {
     EXPECT_EQ(CampaignWorld::Level()->currentStage, 0);
 }
 
+// What a player does through a scenario: a level won, the next one paused, resumed, paused by
+// the back key and left; the store holds the level won and nothing of the one left.
+TEST(LevelPause, AScenarioPausesResumesAndLeavesAndTheStoreKeepsTheProgress) {
+    MemoryPrefStore store;
+    test::StoreProgress(store, 2);
+    CampaignWorld w(&store);
+    HeadlessOptions o;
+    o.script = ParseScript(
+                   "tap Canvas/UIHome/Content/TapToStart\n"
+                   "await Canvas/UIGame/Content/ChooseBar\n"
+                   "wait 0.1\n"
+                   "choose right\n"
+                   "wait 1.6\n"  // the result shows for a second, then the bar goes until the next offer
+                   "await Canvas/UIGame/Content/ChooseBar 10\n"
+                   "wait 0.1\n"
+                   "choose right\n"
+                   "await Canvas/UIWin/Content/ButtonNext 10\n"
+                   "tap Canvas/UIWin/Content/ButtonNext\n"
+                   "await Canvas/UIHome/Content/TapToStart 10\n"
+                   "tap Canvas/UIHome/Content/TapToStart\n"
+                   "await Canvas/UIGame/Content/ChooseBar\n"
+                   "wait 0.1\n"
+                   "choose right\n"
+                   "wait 0.2\n"
+                   "tap Canvas/UIGame/Content/ButtonPause\n"
+                   "wait 5\n"
+                   "tap Canvas/UIPause/Content/Card/ButtonResume\n"
+                   "wait 0.5\n"
+                   "key back\n"
+                   "await Canvas/UIPause/Content/Card/ButtonHome 1\n"
+                   "tap Canvas/UIPause/Content/Card/ButtonHome\n"
+                   "await Canvas/UIHome/Content/TapToStart 2\n",
+                   "pause.txt")
+                   .actions;
+    HeadlessResult r = HeadlessRunner(w.engine.engine(), std::move(o)).Run();
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    EXPECT_EQ(GameManager::currentData(), 3);
+    EXPECT_EQ(CampaignWorld::Level()->currentStage, -1);
+    EXPECT_EQ(CampaignWorld::Stack(), (std::vector<std::string>{"UIHome"}));
+    const auto stored = store.GetString("DataGame");
+    ASSERT_TRUE(stored);
+    EXPECT_NE(stored->find("\"levelHighest\":3,"), std::string::npos) << *stored;
+    const auto status = w.Take("level_status");
+    ASSERT_FALSE(status.empty());
+    EXPECT_EQ(status.back().rfind("level_status(action_name=_finish,level=3,", 0), 0u) << status.back();
+}
+
 // The first stage's lead-in told in three beats, the offer in the middle of the last.
 void TellTheLeadIn(LevelManager& level) {
     auto a = std::make_shared<TimelineAsset>();
@@ -119,8 +174,10 @@ TEST(LevelHurry, ATapOnTheSceneEndsTheBeatAndTheOfferComesOnceInOrder) {
     ASSERT_TRUE(w.Tap(kScene));
     w.Step();
     EXPECT_NEAR(TimelineTime(), 1.0 + CampaignWorld::kDt, 1e-4);
-    ASSERT_TRUE(w.Tap(kScene));
+    Input::QueueKeyDown(KeyCode::Space);  // on a desktop the space bar does the same
     w.Step();
+    w.Step();
+    EXPECT_NEAR(TimelineTime(), 2.0 + CampaignWorld::kDt, 1e-4);
     EXPECT_FALSE(CampaignWorld::ChoicesOffered());
     ASSERT_TRUE(w.Tap(kScene));  // over the offer at 2.5 to the end
     EXPECT_TRUE(w.RunUntil(&CampaignWorld::ChoicesOffered, 0.1f));
