@@ -18,6 +18,7 @@
 #include "campaign/main_character.h"
 #include "platform/res/resources.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "screens/ui_ending.h"
 #include "screens/ui_home.h"
 #include "screens/ui_level.h"
 #include "screens/ui_loading.h"
@@ -138,6 +139,19 @@ void BM_ScreenWin(benchmark::State& state) {
     });
 }
 
+// The campaign's ending, its credits rolling and its postcards travelling (every postcard has
+// come into view once).
+void BM_ScreenEnding(benchmark::State& state) {
+    MeasureScreen(state, [](test::TestEngine& t) {
+        if (!PastLoading(t)) return false;
+        UIEnding* ending = UIManager::Get<UIEnding>();
+        if (!ending) return false;
+        ending->Init();
+        t.RunFor(21.0f);
+        return ending->isOpen();
+    });
+}
+
 void BM_ScreenLevelList(benchmark::State& state) { MeasureScreen(state, PanelOverHome<UILevel>()); }
 void BM_ScreenSettings(benchmark::State& state) { MeasureScreen(state, PanelOverHome<UISetting>()); }
 void BM_ScreenWardrobe(benchmark::State& state) { MeasureScreen(state, PanelOverHome<UIWardrobe>()); }
@@ -161,6 +175,7 @@ BENCHMARK(BM_ScreenLoading)->Apply(Screen);
 BENCHMARK(BM_ScreenHome)->Apply(Screen);
 BENCHMARK(BM_ScreenLevel)->ArgName("s")->Arg(1)->Arg(5)->Arg(10)->Apply(Screen);
 BENCHMARK(BM_ScreenWin)->Apply(Screen);
+BENCHMARK(BM_ScreenEnding)->Apply(Screen);
 BENCHMARK(BM_ScreenLevelList)->Apply(Screen);
 BENCHMARK(BM_ScreenSettings)->Apply(Screen);
 BENCHMARK(BM_ScreenWardrobe)->Apply(Screen);
