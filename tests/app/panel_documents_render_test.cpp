@@ -35,10 +35,10 @@ protected:
     ~PanelDocuments() override { world->engine.engine().SetRenderer(nullptr); }
 
     // The next frame, exactly as the golden picture has it.
-    void ExpectGolden(const std::string& name) {
+    void ExpectGolden(const std::string& name, const std::vector<std::string>& rolling = {}) {
         world->Step();
         test::ExpectLikeGolden(*renderer, name, 0, 0);
-        EXPECT_CLEAN_SCREEN(*renderer, world->engine.engine()) << name;
+        EXPECT_CLEAN_SCREEN(*renderer, world->engine.engine(), rolling) << name;
     }
     bool Tap(const std::string& path) { return world->Tap(path); }
 
@@ -110,7 +110,7 @@ TEST_F(PanelDocuments, PauseAndTheEnding) {
 
     UIManager::Get<UIEnding>()->Init();
     world->RunFor(UIEnding::kButtonsDelay + 0.5f);
-    ExpectGolden("panel_ending.png");
+    ExpectGolden("panel_ending.png", {"Canvas/UIEnding/Content/Credits/Roll"});
 }
 
 TEST_F(PanelDocuments, WardrobeAndPuzzle) {

@@ -35,7 +35,10 @@ inline constexpr float kOverlapSlack = 2;
 // Output pixels a line of text may pass its label by (the font's side bearings).
 inline constexpr int kTextSlack = 2;
 
-inline std::vector<std::string> ScreenProblems(const IRenderer& drawn, Engine& engine) {
+// `rolling`: objects whose text is meant to pass the edge of its window (credits rolling up
+// through a mask), by path prefix; their text is not reported as cut off.
+inline std::vector<std::string> ScreenProblems(const IRenderer& drawn, Engine& engine,
+                                               const std::vector<std::string>& rolling = {}) {
     std::vector<std::string> problems;
     Scene& scene = engine.scene();
 
@@ -80,6 +83,11 @@ inline std::vector<std::string> ScreenProblems(const IRenderer& drawn, Engine& e
         auto it = labels.find(id);
         for (Transform* t = it == labels.end() ? nullptr : it->second->transform(); t; t = t->parent())
             if (t->gameObject()->GetComponent<ScrollRect>()) return true;
+        if (it != labels.end()) {
+            const std::string path = Scene::PathOf(it->second->gameObject());
+            for (const std::string& prefix : rolling)
+                if (path.rfind(prefix, 0) == 0) return true;
+        }
         return false;
     };
     auto rectText = [](const PixelRect& r) {
@@ -98,14 +106,15 @@ inline std::vector<std::string> ScreenProblems(const IRenderer& drawn, Engine& e
     return problems;
 }
 
-inline ::testing::AssertionResult CleanScreen(const IRenderer& drawn, Engine& engine) {
-    std::vector<std::string> problems = ScreenProblems(drawn, engine);
+inline ::testing::AssertionResult CleanScreen(const IRenderer& drawn, Engine& engine,
+                                              const std::vector<std::string>& rolling = {}) {
+    std::vector<std::string> problems = ScreenProblems(drawn, engine, rolling);
     if (problems.empty()) return ::testing::AssertionSuccess();
     auto failure = ::testing::AssertionFailure();
     for (const std::string& p : problems) failure << "\n  " << p;
     return failure;
 }
 
-#define EXPECT_CLEAN_SCREEN(renderer, engine) EXPECT_TRUE(::zedu::test::CleanScreen(renderer, engine))
+#define EXPECT_CLEAN_SCREEN(renderer, engine, ...) EXPECT_TRUE(::zedu::test::CleanScreen(renderer, engine __VA_OPT__(, ) __VA_ARGS__))
 
 }  // namespace zedu::test
