@@ -2,7 +2,7 @@
 // reaches, and compared pixel for pixel with the picture kept in tests/app/golden: the home
 // hub, the level list with its buttons, the settings, the rating card and the parental gate,
 // the win ribbon, the level's HUD with its cards, the lose card, the revive offer, the pause
-// panel, the ending, the wardrobe with its cards and the puzzle screen's two views with their
+// panel, the ending, the question before quitting, the wardrobe with its cards and the puzzle screen's two views with their
 // cards and board.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "campaign/campaign_world.h"
 #include "screens/ui_ending.h"
 #include "screens/ui_puzzle.h"
+#include "screens/ui_quit.h"
 #include "screens/ui_rating.h"
 #include "screens/ui_revive.h"
 #include "screens/ui_wardrobe.h"
@@ -111,6 +112,13 @@ TEST_F(PanelDocuments, PauseAndTheEnding) {
     UIManager::Get<UIEnding>()->Init();
     world->RunFor(UIEnding::kButtonsDelay + 0.5f);
     ExpectGolden("panel_ending.png", {"Canvas/UIEnding/Content/Credits/Roll"});
+}
+
+TEST_F(PanelDocuments, TheQuestionBeforeQuitting) {
+    world->Back();
+    world->RunFor(0.5f);
+    ASSERT_TRUE(CampaignWorld::IsOpen<UIQuit>());
+    ExpectGolden("panel_quit.png");
 }
 
 TEST_F(PanelDocuments, WardrobeAndPuzzle) {
