@@ -69,10 +69,11 @@ web:
 	@scripts/bootstrap web
 	@scripts/web-deps
 	@$(call stale,build-web)
-	@[ -f build-web/CMakeCache.txt ] || NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -G Ninja \
-	  -DCMAKE_BUILD_TYPE=Release -DZEDU_TESTS=OFF -DZEDU_BENCH=OFF -DZEDU_WERROR=$(WERROR) \
-	  -DZEDU_WEB_DEPS="$$(scripts/web-deps --prefix)" >build-web.log 2>&1 || { cat build-web.log; rm -f build-web.log; exit 1; }
-	@rm -f build-web.log
+	@deps=$$(scripts/web-deps --prefix); \
+	grep -qsx "ZEDU_WEB_DEPS:PATH=$$deps" build-web/CMakeCache.txt || { \
+	  mkdir -p build-web && NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -G Ninja \
+	    -DCMAKE_BUILD_TYPE=Release -DZEDU_TESTS=OFF -DZEDU_BENCH=OFF -DZEDU_WERROR=$(WERROR) \
+	    -DZEDU_WEB_DEPS="$$deps" >build-web/last-configure.log 2>&1 || { cat build-web/last-configure.log; exit 1; }; }
 	@NODE_PATH=/usr/share/nodejs $(call QUIET_BUILD,build-web)
 	@scripts/web-size build-web
 

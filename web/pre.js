@@ -7,6 +7,7 @@
 //   index.html?script=TEXT             a scenario (one action a line), run headless
 //   index.html?args=prefs%20list       a whole command line, words split at spaces
 //
+// In a page that ran headless, zedu.run(ARGS) and zedu.scenario(TEXT) run again.
 // A headless run ends with window.zedu.status (the exit status), .output (its lines) and
 // .screenshots (each picture it wrote, as a data URL by file name).
 var zedu = (typeof window !== 'undefined' ? (window.zedu = window.zedu || {}) : {});
@@ -98,7 +99,11 @@ function unlockAudio() {
 ['touchend', 'mouseup', 'keydown'].forEach(function (t) { document.addEventListener(t, unlockAudio, true); });
 
 // Runs the game (or a headless run) with `args`; a headless run returns its exit status.
+// One page runs one game: once it plays in the page, a headless run needs a page of its own.
 zedu.run = function (args) {
+  if (zedu.state === 'playing' || zedu.state === 'running') {
+    throw new Error('the game is running in this page; a headless run needs a page of its own');
+  }
   zedu.state = 'running';
   zedu.status = undefined;
   var before = zedu.output.length;
@@ -128,6 +133,13 @@ zedu.run = function (args) {
   zedu.status = status;
   zedu.state = 'done';
   return status;
+};
+
+// A scenario (its text, one action a line) run headless, with more options if wanted:
+// zedu.scenario('await Canvas/UIHome/Content/TapToStart\nscreenshot /tmp/home.png', ['--seed', '3']).
+zedu.scenario = function (text, more) {
+  FS.writeFile('/tmp/scenario.txt', String(text));
+  return zedu.run(['--script', '/tmp/scenario.txt'].concat(more || []));
 };
 
 // What the game shows now (see zedu_page_query in src/platform/sdl/sdl_app.cpp).

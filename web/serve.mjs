@@ -10,7 +10,8 @@ const types = {
   '.data': 'application/octet-stream', '.png': 'image/png', '.json': 'application/json',
 };
 
-export function serve(dir, host = '127.0.0.1', port = 0) {
+// `extra`: documents served beside the folder's files, by address (a test's own).
+export function serve(dir, host = '127.0.0.1', port = 0, extra = {}) {
   const root = fs.realpathSync(dir);
   const server = http.createServer((req, res) => {
     let name;
@@ -18,6 +19,10 @@ export function serve(dir, host = '127.0.0.1', port = 0) {
       name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     } catch {
       res.writeHead(400).end('bad address');
+      return;
+    }
+    if (Object.hasOwn(extra, name)) {
+      res.writeHead(200, { 'Content-Type': 'application/json', 'Cache-Control': 'no-cache' }).end(extra[name]);
       return;
     }
     if (name.endsWith('/')) name += 'index.html';

@@ -3,8 +3,11 @@
 //
 // Every wait is on a condition with a generous time limit (a slow machine only takes longer);
 // a failed check says what it waited for and what the page showed instead.
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
 
@@ -33,9 +36,11 @@ function check(ok, what, detail) {
   return ok;
 }
 
-function watch(page, label) {
+// `expected`: the one error this page is meant to show (the browser's own line for a failed
+// transfer), which is then not counted.
+function watch(page, label, expected) {
   page.on('console', (m) => {
-    if (m.type() === 'error') consoleErrors.push(`${label}: ${m.text()}`);
+    if (m.type() === 'error' && !(expected && expected.test(m.text()))) consoleErrors.push(`${label}: ${m.text()}`);
   });
   page.on('pageerror', (e) => consoleErrors.push(`${label}: uncaught ${e.message}`));
 }
@@ -102,7 +107,27 @@ if (!fs.existsSync(browserPath)) {
 }
 if (shotsDir) fs.mkdirSync(shotsDir, { recursive: true });
 
-const server = await serve(buildDir, '127.0.0.1', 0);
+// The page's own number conversions (web/compat/charconv) print what the standard library's do.
+{
+  const here = path.dirname(fileURLToPath(import.meta.url));
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'zedu-compat-'));
+  try {
+    const source = path.join(here, 'compat_check.cpp');
+    execFileSync('g++', ['-std=c++20', '-O1', '-o', path.join(tmp, 'native'), source]);
+    execFileSync('em++', ['-std=c++20', '-O1', '-sENVIRONMENT=node', '-sWASM_ASYNC_COMPILATION=0', '-isystem', path.join(here, 'compat'),
+      '-Wno-deprecated-experimental-coroutine', '-o', path.join(tmp, 'page.js'), source],
+      { env: { ...process.env, NODE_PATH: process.env.NODE_PATH || '/usr/share/nodejs' } });
+    const native = execFileSync(path.join(tmp, 'native'), { encoding: 'utf8' }).split('\n');
+    const page = execFileSync('node', [path.join(tmp, 'page.js')], { encoding: 'utf8' }).split('\n');
+    const differ = native.map((l, i) => (l === page[i] ? null : `${l} | page: ${page[i]}`)).filter(Boolean);
+    check(differ.length === 0 && native.length === page.length, "the page's number conversions read and write as the standard library's",
+      differ.slice(0, 3).join('; '));
+  } finally {
+    fs.rmSync(tmp, { recursive: true, force: true });
+  }
+}
+
+const server = await serve(buildDir, '127.0.0.1', 0, { '/test/remote_config.json': '{"interstitial_capping_seconds": 45}' });
 const base = `http://127.0.0.1:${server.address().port}`;
 const browser = await chromium.launch({
   executablePath: browserPath,
@@ -235,6 +260,43 @@ try {
   check(run.status === 0 && url.startsWith('data:image/png;base64,'), 'a scenario in the page gives its screenshot as a data URL',
     `status ${run.status}`);
   if (shotsDir && url) fs.writeFileSync(path.join(shotsDir, 'web-scenario-home.png'), Buffer.from(url.split(',')[1], 'base64'));
+
+  // The same by a call in the page, and a scenario that fails says why.
+  {
+    const p = await context.newPage();
+    watch(p, 'scenario-call', /^zedu: .*no such object|^zedu: .*Nowhere/);
+    await p.goto(`${base}/index.html?args=--help`);
+    await until(p, () => window.zedu && window.zedu.state === 'done', null, LOAD_MS);
+    const called = await p.evaluate(() => {
+      const status = window.zedu.scenario('await Canvas/UIHome/Content/TapToStart\nbuttons\nscreenshot /tmp/call.png\nquit');
+      return { status, url: window.zedu.screenshots['call.png'] || '', buttons: window.zedu.output.filter((l) => l.startsWith('Canvas/')) };
+    });
+    check(called.status === 0 && called.url.startsWith('data:image/png;base64,') && called.buttons.includes('Canvas/UIHome/Content/TapToStart'),
+      'zedu.scenario() runs a scenario in the page (buttons, screenshot)', JSON.stringify({ status: called.status, buttons: called.buttons }));
+    const bad = await p.evaluate(() => {
+      const status = window.zedu.scenario('tap Canvas/Nowhere');
+      return { status, last: window.zedu.output[window.zedu.output.length - 1] };
+    });
+    check(bad.status === 2 && /Canvas\/Nowhere/.test(bad.last), 'a scenario that taps nothing ends with status 2 and names the path', JSON.stringify(bad));
+    await p.close();
+  }
+
+  // 9. The remote configuration over the browser's fetch: a document, and a server that has none.
+  for (const [doc, good] of [['/test/remote_config.json', true], ['/test/missing.json', false]]) {
+    const rc = await context.newPage();
+    watch(rc, 'remote-config', good ? null : /404/);
+    await rc.goto(`${base}/index.html?remote-config=${encodeURIComponent(base + doc)}`);
+    const said = await until(rc, (g) => {
+      const out = window.zedu && window.zedu.output.join('\n');
+      if (!out) return null;
+      if (g) return /Fetch completed successfully!/.test(out) ? 'fetched' : null;
+      const m = /warning: remote config: fetch failed: (.*)/.exec(out);
+      return m && window.zedu.query('Canvas/UIHome/Content/TapToStart').tappable ? m[1] : null;
+    }, good, LOAD_MS);
+    if (good) check(said === 'fetched', 'the remote configuration is fetched over http', 'no "Fetch completed" line');
+    else check(said === 'HTTP status 404', 'a remote configuration that is not there is a failed fetch, and the game goes on', `said ${said}`);
+    await rc.close();
+  }
 
   check(consoleErrors.length === 0, 'no error on the console', consoleErrors.slice(0, 5).join(' | '));
 } finally {

@@ -92,8 +92,8 @@ public:
         return true;
     }
 
-    // The game has quit in a page (there is no window to close): the last save, and the
-    // page shows that the game has ended.
+    // The game has quit in a page (which no player closes from inside): the engine's quit,
+    // and what it saved goes to the browser's store.
     void Quit() {
         engine_.Quit();
         DataFolderWritten();

@@ -6,10 +6,12 @@
 
 namespace zedu {
 
+#if !defined(__EMSCRIPTEN__)
 namespace {
 constexpr const char* kOrg = "zedu";
 constexpr const char* kApp = "tales";
 }  // namespace
+#endif
 
 std::string UserDataDir(bool create) {
 #if defined(__EMSCRIPTEN__)
