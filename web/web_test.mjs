@@ -203,6 +203,34 @@ try {
     check(resumed, 'a page shown again resumes the game', 'no frames after it was shown');
   }
 
+  // 4b. A finger's drag scrolls the level list with it.
+  {
+    const p = await context.newPage();
+    watch(p, 'drag');
+    await p.goto(`${base}/index.html`);
+    const open = await untilTappable(p, 'Canvas/UIHome/Content/Buttons/ButtonLevel', LOAD_MS);
+    const first = 'Canvas/UILevel/Content/List/Levels/ButtonLevel1';
+    const before = open && (await touch(p, open), await untilTappable(p, first, 30000));
+    let after = null;
+    if (before) {
+      const cdp = await context.newCDPSession(p);
+      const finger = (type, y) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x: 180, y }] });
+      await finger('touchStart', 450);
+      for (let i = 1; i <= 12; ++i) {
+        await finger('touchMove', 450 - i * 20);
+        await p.waitForTimeout(16);
+      }
+      await finger('touchEnd');
+      // The list follows the finger, then comes to rest.
+      after = await until(p, (args) => {
+        const q = window.zedu.query(args.path);
+        return q.y < args.y - 150 ? q : null;
+      }, { path: first, y: before.y }, 30000);
+    }
+    check(after, 'a touch drag scrolls the level list', before ? `level 1 stayed at ${before.y}` : 'the level list did not open');
+    await p.close();
+  }
+
   // 5. The frame time of a shipped level, as the page's own clock measures it (--perf).
   {
     const perfPage = await context.newPage();
