@@ -72,6 +72,10 @@ Module.zeduPersist = function () {
   }, 0);
 };
 
+// A page that goes away without being hidden first (some phones' browsers) still writes the
+// data folder back; what was saved is in it already.
+window.addEventListener('pagehide', function () { if (zedu.state === 'playing') Module.zeduPersist(); });
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/data');
