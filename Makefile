@@ -67,9 +67,8 @@ fuzz: bootstrap
 # libraries built once per machine from Debian's sources (scripts/web-deps), then the game.
 web:
 	@scripts/bootstrap web
-	@scripts/web-deps
 	@$(call stale,build-web)
-	@deps=$$(scripts/web-deps --prefix); \
+	@deps=$$(scripts/web-deps --prefix) || exit 1; \
 	grep -qsx "ZEDU_WEB_DEPS:PATH=$$deps" build-web/CMakeCache.txt || { \
 	  mkdir -p build-web && NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -G Ninja \
 	    -DCMAKE_BUILD_TYPE=Release -DZEDU_TESTS=OFF -DZEDU_BENCH=OFF -DZEDU_WERROR=$(WERROR) \
