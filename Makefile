@@ -7,7 +7,7 @@ MAKEFLAGS += --no-print-directory
 # The build's own progress lines are kept in a log and shown only when the build fails.
 QUIET_BUILD = cmake --build $(1) -j $(JOBS) >$(1)/last-build.log 2>&1 || { cat $(1)/last-build.log; exit 1; }
 
-.PHONY: all configure build run test bench asan asan-clang fuzz soak clean bootstrap content
+.PHONY: all configure build run test bench asan asan-clang fuzz soak clean bootstrap content web web-test
 
 all: build
 
@@ -63,5 +63,22 @@ fuzz: bootstrap
 	@cmake --build build-fuzz --target fuzz_targets -j $(JOBS) >build-fuzz/last-build.log 2>&1 || { cat build-fuzz/last-build.log; exit 1; }
 	@scripts/fuzz build-fuzz $(FUZZ_SECONDS)
 
+# The game for the browser in build-web/ (index.html, zedu.js, zedu.wasm, zedu.data): the C
+# libraries built once per machine from Debian's sources (scripts/web-deps), then the game.
+web:
+	@scripts/bootstrap web
+	@$(call stale,build-web)
+	@deps=$$(scripts/web-deps --prefix) || exit 1; \
+	grep -qsx "ZEDU_WEB_DEPS:PATH=$$deps" build-web/CMakeCache.txt || { \
+	  mkdir -p build-web && NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -G Ninja \
+	    -DCMAKE_BUILD_TYPE=Release -DZEDU_TESTS=OFF -DZEDU_BENCH=OFF -DZEDU_WERROR=$(WERROR) \
+	    -DZEDU_WEB_DEPS="$$deps" >build-web/last-configure.log 2>&1 || { cat build-web/last-configure.log; exit 1; }; }
+	@NODE_PATH=/usr/share/nodejs $(call QUIET_BUILD,build-web)
+	@scripts/web-size build-web
+
+# The page in headless Chromium: home screen, a real touch, the bot, a reload, hide and show.
+web-test: web
+	@scripts/web-test build-web
+
 clean:
-	@rm -rf build build-debug build-asan build-asan-clang build-fuzz
+	@rm -rf build build-debug build-asan build-asan-clang build-fuzz build-web

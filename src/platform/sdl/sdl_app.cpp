@@ -2,6 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -9,11 +14,22 @@
 #include <optional>
 
 #include "platform/base/application.h"
+#include "platform/base/data_folder_sync.h"
 #include "platform/app/input.h"
 #include "platform/base/log.h"
 #include "platform/gfx/letterbox.h"
 #include "platform/res/resources.h"
 #include "platform/sdl/sdl_renderer.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <nlohmann/json.hpp>
+
+#include "platform/headless/scenario_targets.h"
+#include "platform/object/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "platform/object/rect_transform.h"
+#endif
 
 namespace zedu {
 namespace {
@@ -26,6 +42,10 @@ std::filesystem::path PresentChoiceFile() {
 }
 
 std::optional<PresentPath> StoredPresentPath() {
+#if defined(__EMSCRIPTEN__)
+    // A page draws with the renderer's textures onto its canvas: nothing to measure or keep.
+    return PresentPath::Textures;
+#endif
     const std::filesystem::path file = PresentChoiceFile();
     std::error_code ec;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return std::nullopt;
@@ -56,39 +76,126 @@ public:
     }
 
     void Run(const WindowOptions& opts) {
-        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        Uint64 start = SDL_GetPerformanceCounter(), last = start;
-        long frames = 0;
-        while (running_ && !engine_.quitting()) {
-            SDL_Event e;
-            // In the background nothing runs: wait for the window to come back.
-            if (background_ && SDL_WaitEventTimeout(&e, 200)) Handle(e);
-            while (running_ && SDL_PollEvent(&e)) Handle(e);
-            Uint64 now = SDL_GetPerformanceCounter();
-            if (opts.seconds >= 0 && (now - start) / freq >= opts.seconds) break;
-            if (opts.frames >= 0 && frames >= opts.frames) break;
-            if (!running_ || engine_.quitting()) break;
-            if (background_) {
-                last = now;  // time away does not count as one long frame
-                continue;
+        Begin(opts);
+        while (Step()) {
+        }
+        End();
+    }
+
+    void Begin(const WindowOptions& opts) {
+        opts_ = opts;
+        freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
+        start_ = last_ = SDL_GetPerformanceCounter();
+        frames_ = 0;
+    }
+
+    // One turn of the loop: the events, then a frame unless the game is in the background.
+    // False once the loop is over.
+    bool Step() {
+        if (!running_ || engine_.quitting()) return false;
+        SDL_Event e;
+#if !defined(__EMSCRIPTEN__)
+        // In the background nothing runs: wait for the window to come back. (A page is not
+        // called at all while it is hidden.)
+        if (background_ && SDL_WaitEventTimeout(&e, 200)) Handle(e);
+#endif
+        while (running_ && SDL_PollEvent(&e)) Handle(e);
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (opts_.seconds >= 0 && (now - start_) / freq_ >= opts_.seconds) return false;
+        if (opts_.frames >= 0 && frames_ >= opts_.frames) return false;
+        if (!running_ || engine_.quitting()) return false;
+        if (background_) {
+            last_ = now;  // time away does not count as one long frame
+            return true;
+        }
+        UpdateScreenSize();
+        // A page's first frame after a long stall (a tab switch the browser did not report)
+        // is no longer than a tenth of a second, as if the game had paused.
+        float dt = static_cast<float>((now - last_) / freq_);
+#if defined(__EMSCRIPTEN__)
+        dt = std::min(dt, 0.1f);
+#endif
+        last_ = now;
+        engine_.Frame(dt);
+        ++frames_;
+        ChoosePresentPath();
+#if !defined(__EMSCRIPTEN__)
+        // Vsync usually paces the loop; without it (or on a faster display) wait out
+        // the rest of the frame the game asked for. The browser paces a page itself.
+        int fps = Application::targetFrameRate();
+        if (fps > 0) {
+            double budget = 1.0 / fps;
+            double spent = (SDL_GetPerformanceCounter() - now) / freq_;
+            if (spent + 0.001 < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+        }
+#endif
+        return true;
+    }
+
+    // The game has quit in a page (which no player closes from inside): the engine's quit,
+    // and what it saved goes to the browser's store.
+    void Quit() {
+        engine_.Quit();
+        DataFolderWritten();
+    }
+
+    void End() {
+        if (!opts_.screenshotAtExit.empty()) SaveScreenshot(opts_.screenshotAtExit);
+        if (background_) SetBackground(false);
+    }
+
+#if defined(__EMSCRIPTEN__)
+    // What a test driving the page asks (web/pre.js, zedu.query): the frames run, whether the
+    // game is in the background, and where the object at `path` is on the page (the centre
+    // of its rectangle in the canvas element's own units, origin top-left) and whether a
+    // finger there would press it; "buttons" lists what a finger could press now, and
+    // "choose right" (wrong) stands for the choice card a scenario's `choose` would tap.
+    std::string Query(const std::string& path) {
+        nlohmann::json out = {{"frames", frames_}, {"paused", background_}};
+        if (path == "buttons") {
+            nlohmann::json list = nlohmann::json::array();
+            for (Button* b : engine_.eventSystem().TappableButtons(engine_.scene()))
+                list.push_back(Scene::PathOf(b->gameObject()));
+            out["buttons"] = std::move(list);
+        } else if (!path.empty()) {
+            GameObject* go = nullptr;
+            if (path.rfind("choose ", 0) == 0 && ScenarioTargets::Has("choose")) {
+                std::string problem;
+                go = ScenarioTargets::Find("choose", engine_.scene(), path.substr(7), problem);
+                if (!go) out["problem"] = problem;
+                else out["path"] = Scene::PathOf(go);
+            } else {
+                go = engine_.scene().FindPath(path);
             }
-            UpdateScreenSize();
-            float dt = static_cast<float>((now - last) / freq);
-            last = now;
-            engine_.Frame(dt);
-            ++frames;
-            ChoosePresentPath();
-            // Vsync usually paces the loop; without it (or on a faster display) wait out
-            // the rest of the frame the game asked for.
-            int fps = Application::targetFrameRate();
-            if (fps > 0) {
-                double budget = 1.0 / fps;
-                double spent = (SDL_GetPerformanceCounter() - now) / freq;
-                if (spent + 0.001 < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+            out["found"] = go != nullptr;
+            out["active"] = go && go->activeInHierarchy();
+            RectTransform* rt = go ? go->rectTransform() : nullptr;
+            if (rt) {
+                bool tappable = false;
+                for (Button* b : engine_.eventSystem().TappableButtons(engine_.scene()))
+                    if (b->gameObject() == go) tappable = true;
+                int ww = 0, wh = 0, pw = 0, ph = 0;
+                SDL_GetWindowSize(window_, &ww, &wh);
+                SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &pw, &ph);
+                Letterbox box = Letterbox::Fit(std::max(1, pw), std::max(1, ph));
+                Vec2 screen = box.CanvasToScreen(rt->WorldRect().Center());
+                const double units = pw > 0 ? static_cast<double>(ww) / pw : 1.0;
+                out["tappable"] = tappable;
+                out["x"] = screen.x * units;
+                out["y"] = (ph - screen.y) * units;
             }
         }
-        if (!opts.screenshotAtExit.empty()) SaveScreenshot(opts.screenshotAtExit);
-        if (background_) SetBackground(false);
+        return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+#endif
+
+    // The page was hidden (another tab, the phone's home screen, a closing tab) or shown
+    // again: the game pauses and saves at once, since a hidden page may get no further frame.
+    void SetPageHidden(bool hidden) {
+        Log::Info(hidden ? "window: the page is hidden; the game pauses" : "window: the page is shown; the game resumes");
+        SetBackground(hidden);
+        if (hidden) DataFolderWritten();
+        last_ = SDL_GetPerformanceCounter();
     }
 
 private:
@@ -350,6 +457,10 @@ private:
     SDL_Window* window_;
     std::unique_ptr<SdlRenderer>& renderer_;
     bool vsync_ = true;
+    WindowOptions opts_;
+    double freq_ = 1;
+    Uint64 start_ = 0, last_ = 0;
+    long frames_ = 0;
     std::string title_;
     bool running_ = true;
     bool background_ = false;
@@ -396,7 +507,20 @@ void SkipUnreachableWayland() {
     if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
+#if defined(__EMSCRIPTEN__)
+WindowLoop* g_pageLoop = nullptr;  // the page's one loop, for zedu_page_query
+#endif
+
 }  // namespace
+
+#if defined(__EMSCRIPTEN__)
+// Called by web/pre.js; the text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zedu_page_query(const char* path) {
+    static std::string answer;
+    answer = g_pageLoop ? g_pageLoop->Query(path ? path : "") : std::string("{\"running\":false}");
+    return answer.c_str();
+}
+#endif
 
 int RunWindowed(Engine& engine, const WindowOptions& opts) {
     SkipUnreachableWayland();
@@ -447,11 +571,35 @@ int RunWindowed(Engine& engine, const WindowOptions& opts) {
             Log::Warning(std::string("window: fullscreen: ") + SDL_GetError());
     });
 
+#if defined(__EMSCRIPTEN__)
+    // The browser owns the loop: it calls one step per display frame and never returns here.
+    // The window, the renderer and the loop live as long as the page.
+    auto* held = new std::unique_ptr<SdlRenderer>(std::move(renderer));
+    auto* loop = new WindowLoop(engine, window, *held, opts.vsync, false);
+    loop->Begin(opts);
+    g_pageLoop = loop;
+    emscripten_set_visibilitychange_callback(
+        loop, false, [](int, const EmscriptenVisibilityChangeEvent* e, void* user) -> EM_BOOL {
+            static_cast<WindowLoop*>(user)->SetPageHidden(e->hidden != 0);
+            return false;
+        });
+    emscripten_set_main_loop_arg(
+        [](void* user) {
+            auto* l = static_cast<WindowLoop*>(user);
+            if (l->Step()) return;
+            emscripten_cancel_main_loop();
+            l->End();
+            l->Quit();
+        },
+        loop, 0, true);
+    return 0;
+#else
     {
         WindowLoop loop(engine, window, renderer, opts.vsync, !stored && renderer->presentPath() == PresentPath::Stream);
         loop.Run(opts);
     }
     engine.Quit();
+#endif
 
     Application::SetUrlOpener(nullptr);
     Application::SetFullscreenHandler(nullptr);

@@ -6,12 +6,20 @@
 
 namespace zedu {
 
+#if !defined(__EMSCRIPTEN__)
 namespace {
 constexpr const char* kOrg = "zedu";
 constexpr const char* kApp = "tales";
 }  // namespace
+#endif
 
 std::string UserDataDir(bool create) {
+#if defined(__EMSCRIPTEN__)
+    // In a page: the folder that web/pre.js restores from the browser's store before the game
+    // starts and writes back to it after every save.
+    (void)create;
+    return "/data/";
+#else
     // An empty XDG_DATA_HOME means unset (the base directory rules say so); taken as it stands
     // it would put the store under /zedu/tales at the root of the file system.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && !*xdg) ::unsetenv("XDG_DATA_HOME");
@@ -33,6 +41,7 @@ std::string UserDataDir(bool create) {
     std::string dir = p;
     SDL_free(p);
     return dir;
+#endif
 }
 
 }  // namespace zedu

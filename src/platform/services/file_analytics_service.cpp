@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/application.h"
+#include "platform/base/data_folder_sync.h"
 #include "platform/base/log.h"
 #include "platform/base/main_thread_queue.h"
 
@@ -38,7 +39,9 @@ FileAnalyticsService::FileAnalyticsService(AnalyticsSettings settings) : setting
     if (!settings_.logFile.empty()) path_ = settings_.logFile;
     else if (!Application::persistentDataPath().empty())
         path_ = (std::filesystem::path(Application::persistentDataPath()) / "analytics.jsonl").string();
+#if !defined(__EMSCRIPTEN__)
     writer_ = std::thread(&FileAnalyticsService::WriterLoop, this);
+#endif
 }
 
 FileAnalyticsService::~FileAnalyticsService() {
@@ -47,6 +50,9 @@ FileAnalyticsService::~FileAnalyticsService() {
         stop_ = true;
     }
     wake_.notify_one();
+#if defined(__EMSCRIPTEN__)
+    Drain();
+#endif
     if (writer_.joinable()) writer_.join();
     *alive_ = false;
     if (file_) std::fclose(file_);
@@ -69,6 +75,9 @@ void FileAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Depen
         ++probesQueued_;
     }
     wake_.notify_one();
+#if defined(__EMSCRIPTEN__)
+    DrainNextFrame();
+#endif
     if (Application::isHeadless()) {
         // As with every service in a headless run: the answer comes in the frame after next,
         // however fast the frames go.
@@ -97,6 +106,9 @@ void FileAnalyticsService::Push(bool userProperty, std::string_view name, std::s
         wake = queue_.entries.size() == kWakeAt;
     }
     if (wake) wake_.notify_one();
+#if defined(__EMSCRIPTEN__)
+    DrainNextFrame();
+#endif
 }
 
 void FileAnalyticsService::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
@@ -120,11 +132,15 @@ void FileAnalyticsService::SetUserProperty(std::string_view name, std::string_vi
 }
 
 void FileAnalyticsService::Flush() {
+#if defined(__EMSCRIPTEN__)
+    Drain();
+#else
     std::unique_lock lock(mutex_);
     const std::uint64_t target = queued_, probes = probesQueued_;
     flushRequested_ = true;
     wake_.notify_one();
     written_.wait(lock, [&] { return (done_ >= target && probesDone_ >= probes) || stop_; });
+#endif
 }
 
 namespace {
@@ -219,34 +235,64 @@ void FileAnalyticsService::WriterLoop() {
     for (;;) {
         wake_.wait_for(lock, kWriterPeriod,
                        [&] { return stop_ || flushRequested_ || !probes_.empty() || queue_.entries.size() >= kWakeAt; });
-        std::swap(batch, queue_);
-        probes.swap(probes_);
-        const bool stopping = stop_;
-        flushRequested_ = false;
-        lock.unlock();
-
-        for (Probe& p : probes) {
-            std::string error;
-            DependencyStatus status = DependencyStatus::Available;
-            if (!OpenFile(error, status)) Log::Warning("analytics: dependency check: " + error);
-            std::weak_ptr<bool> alive = alive_;
-            MainThreadQueue::Post([alive, done = std::move(p.done), status] {
-                auto a = alive.lock();
-                if (a && *a && done) done(status);
-            });
-        }
-        const std::size_t probed = probes.size();
-        probes.clear();
-        WriteBatch(batch);
-        const std::size_t n = batch.entries.size();
-        batch.clear();
-
-        lock.lock();
-        done_ += n;
-        probesDone_ += probed;
-        written_.notify_all();
-        if (stopping && queue_.entries.empty()) return;
+        if (WritePass(lock, batch, probes)) return;
     }
 }
+
+// One turn of the writer: takes what is queued, writes it, answers the probes. True when the
+// writer was asked to stop and nothing is left.
+bool FileAnalyticsService::WritePass(std::unique_lock<std::mutex>& lock, Batch& batch, std::vector<Probe>& probes) {
+    std::swap(batch, queue_);
+    probes.swap(probes_);
+    const bool stopping = stop_;
+    flushRequested_ = false;
+    lock.unlock();
+
+    for (Probe& p : probes) {
+        std::string error;
+        DependencyStatus status = DependencyStatus::Available;
+        if (!OpenFile(error, status)) Log::Warning("analytics: dependency check: " + error);
+        std::weak_ptr<bool> alive = alive_;
+        MainThreadQueue::Post([alive, done = std::move(p.done), status] {
+            auto a = alive.lock();
+            if (a && *a && done) done(status);
+        });
+    }
+    const std::size_t probed = probes.size();
+    probes.clear();
+    WriteBatch(batch);
+    const std::size_t n = batch.entries.size();
+    batch.clear();
+
+    lock.lock();
+    done_ += n;
+    probesDone_ += probed;
+    written_.notify_all();
+    return stopping && queue_.entries.empty();
+}
+
+#if defined(__EMSCRIPTEN__)
+// A page has no writer thread: the queue is written at the start of the next frame, so a
+// burst of events is one write, and then the data folder goes to the browser's store.
+void FileAnalyticsService::DrainNextFrame() {
+    if (drainPosted_) return;
+    drainPosted_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    MainThreadQueue::Post([this, alive] {
+        auto a = alive.lock();
+        if (a && *a) Drain();
+    });
+}
+
+void FileAnalyticsService::Drain() {
+    drainPosted_ = false;
+    Batch batch;
+    std::vector<Probe> probes;
+    std::unique_lock lock(mutex_);
+    if (queue_.entries.empty() && probes_.empty()) return;
+    WritePass(lock, batch, probes);
+    DataFolderWritten();
+}
+#endif
 
 }  // namespace zedu

@@ -5,6 +5,7 @@
 // with the parameters in the order they were given ("kind" is "event" or "user_property";
 // a user property's params hold the single member "value"). The caller only queues the
 // entry; a writer thread formats and appends it, so logging costs the main thread a copy.
+// (A page has no threads: there the queue is written at the start of the next frame.)
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -78,6 +79,12 @@ private:
     template <class Fill>
     void Push(bool userProperty, std::string_view name, std::size_t parameters, Fill&& fill);
     void WriterLoop();
+    bool WritePass(std::unique_lock<std::mutex>& lock, Batch& batch, std::vector<Probe>& probes);
+#if defined(__EMSCRIPTEN__)
+    void DrainNextFrame();
+    void Drain();
+    bool drainPosted_ = false;
+#endif
     void WriteBatch(const Batch& batch);
     bool OpenFile(std::string& error, DependencyStatus& status);
 

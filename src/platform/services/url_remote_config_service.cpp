@@ -17,7 +17,11 @@
 #include <condition_variable>
 #include <cstring>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/fetch.h>
+#else
 #include <curl/curl.h>
+#endif
 #include <nlohmann/json.hpp>
 
 #include "platform/base/application.h"
@@ -38,7 +42,9 @@ struct UrlRemoteConfigService::Shared {
     std::mutex mutex;
     std::condition_variable ended;
     bool workerDone = true;
+#if !defined(__EMSCRIPTEN__)
     CURLM* multi = nullptr;
+#endif
     bool inFlight = false;
     std::vector<Continuation> waiting;
     std::map<std::string, ConfigValue> defaults;
@@ -53,6 +59,7 @@ struct UrlRemoteConfigService::Shared {
 
 namespace {
 
+#if !defined(__EMSCRIPTEN__)
 struct Download {
     std::string body;
     std::size_t limit = 0;
@@ -75,6 +82,8 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto* d = static_cast<Download*>(user);
     return d->cancel->load() ? 1 : 0;
 }
+
+#endif
 
 bool AllowedScheme(const std::string& url) {
     auto starts = [&](const char* p) {
@@ -161,6 +170,7 @@ bool ReadLocal(const std::string& url, std::size_t limit, const std::atomic<bool
     return ok && !cancel;
 }
 
+#if !defined(__EMSCRIPTEN__)
 // Runs on the worker: the document's text, or false with `error`. The transfer runs on a multi
 // handle so that the main thread can wake it the moment it cancels.
 bool FetchHttp(const std::string& url, std::size_t limit, long connectMs, long transferMs,
@@ -245,6 +255,8 @@ bool FetchHttp(const std::string& url, std::size_t limit, long connectMs, long t
     return true;
 }
 
+#endif
+
 // A key -> value document has no business nesting deeply; refusing it up front keeps the
 // recursive parts of the JSON library (writing a value back as text) away from hostile input.
 constexpr int kMaxDepth = 32;
@@ -266,6 +278,7 @@ int NestingDepth(const std::string& text) {
     return deepest;
 }
 
+#if !defined(__EMSCRIPTEN__)
 void GlobalInit() {
     static const bool once = [] {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -273,6 +286,7 @@ void GlobalInit() {
     }();
     (void)once;
 }
+#endif
 
 std::string NumberText(double v) {
     // The shortest text that reads back as the same number.
@@ -331,7 +345,9 @@ UrlRemoteConfigService::~UrlRemoteConfigService() {
     {
         std::lock_guard lock(shared_->mutex);
         shared_->cancel = true;
+#if !defined(__EMSCRIPTEN__)
         if (shared_->multi) curl_multi_wakeup(shared_->multi);
+#endif
     }
     // A transfer wakes at once when cancelled; only a name lookup that the system will not cut
     // short can keep it. Quitting does not wait for that: the worker owns what it still uses.
@@ -430,6 +446,10 @@ void UrlRemoteConfigService::FetchAsync(double cacheExpirationSeconds, Continuat
     s.inFlight = true;
     s.info.lastFetchStatus = LastFetchStatus::Pending;
     if (done) s.waiting.push_back(std::move(done));
+#if defined(__EMSCRIPTEN__)
+    // A page has no threads: a local document is read at once, a web one by the browser.
+    StartInPage(shared_, url_);
+#else
     if (worker_.joinable()) worker_.join();  // the previous transfer has ended; its thread is done
     {
         std::lock_guard lock(s.mutex);
@@ -437,6 +457,7 @@ void UrlRemoteConfigService::FetchAsync(double cacheExpirationSeconds, Continuat
     }
     worker_ = std::thread(&UrlRemoteConfigService::Run, shared_, url_);
     if (Application::isHeadless()) PumpHeadless(true);
+#endif
 }
 
 // A headless run counts frames, not seconds. The frame after a fetch waits for it a little
@@ -451,6 +472,60 @@ void UrlRemoteConfigService::PumpHeadless(bool first) {
     });
 }
 
+#if defined(__EMSCRIPTEN__)
+// In a page: a local document (the content package's) is read at once and a web one is
+// fetched by the browser, with the same rules as the worker's: the schemes, the time limit
+// of the whole transfer, 2xx only, the size limit. The answer comes in a frame after this one.
+// A transfer outlives its service: its callbacks find the service gone and only close it.
+void UrlRemoteConfigService::StartInPage(std::shared_ptr<Shared> shared, std::string url) {
+    std::string body, error;
+    std::map<std::string, ConfigValue> values;
+    if (!AllowedScheme(url)) {
+        Deliver(shared, false, "unsupported URL " + Quoted(url) + " (file://, http:// or https:// only)", {});
+        return;
+    }
+    if (IsFileUrl(url)) {
+        bool ok = ReadLocal(url, shared->maxBytes, shared->cancel, body, error) && ParseDocument(body, values, error);
+        Deliver(shared, ok, std::move(error), std::move(values));
+        return;
+    }
+    struct Pending {
+        std::weak_ptr<Shared> shared;
+        std::size_t limit = 0;
+    };
+    auto finished = [](emscripten_fetch_t* fetch) {
+        std::unique_ptr<Pending> pending(static_cast<Pending*>(fetch->userData));
+        std::shared_ptr<Shared> s = pending->shared.lock();
+        if (s && !s->cancel) {
+            std::string text, problem;
+            std::map<std::string, ConfigValue> parsed;
+            bool ok = false;
+            if (fetch->status == 0 || fetch->status == static_cast<unsigned short>(-1)) {
+                problem = fetch->statusText[0] ? std::string("the transfer failed: ") + fetch->statusText
+                                               : std::string("the transfer failed (no answer, or the server does not allow this page)");
+            } else if (fetch->status < 200 || fetch->status > 299) {
+                problem = "HTTP status " + std::to_string(fetch->status);
+            } else if (static_cast<std::size_t>(fetch->numBytes) > pending->limit) {
+                problem = "the document is larger than " + std::to_string(pending->limit) + " bytes";
+            } else {
+                text.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
+                ok = ParseDocument(text, parsed, problem);
+            }
+            Deliver(s, ok, std::move(problem), std::move(parsed));
+        }
+        emscripten_fetch_close(fetch);
+    };
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::strcpy(attr.requestMethod, "GET");
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    attr.timeoutMSecs = static_cast<std::uint32_t>(shared->transferTimeoutMs);
+    attr.onsuccess = finished;
+    attr.onerror = finished;
+    attr.userData = new Pending{shared, shared->maxBytes};
+    emscripten_fetch(&attr, url.c_str());
+}
+#else
 // Worker thread: download and parse, then hand the result to the main thread.
 void UrlRemoteConfigService::Run(std::shared_ptr<Shared> shared, std::string url) {
     GlobalInit();  // here, on the fetch thread: loading the library is part of the fetch
@@ -482,6 +557,13 @@ void UrlRemoteConfigService::Run(std::shared_ptr<Shared> shared, std::string url
     if (shared->cancel) return;
     std::weak_ptr<Shared> weak = shared;
     shared.reset();
+    Deliver(weak, ok, std::move(error), std::move(values));
+}
+#endif
+
+// The outcome of a transfer, handed to the main thread's next frame.
+void UrlRemoteConfigService::Deliver(std::weak_ptr<Shared> weak, bool ok, std::string error,
+                                     std::map<std::string, ConfigValue> values) {
     MainThreadQueue::Post([weak, ok, error = std::move(error), values = std::move(values)]() mutable {
         auto s = weak.lock();
         if (!s) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The embedded remote configuration client: fetches one JSON object of key -> value from a
-// URL on a worker thread: a file:// one read directly, http:// and https:// with libcurl. A document that is not
+// URL on a worker thread: a file:// one read directly, http:// and https:// with libcurl (in a
+// page, without a thread: a file:// one read at once, the others by the browser's fetch). A document that is not
 // a JSON object, a transfer error, an HTTP status other than 2xx or a document larger than
 // the limit is a failed fetch; the values already held are kept. A file:// source must be a
 // regular file: anything else (a FIFO that would block its reader, a folder, a device) is refused.
@@ -61,6 +62,10 @@ private:
     struct Shared;
     // The worker: touches nothing but `shared`, which it keeps alive, so it may outlive us.
     static void Run(std::shared_ptr<Shared> shared, std::string url);
+    // A page's transfer, without a thread.
+    static void StartInPage(std::shared_ptr<Shared> shared, std::string url);
+    static void Deliver(std::weak_ptr<Shared> weak, bool ok, std::string error,
+                        std::map<std::string, ConfigValue> values);
     void PumpHeadless(bool first);
 
     RemoteConfigSettings settings_;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/base/data_folder_sync.h"
 #include "platform/base/log.h"
 
 namespace zedu {
@@ -240,6 +241,7 @@ bool SqlitePrefStore::SetString(const std::string& key, const std::string& value
         LogFailure("write", key);
         return false;
     }
+    DataFolderWritten();
     return true;
 }
 
@@ -250,6 +252,7 @@ bool SqlitePrefStore::SetInt(const std::string& key, std::int64_t value) {
         LogFailure("write", key);
         return false;
     }
+    DataFolderWritten();
     return true;
 }
 
@@ -259,7 +262,9 @@ bool SqlitePrefStore::DeleteKey(const std::string& key) {
         LogFailure("delete", key);
         return false;
     }
-    return sqlite3_changes(db_) > 0;
+    if (sqlite3_changes(db_) == 0) return false;
+    DataFolderWritten();
+    return true;
 }
 
 bool SqlitePrefStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -281,6 +286,7 @@ bool SqlitePrefStore::SetStrings(const std::vector<std::pair<std::string, std::s
         Exec("ROLLBACK");
         return false;
     }
+    DataFolderWritten();
     return true;
 }
 
