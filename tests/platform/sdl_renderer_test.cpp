@@ -246,6 +246,25 @@ TEST_F(RenderTest, SpriteRectTintAndAlpha) {
     EXPECT_TRUE(Same(At(880, 960), (Color32{128, 128, 128, 255})));
 }
 
+// A layer the size of the frame, drawn behind pictures that hide parts of it: what an opaque
+// copy hides is left out of the layer, what a clear or translucent part leaves seen is drawn.
+TEST_F(RenderTest, ALayerShowsWhereverWhatIsInFrontLeavesItSeen) {
+    Image* layer = Box("Layer", nullptr, {540, 960}, {1080, 1920}, Color{1, 1, 1, 1});
+    layer->SetSprite(Sprite::FromTexture(Solid(kW, kH, {255, 0, 0, 128})));
+    auto half = std::make_shared<Texture>(100, 50, Color32{0, 0, 0, 0});  // opaque blue left, clear right
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) half->SetPixel(x, y, {0, 0, 255, 255});
+    Box("Front", nullptr, {540, 960}, {500, 250}, Color{1, 1, 1, 1})->SetSprite(Sprite::FromTexture(half));
+    Box("Faint", nullptr, {540, 400}, {500, 250}, Color{1, 1, 1, 0.5f})
+        ->SetSprite(Sprite::FromTexture(Solid(100, 50, {0, 255, 0, 255})));
+    for (int i = 0; i < 3; ++i) Frame();  // the same frame again, as a steady screen draws it
+    const Color32 layerOverBackground{149, 17, 40, 255};
+    EXPECT_TRUE(Same(At(400, 960), (Color32{0, 0, 255, 255})));
+    EXPECT_TRUE(Same(At(700, 960), layerOverBackground));
+    EXPECT_TRUE(Same(At(540, 400), (Color32{74, 136, 20, 255})));
+    EXPECT_TRUE(Same(At(540, 1600), layerOverBackground));
+}
+
 // A panel picture: red corners, green edges, a blue middle, 20 pixels of border all round.
 // Sliced at any size its corners keep 20 units and only the edges and middle stretch (drawn
 // piece by piece the first frame, then from the copy kept at its size); drawn plain, the
