@@ -216,17 +216,27 @@ void SdlRenderer::Execute(const DrawList& list) {
             Sdl();
         }
     };
+    bool keepNow = false;
+    const std::size_t first = surface_ ? KeptBack(list, keepNow) : 0;
     PixelRect bars[4];
-    int n = PixelRect::Outside(full, list.canvas, bars);
+    int n = first > 0 ? 0 : PixelRect::Outside(full, list.canvas, bars);
     for (int i = 0; i < n; ++i) fill(bars[i], list.barColor);
-    if (list.clearCanvas) fill(list.canvas, list.background);
+    if (list.clearCanvas && first == 0) fill(list.canvas, list.background);
 
     clip_ = {-1, -1, -1, -1};
+    if (first > 0) {
+        // The back of the frame as it was kept: the bars and the canvas under it included.
+        Flush();
+        std::copy(backPixels_.begin(), backPixels_.end(), static_cast<std::uint32_t*>(surface_->pixels));
+        drawCalls_ += backDraws_;
+    }
     if (surface_) FindCover(list);
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
+    for (std::size_t i = first; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         drawCover_ = {};
-        if (surface_ && itemCovers_[i].at >= 0)
+        // What is kept must not miss what the items in front of it hide: they may change.
+        const bool kept = keepNow && i < backCount_;
+        if (surface_ && itemCovers_[i].at >= 0 && !kept)
             drawCover_ = {coverSpans_.data() + itemCovers_[i].at, itemCovers_[i].y0, itemCovers_[i].y1};
         UseClip(item.clip);
         switch (item.kind) {
@@ -236,8 +246,92 @@ void SdlRenderer::Execute(const DrawList& list) {
             case DrawKind::RadialFill: DrawRadial(item); break;
             case DrawKind::Text: DrawText(item); break;
         }
+        if (keepNow && i + 1 == backCount_) KeepBack(backCount_);
     }
     drawCover_ = {};
+}
+
+namespace {
+
+// Bit for bit the same drawing: a kept picture of it is then the picture it would draw.
+bool SameDraw(const DrawItem& a, const DrawItem& b) {
+    auto same = [](const Rect& p, const Rect& q) {
+        return p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height;
+    };
+    auto insets = [](const SliceInsets& p, const SliceInsets& q) {
+        return p.left == q.left && p.bottom == q.bottom && p.right == q.right && p.top == q.top;
+    };
+    const Affine &m = a.toPixels, &n = b.toPixels;
+    return a.kind == b.kind && a.grey == b.grey && a.clockwise == b.clockwise && m.a == n.a && m.b == n.b &&
+           m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty && same(a.local, b.local) && same(a.uv, b.uv) &&
+           a.sliced == b.sliced && a.sliceCenter == b.sliceCenter && insets(a.slice, b.slice) &&
+           insets(a.sliceUv, b.sliceUv) && a.color.r == b.color.r && a.color.g == b.color.g &&
+           a.color.b == b.color.b && a.color.a == b.color.a && a.sprite == b.sprite && a.radius == b.radius &&
+           a.amount == b.amount && a.clip == b.clip && a.bounds == b.bounds;
+}
+
+}  // namespace
+
+// Items at the back that are the same as in the last two frames are drawn once into a picture
+// kept of the frame, and copied from it after. A text stops the run (its picture is the text
+// cache's), and so does anything that draws from a picture changed since.
+std::size_t SdlRenderer::KeptBack(const DrawList& list, bool& keepNow) {
+    keepNow = false;
+    const auto& items = list.items;
+    drawn_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Sprite* sp = items[i].sprite;
+        const Texture* tex = sp && sp->texture ? sp->texture.get() : nullptr;
+        drawn_[i] = {tex, tex ? tex->version() : 0, sp ? sp->rect : Rect{}};
+    }
+    const bool sameFrame = list.width == lastFrame_.width && list.height == lastFrame_.height &&
+                           list.canvas == lastFrame_.canvas && list.clearCanvas == lastFrame_.clearCanvas &&
+                           list.background == lastFrame_.background && list.barColor == lastFrame_.barColor;
+    std::size_t same = 0;
+    if (sameFrame) {
+        const std::size_t n = std::min(items.size(), lastItems_.size());
+        while (same < n && items[same].kind != DrawKind::Text && SameDraw(items[same], lastItems_[same]) &&
+               drawn_[same].texture == lastDrawn_[same].texture && drawn_[same].version == lastDrawn_[same].version) {
+            const Rect &p = drawn_[same].rect, &q = lastDrawn_[same].rect;
+            if (!(p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height)) break;
+            ++same;
+        }
+    }
+    const std::size_t steady = std::min(same, lastSame_);
+    lastSame_ = same;
+    lastItems_.assign(items.begin(), items.end());
+    lastDrawn_.assign(drawn_.begin(), drawn_.end());
+    lastFrame_.width = list.width;
+    lastFrame_.height = list.height;
+    lastFrame_.canvas = list.canvas;
+    lastFrame_.clearCanvas = list.clearCanvas;
+    lastFrame_.background = list.background;
+    lastFrame_.barColor = list.barColor;
+    if (backCount_ > same) backCount_ = 0;  // something kept has changed
+    const std::size_t words = static_cast<std::size_t>(surface_->pitch / 4) * static_cast<std::size_t>(height_);
+    if (backCount_ > 0 && backCount_ == steady && backPixels_.size() == words) return backCount_;
+    // Worth keeping only when it saves more than the copy costs: a frame's area drawn twice.
+    long long area = 0;
+    const PixelRect target{0, 0, width_, height_};
+    for (std::size_t i = 0; i < steady; ++i) {
+        const PixelRect b = PixelRect::Intersect(PixelRect::Intersect(items[i].bounds, items[i].clip), target);
+        area += static_cast<long long>(b.w) * b.h;
+    }
+    backCount_ = 0;
+    if (steady > 0 && area >= 2LL * width_ * height_) {
+        backCount_ = steady;
+        keepNow = true;
+    }
+    return 0;
+}
+
+void SdlRenderer::KeepBack(std::size_t count) {
+    Flush();
+    const auto* px = static_cast<const std::uint32_t*>(surface_->pixels);
+    const std::size_t words = static_cast<std::size_t>(surface_->pitch / 4) * static_cast<std::size_t>(height_);
+    backPixels_.assign(px, px + words);
+    backCount_ = count;
+    backDraws_ = drawCalls_;
 }
 
 // Front to back, the rows' spans that opaque drawing paints over are gathered; each large

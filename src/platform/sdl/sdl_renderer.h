@@ -100,6 +100,10 @@ private:
     // Adds to cover_ the pixels `item` paints over whatever lies under them; false for none.
     bool AddCover(const DrawItem& item);
     void CoverRow(int y, int from, int to);
+    // Offscreen only: how many items at the back of `list` are drawn from the picture kept of
+    // them (0: none), taking that picture anew when more have stayed the same.
+    std::size_t KeptBack(const DrawList& list, bool& keepNow);
+    void KeepBack(std::size_t count);
     PixelTarget Target();
     void Flush();
     void Sdl() { ++drawCalls_; sdlQueued_ = true; }
@@ -128,6 +132,21 @@ private:
     };
     std::vector<ItemCover> itemCovers_;  // one an item of the list
     RowCover drawCover_;                 // the item being drawn's
+    // The back of the frame that stays the same from frame to frame (a place behind a panel):
+    // the items of the last frame and what each drew from, and the frame as it stood after the
+    // first `backCount_` of them, taken once they had been the same for three frames.
+    struct Drawn {
+        const Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        Rect rect;  // the sprite's part
+    };
+    std::vector<DrawItem> lastItems_;
+    std::vector<Drawn> lastDrawn_, drawn_;
+    std::size_t lastSame_ = 0;  // items the last frame had in common with the one before
+    std::vector<std::uint32_t> backPixels_;
+    std::size_t backCount_ = 0;
+    int backDraws_ = 0;
+    DrawList lastFrame_;  // the last frame's own fields (its items are in lastItems_)
     PixelRect clip_;
     std::uint64_t frame_ = 0;
     int drawCalls_ = 0;
