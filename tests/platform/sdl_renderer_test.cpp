@@ -265,6 +265,34 @@ TEST_F(RenderTest, ALayerShowsWhereverWhatIsInFrontLeavesItSeen) {
     EXPECT_TRUE(Same(At(540, 1600), layerOverBackground));
 }
 
+// A back that stays the same is drawn once and copied after: every frame is still the one a
+// renderer without that history draws, when something moves in front of it, when the back
+// itself changes and when it is still again.
+TEST_F(RenderTest, AFrameOverAStillBackIsTheFrameDrawnAfresh) {
+    auto layer = [&](const char* name, Color32 c) {
+        Image* img = Box(name, nullptr, {540, 960}, {1080, 1920}, Color{1, 1, 1, 1});
+        img->SetSprite(Sprite::FromTexture(Solid(kW, kH, c)));
+        return img;
+    };
+    layer("Sky", {40, 90, 200, 255});
+    Image* hills = layer("Hills", {20, 160, 60, 140});
+    layer("Haze", {250, 250, 250, 60});
+    Image* mover = Box("Mover", nullptr, {200, 400}, {300, 300}, Color{1, 0.5f, 0, 1});
+    for (int frame = 0; frame < 12; ++frame) {
+        mover->rectTransform()->anchoredPosition = {200.0f + 50 * frame, 400.0f + 30 * frame};
+        if (frame == 6) hills->color = Color{1, 0.8f, 0.8f, 1};  // the back changes once
+        renderer_->Render(t_.scene());
+        std::string err;
+        auto fresh = SdlRenderer::CreateOffscreen(kW, kH, err);
+        ASSERT_TRUE(fresh) << err;
+        fresh->Render(t_.scene());
+        Texture kept, drawn;
+        ASSERT_TRUE(renderer_->Capture(kept, err)) << err;
+        ASSERT_TRUE(fresh->Capture(drawn, err)) << err;
+        EXPECT_TRUE(kept.pixels() == drawn.pixels()) << "frame " << frame;
+    }
+}
+
 // A panel picture: red corners, green edges, a blue middle, 20 pixels of border all round.
 // Sliced at any size its corners keep 20 units and only the edges and middle stretch (drawn
 // piece by piece the first frame, then from the copy kept at its size); drawn plain, the
