@@ -282,7 +282,11 @@ std::size_t SdlRenderer::KeptBack(const DrawList& list, bool& keepNow) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Sprite* sp = items[i].sprite;
         const Texture* tex = sp && sp->texture ? sp->texture.get() : nullptr;
-        drawn_[i] = {tex, tex ? tex->version() : 0, sp ? sp->rect : Rect{}};
+        drawn_[i].texture = tex;
+        if (tex) drawn_[i].owner = sp->texture;
+        else drawn_[i].owner.reset();
+        drawn_[i].version = tex ? tex->version() : 0;
+        drawn_[i].rect = sp ? sp->rect : Rect{};
     }
     const bool sameFrame = list.width == lastFrame_.width && list.height == lastFrame_.height &&
                            list.canvas == lastFrame_.canvas && list.clearCanvas == lastFrame_.clearCanvas &&
@@ -291,7 +295,8 @@ std::size_t SdlRenderer::KeptBack(const DrawList& list, bool& keepNow) {
     if (sameFrame) {
         const std::size_t n = std::min(items.size(), lastItems_.size());
         while (same < n && items[same].kind != DrawKind::Text && SameDraw(items[same], lastItems_[same]) &&
-               drawn_[same].texture == lastDrawn_[same].texture && drawn_[same].version == lastDrawn_[same].version) {
+               drawn_[same].texture == lastDrawn_[same].texture && drawn_[same].version == lastDrawn_[same].version &&
+               (!drawn_[same].texture || !lastDrawn_[same].owner.expired())) {
             const Rect &p = drawn_[same].rect, &q = lastDrawn_[same].rect;
             if (!(p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height)) break;
             ++same;

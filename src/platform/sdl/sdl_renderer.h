@@ -137,6 +137,7 @@ private:
     // first `backCount_` of them, taken once they had been the same for three frames.
     struct Drawn {
         const Texture* texture = nullptr;
+        std::weak_ptr<Texture> owner;  // while it lives, no other picture takes its address
         std::uint64_t version = 0;
         Rect rect;  // the sprite's part
     };
