@@ -246,6 +246,53 @@ TEST_F(RenderTest, SpriteRectTintAndAlpha) {
     EXPECT_TRUE(Same(At(880, 960), (Color32{128, 128, 128, 255})));
 }
 
+// A layer the size of the frame, drawn behind pictures that hide parts of it: what an opaque
+// copy hides is left out of the layer, what a clear or translucent part leaves seen is drawn.
+TEST_F(RenderTest, ALayerShowsWhereverWhatIsInFrontLeavesItSeen) {
+    Image* layer = Box("Layer", nullptr, {540, 960}, {1080, 1920}, Color{1, 1, 1, 1});
+    layer->SetSprite(Sprite::FromTexture(Solid(kW, kH, {255, 0, 0, 128})));
+    auto half = std::make_shared<Texture>(100, 50, Color32{0, 0, 0, 0});  // opaque blue left, clear right
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) half->SetPixel(x, y, {0, 0, 255, 255});
+    Box("Front", nullptr, {540, 960}, {500, 250}, Color{1, 1, 1, 1})->SetSprite(Sprite::FromTexture(half));
+    Box("Faint", nullptr, {540, 400}, {500, 250}, Color{1, 1, 1, 0.5f})
+        ->SetSprite(Sprite::FromTexture(Solid(100, 50, {0, 255, 0, 255})));
+    for (int i = 0; i < 3; ++i) Frame();  // the same frame again, as a steady screen draws it
+    const Color32 layerOverBackground{149, 17, 40, 255};
+    EXPECT_TRUE(Same(At(400, 960), (Color32{0, 0, 255, 255})));
+    EXPECT_TRUE(Same(At(700, 960), layerOverBackground));
+    EXPECT_TRUE(Same(At(540, 400), (Color32{74, 136, 20, 255})));
+    EXPECT_TRUE(Same(At(540, 1600), layerOverBackground));
+}
+
+// A back that stays the same is drawn once and copied after: every frame is still the one a
+// renderer without that history draws, when something moves in front of it, when the back
+// itself changes and when it is still again.
+TEST_F(RenderTest, AFrameOverAStillBackIsTheFrameDrawnAfresh) {
+    auto layer = [&](const char* name, Color32 c) {
+        Image* img = Box(name, nullptr, {540, 960}, {1080, 1920}, Color{1, 1, 1, 1});
+        img->SetSprite(Sprite::FromTexture(Solid(kW, kH, c)));
+        return img;
+    };
+    layer("Sky", {40, 90, 200, 255});
+    Image* hills = layer("Hills", {20, 160, 60, 140});
+    layer("Haze", {250, 250, 250, 60});
+    Image* mover = Box("Mover", nullptr, {200, 400}, {300, 300}, Color{1, 0.5f, 0, 1});
+    for (int frame = 0; frame < 12; ++frame) {
+        mover->rectTransform()->anchoredPosition = {200.0f + 50 * frame, 400.0f + 30 * frame};
+        if (frame == 6) hills->color = Color{1, 0.8f, 0.8f, 1};  // the back changes once
+        renderer_->Render(t_.scene());
+        std::string err;
+        auto fresh = SdlRenderer::CreateOffscreen(kW, kH, err);
+        ASSERT_TRUE(fresh) << err;
+        fresh->Render(t_.scene());
+        Texture kept, drawn;
+        ASSERT_TRUE(renderer_->Capture(kept, err)) << err;
+        ASSERT_TRUE(fresh->Capture(drawn, err)) << err;
+        EXPECT_TRUE(kept.pixels() == drawn.pixels()) << "frame " << frame;
+    }
+}
+
 // A panel picture: red corners, green edges, a blue middle, 20 pixels of border all round.
 // Sliced at any size its corners keep 20 units and only the edges and middle stretch (drawn
 // piece by piece the first frame, then from the copy kept at its size); drawn plain, the

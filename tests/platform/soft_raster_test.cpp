@@ -2,6 +2,7 @@
 // seams between neighbouring quads.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/gfx/soft_raster.h"
@@ -92,6 +93,42 @@ TEST(SoftRaster, RowExtentsChangeNothingACopyDraws) {
                 SoftRaster::Picture(skipping.target(), clip, withRows, {0, 0, 7, 4}, Upright(at, 2, 8), {0, 0, 7, 4}, tint);
                 EXPECT_EQ(plain.px, skipping.px) << "at " << at << ", clip from " << clip.x;
             }
+}
+
+// The rows' longest opaque runs: a later copy of those pixels hides what lay under them, so
+// leaving them out of a copy drawn before changes nothing of the finished picture.
+TEST(SoftRaster, SpansHiddenByALaterOpaqueCopyChangeNothingOfTheFrame) {
+    Picture front(7, 4, Argb(0, 9, 9, 9));
+    for (int x = 1; x < 3; ++x) front.px[0 * 7 + x] = Argb(255, 200, 0, 0);
+    for (int x = 4; x < 7; ++x) front.px[0 * 7 + x] = Argb(255, 0, 200, 0);  // the longer run
+    front.px[1 * 7 + 3] = Argb(254, 0, 0, 200);                               // not quite opaque
+    for (int x = 0; x < 7; ++x) front.px[3 * 7 + x] = Argb(255, 0, 0, 255);
+    std::vector<std::uint32_t> solid;
+    SoftRaster::FindSolid(front.source(), solid);
+    EXPECT_EQ(solid, (std::vector<std::uint32_t>{4u | 7u << 16, 0, 0, 0u | 7u << 16}));
+
+    Picture back(10, 8, Argb(128, 90, 40, 10));
+    for (std::size_t i = 0; i < back.px.size(); i += 3) back.px[i] = Argb(255, 1, 2, 3);
+    for (const Color32 tint : {Color32{255, 255, 255, 255}, Color32{255, 128, 0, 255}})
+        for (float at : {0.0f, 1.0f, 2.4f}) {
+            // The front copy's opaque runs, in target columns, as the renderer gathers them.
+            const int dx = static_cast<int>(std::lround(at));
+            std::vector<std::uint32_t> spans(8, 0);
+            for (int y = 0; y < 4; ++y) {
+                const std::uint32_t s = solid[std::size_t(y)];
+                if (s) spans[std::size_t(y + 2)] = (dx + (s & 0xFFFFu)) | (dx + (s >> 16)) << 16;
+            }
+            Picture plain(10, 8, Argb(255, 30, 30, 30)), covered(10, 8, Argb(255, 30, 30, 30));
+            SoftRaster::Picture(plain.target(), {0, 0, 10, 8}, back.source(), {0, 0, 10, 8}, Upright(0, 0, 8),
+                                {0, 0, 10, 8}, tint);
+            SoftRaster::Picture(covered.target(), {0, 0, 10, 8}, back.source(), {0, 0, 10, 8}, Upright(0, 0, 8),
+                                {0, 0, 10, 8}, tint, true, RowCover{spans.data(), 0, 8});
+            EXPECT_NE(plain.px, covered.px);  // the hidden spans were left out
+            for (Picture* p : {&plain, &covered})
+                SoftRaster::Picture(p->target(), {0, 0, 10, 8}, front.source(), {0, 0, 7, 4}, Upright(at, 2, 8),
+                                    {0, 0, 7, 4}, {255, 255, 255, 255});
+            EXPECT_EQ(plain.px, covered.px) << "at " << at;
+        }
 }
 
 // A picture drawn larger is sampled bilinearly as the resampler does it, texel centre onto

@@ -157,54 +157,72 @@ void Within(double a, double b, double& lo, double& hi) {
 // One texel a pixel: the quad's corner rounded to a whole pixel, as a plain copy would
 // place it, so that text and icons at their own size stay crisp and land where expected.
 template <bool Tinted>
-void Exact(const PixelTarget& target, const PixelSource& source, const PixelRect& area, int dx, int dy, int sx, int sy,
-           int sw, int sh, bool flipX, bool flipY, const Tint& tint) {
+void ExactSpan(std::uint32_t* row, const std::uint32_t* src, const PixelRect& d, int dx, int sx, int sw, bool flipX,
+               const Tint& tint);
+
+template <bool Tinted>
+void CopyExact(const PixelTarget& target, const PixelSource& source, const PixelRect& area, int dx, int dy, int sx, int sy,
+           int sw, int sh, bool flipX, bool flipY, const Tint& tint, const RowCover& cover = {}) {
     const PixelRect all = PixelRect::Intersect(area, {dx, dy, sw, sh});
     for (int y = all.y; y < all.y + all.h; ++y) {
         int ty = flipY ? sy + sh - 1 - (y - dy) : sy + (y - dy);
         const std::uint32_t* src = source.pixels + static_cast<std::ptrdiff_t>(ty) * source.width;
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
-        PixelRect d = all;
+        int from = all.x, to = all.x + all.w;
         if (source.rows && !flipX) {
             // Only where the row is not clear: target x = dx + (source x - sx).
             const std::uint32_t extent = source.rows[ty];
-            const int from = std::max(d.x, dx + static_cast<int>(extent & 0xFFFFu) - sx);
-            const int to = std::min(d.x + d.w, dx + static_cast<int>(extent >> 16) - sx);
+            from = std::max(from, dx + static_cast<int>(extent & 0xFFFFu) - sx);
+            to = std::min(to, dx + static_cast<int>(extent >> 16) - sx);
             if (to <= from) continue;
-            d.x = from;
-            d.w = to - from;
         }
-        if (!Tinted && !flipX) {
-            OverRow(row + d.x, src + sx + (d.x - dx), d.w);
-            continue;
+        // What a later opaque picture hides is left out: what is left is a span on either side.
+        int hideFrom = to, hideTo = to;
+        if (cover.spans && y >= cover.y0 && y < cover.y1) {
+            const std::uint32_t span = cover.spans[y - cover.y0];
+            hideFrom = std::max(from, static_cast<int>(span & 0xFFFFu));
+            hideTo = std::min(to, static_cast<int>(span >> 16));
+            if (hideTo <= hideFrom) hideFrom = hideTo = to;
         }
-        if (Tinted && !flipX && d.w > 0) {
-            // A tinted shape is mostly runs of one source colour: each run is tinted once, and
-            // an opaque one is a plain fill.
-            const std::uint32_t* s = src + sx + (d.x - dx);
-            std::uint32_t* to = row + d.x;
-            for (int x = 0; x < d.w;) {
-                std::uint32_t a = 0;
-                const std::uint32_t out = tint.Apply(s[x], a);
-                int run = x + 1;
-                while (run < d.w && s[run] == s[x]) ++run;
-                if (a == 255) FillRow(to + x, run - x, out | 0xFF000000u);
-                else if (a > 0)
-                    for (int i = x; i < run; ++i) Over(to[i], out, a);
-                x = run;
-            }
-            continue;
+        if (hideFrom > from) ExactSpan<Tinted>(row, src, {from, y, hideFrom - from, 1}, dx, sx, sw, flipX, tint);
+        if (to > hideTo) ExactSpan<Tinted>(row, src, {hideTo, y, to - hideTo, 1}, dx, sx, sw, flipX, tint);
+    }
+}
+
+// One row's columns d.x .. d.x + d.w of a copy one texel a pixel.
+template <bool Tinted>
+void ExactSpan(std::uint32_t* row, const std::uint32_t* src, const PixelRect& d, int dx, int sx, int sw, bool flipX,
+               const Tint& tint) {
+    if (!Tinted && !flipX) {
+        OverRow(row + d.x, src + sx + (d.x - dx), d.w);
+        return;
+    }
+    if (Tinted && !flipX && d.w > 0) {
+        // A tinted shape is mostly runs of one source colour: each run is tinted once, and
+        // an opaque one is a plain fill.
+        const std::uint32_t* s = src + sx + (d.x - dx);
+        std::uint32_t* to = row + d.x;
+        for (int x = 0; x < d.w;) {
+            std::uint32_t a = 0;
+            const std::uint32_t out = tint.Apply(s[x], a);
+            int run = x + 1;
+            while (run < d.w && s[run] == s[x]) ++run;
+            if (a == 255) FillRow(to + x, run - x, out | 0xFF000000u);
+            else if (a > 0)
+                for (int i = x; i < run; ++i) Over(to[i], out, a);
+            x = run;
         }
-        for (int x = d.x; x < d.x + d.w; ++x) {
-            std::uint32_t s = src[flipX ? sx + sw - 1 - (x - dx) : sx + (x - dx)];
-            std::uint32_t a;
-            if constexpr (Tinted) {
-                s = tint.Apply(s, a);
-            } else {
-                a = s >> 24;
-            }
-            Over(row[x], s, a);
+        return;
+    }
+    for (int x = d.x; x < d.x + d.w; ++x) {
+        std::uint32_t s = src[flipX ? sx + sw - 1 - (x - dx) : sx + (x - dx)];
+        std::uint32_t a;
+        if constexpr (Tinted) {
+            s = tint.Apply(s, a);
+        } else {
+            a = s >> 24;
         }
+        Over(row[x], s, a);
     }
 }
 
@@ -289,12 +307,24 @@ void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect&
 
 }  // namespace
 
-void SoftRaster::Picture(const PixelTarget& target, const PixelRect& clip, const PixelSource& source, Rect src,
-                         const Affine& m, Rect local, Color32 tint, bool smooth) {
-    if (!target.pixels || !source.pixels || source.width <= 0 || source.height <= 0 || tint.a == 0) return;
-    if (!(local.width > 0 && local.height > 0 && src.width > 0 && src.height > 0)) return;
+namespace {
+
+// Everything Picture works out before it draws: the target area, the map from pixel centres
+// to texels, the part's texel bounds and whether the copy is one texel a pixel.
+struct Setup {
+    PixelRect area;
+    double fu[3], fv[3], map[6];
+    int lox = 0, hix = 0, loy = 0, hiy = 0;
+    bool exact = false;
+    ExactPlacement place;
+};
+
+bool Prepare(const PixelTarget& target, const PixelRect& clip, const PixelSource& source, Rect src, const Affine& m,
+             Rect local, Setup& s) {
+    if (!target.pixels || !source.pixels || source.width <= 0 || source.height <= 0) return false;
+    if (!(local.width > 0 && local.height > 0 && src.width > 0 && src.height > 0)) return false;
     double det = double(m.a) * m.d - double(m.b) * m.c;
-    if (!std::isfinite(det) || std::fabs(det) < 1e-12) return;
+    if (!std::isfinite(det) || std::fabs(det) < 1e-12) return false;
     PixelRect area = PixelRect::Intersect(clip, {0, 0, target.width, target.height});
     area = PixelRect::Intersect(area, [&] {
         Extent e = m.Bounds(local);
@@ -303,7 +333,8 @@ void SoftRaster::Picture(const PixelTarget& target, const PixelRect& clip, const
         int ix1 = static_cast<int>(std::ceil(Clamp(e.hi.x, -kFar, kFar))), iy1 = static_cast<int>(std::ceil(Clamp(e.hi.y, -kFar, kFar)));
         return PixelRect{ix0, iy0, ix1 - ix0, iy1 - iy0};
     }());
-    if (area.empty()) return;
+    if (area.empty()) return false;
+    s.area = area;
 
     // Pixel centre -> local point -> fractions of the quad (u right, v up) -> texel.
     double ia = m.d / det, ib = -m.b / det, ic = -m.c / det, id = m.a / det;
@@ -312,33 +343,66 @@ void SoftRaster::Picture(const PixelTarget& target, const PixelRect& clip, const
     const double fv[3] = {ib / local.height, id / local.height, (ity - local.y) / local.height};
     const double map[6] = {src.width * fu[0], src.width * fu[1], src.x + src.width * fu[2],
                            -src.height * fv[0], -src.height * fv[1], src.y + src.height * (1 - fv[2])};
-    int lox = std::max(0, static_cast<int>(std::floor(src.x)));
-    int hix = std::min(source.width - 1, static_cast<int>(std::ceil(src.x + src.width)) - 1);
-    int loy = std::max(0, static_cast<int>(std::floor(src.y)));
-    int hiy = std::min(source.height - 1, static_cast<int>(std::ceil(src.y + src.height)) - 1);
-    if (hix < lox || hiy < loy) return;
+    std::copy(fu, fu + 3, s.fu);
+    std::copy(fv, fv + 3, s.fv);
+    std::copy(map, map + 6, s.map);
+    s.lox = std::max(0, static_cast<int>(std::floor(src.x)));
+    s.hix = std::min(source.width - 1, static_cast<int>(std::ceil(src.x + src.width)) - 1);
+    s.loy = std::max(0, static_cast<int>(std::floor(src.y)));
+    s.hiy = std::min(source.height - 1, static_cast<int>(std::ceil(src.y + src.height)) - 1);
+    if (s.hix < s.lox || s.hiy < s.loy) return false;
 
     // One texel a pixel, unturned: an exact copy, whatever `smooth` says.
-    const bool exact = std::fabs(std::fabs(map[0]) - 1) < 1e-4 && std::fabs(std::fabs(map[4]) - 1) < 1e-4 &&
-                 std::fabs(map[1]) < 1e-4 && std::fabs(map[3]) < 1e-4;
+    s.exact = std::fabs(std::fabs(map[0]) - 1) < 1e-4 && std::fabs(std::fabs(map[4]) - 1) < 1e-4 &&
+              std::fabs(map[1]) < 1e-4 && std::fabs(map[3]) < 1e-4;
+    if (!s.exact) return true;
+    ExactPlacement& p = s.place;
+    p.sx = static_cast<int>(std::lround(src.x));
+    p.sy = static_cast<int>(std::lround(src.y));
+    p.sw = static_cast<int>(std::lround(src.width));
+    p.sh = static_cast<int>(std::lround(src.height));
+    p.sx = std::clamp(p.sx, 0, source.width - 1);
+    p.sy = std::clamp(p.sy, 0, source.height - 1);
+    p.sw = std::min(p.sw, source.width - p.sx);
+    p.sh = std::min(p.sh, source.height - p.sy);
+    if (p.sw <= 0 || p.sh <= 0) return false;
+    float xa = m.a * local.x + m.c * local.y + m.tx, xb = m.a * (local.x + local.width) + m.c * local.y + m.tx;
+    float ya = m.b * local.x + m.d * local.y + m.ty, yb = m.b * local.x + m.d * (local.y + local.height) + m.ty;
+    constexpr float kFar = 1.0e6f;
+    p.dx = static_cast<int>(std::lround(Clamp(std::min(xa, xb), -kFar, kFar)));
+    p.dy = static_cast<int>(std::lround(Clamp(std::min(ya, yb), -kFar, kFar)));
+    p.flipX = map[0] < 0;
+    p.flipY = map[4] < 0;
+    return true;
+}
+
+}  // namespace
+
+bool SoftRaster::Exact(const PixelTarget& target, const PixelRect& clip, const PixelSource& source, Rect src,
+                       const Affine& m, Rect local, ExactPlacement& out, PixelRect& area) {
+    Setup s;
+    if (!Prepare(target, clip, source, src, m, local, s) || !s.exact) return false;
+    out = s.place;
+    area = s.area;
+    return true;
+}
+
+void SoftRaster::Picture(const PixelTarget& target, const PixelRect& clip, const PixelSource& source, Rect src,
+                         const Affine& m, Rect local, Color32 tint, bool smooth, const RowCover& cover) {
+    if (tint.a == 0) return;
+    Setup su;
+    if (!Prepare(target, clip, source, src, m, local, su)) return;
+    const PixelRect& area = su.area;
+    const double* map = su.map;
+    const double* fu = su.fu;
+    const double* fv = su.fv;
+    const int lox = su.lox, hix = su.hix, loy = su.loy, hiy = su.hiy;
     bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     Tint t{tint.r, tint.g, tint.b, tint.a};
-    if (exact) {
-        int sx = static_cast<int>(std::lround(src.x)), sy = static_cast<int>(std::lround(src.y));
-        int sw = static_cast<int>(std::lround(src.width)), sh = static_cast<int>(std::lround(src.height));
-        sx = std::clamp(sx, 0, source.width - 1);
-        sy = std::clamp(sy, 0, source.height - 1);
-        sw = std::min(sw, source.width - sx);
-        sh = std::min(sh, source.height - sy);
-        if (sw <= 0 || sh <= 0) return;
-        float xa = m.a * local.x + m.c * local.y + m.tx, xb = m.a * (local.x + local.width) + m.c * local.y + m.tx;
-        float ya = m.b * local.x + m.d * local.y + m.ty, yb = m.b * local.x + m.d * (local.y + local.height) + m.ty;
-        constexpr float kFar = 1.0e6f;
-        int dx = static_cast<int>(std::lround(Clamp(std::min(xa, xb), -kFar, kFar)));
-        int dy = static_cast<int>(std::lround(Clamp(std::min(ya, yb), -kFar, kFar)));
-        bool flipX = map[0] < 0, flipY = map[4] < 0;
-        if (tinted) Exact<true>(target, source, area, dx, dy, sx, sy, sw, sh, flipX, flipY, t);
-        else Exact<false>(target, source, area, dx, dy, sx, sy, sw, sh, flipX, flipY, t);
+    if (su.exact) {
+        const ExactPlacement& p = su.place;
+        if (tinted) CopyExact<true>(target, source, area, p.dx, p.dy, p.sx, p.sy, p.sw, p.sh, p.flipX, p.flipY, t, cover);
+        else CopyExact<false>(target, source, area, p.dx, p.dy, p.sx, p.sy, p.sw, p.sh, p.flipX, p.flipY, t, cover);
         return;
     }
     // A turned picture is read across its rows: drawn a band of columns at a time, the texels
@@ -363,9 +427,9 @@ void SoftRaster::Blit(const PixelTarget& target, const PixelRect& clip, const Pi
     PixelRect area = PixelRect::Intersect(clip, {0, 0, target.width, target.height});
     Tint t{tint.r, tint.g, tint.b, tint.a};
     if (tint == Color32{255, 255, 255, 255})
-        Exact<false>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t);
+        CopyExact<false>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t);
     else
-        Exact<true>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t);
+        CopyExact<true>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t);
 }
 
 void SoftRaster::Resample(const PixelSource& source, int sx, int sy, int sw, int sh, int dw, int dh,
@@ -395,6 +459,29 @@ void SoftRaster::ResampleInto(const PixelSource& source, int sx, int sy, int sw,
             auto wu = static_cast<std::uint32_t>((u >> 8) & 0xFF);
             dst[x] = Lerp(Lerp(r0[ax], r0[bx], wu), Lerp(r1[ax], r1[bx], wu), wv);
         }
+    }
+}
+
+void SoftRaster::FindSolid(const PixelSource& source, std::vector<std::uint32_t>& out) {
+    out.assign(static_cast<std::size_t>(std::max(0, source.height)), 0);
+    if (!source.pixels || source.width <= 0 || source.width > 0xFFFF) return;
+    for (int y = 0; y < source.height; ++y) {
+        const std::uint32_t* row = source.pixels + static_cast<std::ptrdiff_t>(y) * source.width;
+        int best = 0, bestEnd = 0;
+        for (int x = 0; x < source.width;) {
+            if ((row[x] >> 24) != 0xFFu) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < source.width && (row[end] >> 24) == 0xFFu) ++end;
+            if (end - x > bestEnd - best) {
+                best = x;
+                bestEnd = end;
+            }
+            x = end;
+        }
+        out[static_cast<std::size_t>(y)] = bestEnd > best ? static_cast<std::uint32_t>(best) | static_cast<std::uint32_t>(bestEnd) << 16 : 0;
     }
 }
 

@@ -216,13 +216,28 @@ void SdlRenderer::Execute(const DrawList& list) {
             Sdl();
         }
     };
+    bool keepNow = false;
+    const std::size_t first = surface_ ? KeptBack(list, keepNow) : 0;
     PixelRect bars[4];
-    int n = PixelRect::Outside(full, list.canvas, bars);
+    int n = first > 0 ? 0 : PixelRect::Outside(full, list.canvas, bars);
     for (int i = 0; i < n; ++i) fill(bars[i], list.barColor);
-    if (list.clearCanvas) fill(list.canvas, list.background);
+    if (list.clearCanvas && first == 0) fill(list.canvas, list.background);
 
     clip_ = {-1, -1, -1, -1};
-    for (const DrawItem& item : list.items) {
+    if (first > 0) {
+        // The back of the frame as it was kept: the bars and the canvas under it included.
+        Flush();
+        std::copy(backPixels_.begin(), backPixels_.end(), static_cast<std::uint32_t*>(surface_->pixels));
+        drawCalls_ += backDraws_;
+    }
+    if (surface_) FindCover(list);
+    for (std::size_t i = first; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        drawCover_ = {};
+        // What is kept must not miss what the items in front of it hide: they may change.
+        const bool kept = keepNow && i < backCount_;
+        if (surface_ && itemCovers_[i].at >= 0 && !kept)
+            drawCover_ = {coverSpans_.data() + itemCovers_[i].at, itemCovers_[i].y0, itemCovers_[i].y1};
         UseClip(item.clip);
         switch (item.kind) {
             case DrawKind::Fill: FillQuad(item.toPixels, item.local, item.color); break;
@@ -231,7 +246,205 @@ void SdlRenderer::Execute(const DrawList& list) {
             case DrawKind::RadialFill: DrawRadial(item); break;
             case DrawKind::Text: DrawText(item); break;
         }
+        if (keepNow && i + 1 == backCount_) KeepBack(backCount_);
     }
+    drawCover_ = {};
+}
+
+namespace {
+
+// Bit for bit the same drawing: a kept picture of it is then the picture it would draw.
+bool SameDraw(const DrawItem& a, const DrawItem& b) {
+    auto same = [](const Rect& p, const Rect& q) {
+        return p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height;
+    };
+    auto insets = [](const SliceInsets& p, const SliceInsets& q) {
+        return p.left == q.left && p.bottom == q.bottom && p.right == q.right && p.top == q.top;
+    };
+    const Affine &m = a.toPixels, &n = b.toPixels;
+    return a.kind == b.kind && a.grey == b.grey && a.clockwise == b.clockwise && m.a == n.a && m.b == n.b &&
+           m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty && same(a.local, b.local) && same(a.uv, b.uv) &&
+           a.sliced == b.sliced && a.sliceCenter == b.sliceCenter && insets(a.slice, b.slice) &&
+           insets(a.sliceUv, b.sliceUv) && a.color.r == b.color.r && a.color.g == b.color.g &&
+           a.color.b == b.color.b && a.color.a == b.color.a && a.sprite == b.sprite && a.radius == b.radius &&
+           a.amount == b.amount && a.clip == b.clip && a.bounds == b.bounds;
+}
+
+}  // namespace
+
+// Items at the back that are the same as in the last two frames are drawn once into a picture
+// kept of the frame, and copied from it after. A text stops the run (its picture is the text
+// cache's), and so does anything that draws from a picture changed since.
+std::size_t SdlRenderer::KeptBack(const DrawList& list, bool& keepNow) {
+    keepNow = false;
+    const auto& items = list.items;
+    drawn_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Sprite* sp = items[i].sprite;
+        const Texture* tex = sp && sp->texture ? sp->texture.get() : nullptr;
+        drawn_[i].texture = tex;
+        if (tex) drawn_[i].owner = sp->texture;
+        else drawn_[i].owner.reset();
+        drawn_[i].version = tex ? tex->version() : 0;
+        drawn_[i].rect = sp ? sp->rect : Rect{};
+    }
+    const bool sameFrame = list.width == lastFrame_.width && list.height == lastFrame_.height &&
+                           list.canvas == lastFrame_.canvas && list.clearCanvas == lastFrame_.clearCanvas &&
+                           list.background == lastFrame_.background && list.barColor == lastFrame_.barColor;
+    std::size_t same = 0;
+    if (sameFrame) {
+        const std::size_t n = std::min(items.size(), lastItems_.size());
+        while (same < n && items[same].kind != DrawKind::Text && SameDraw(items[same], lastItems_[same]) &&
+               drawn_[same].texture == lastDrawn_[same].texture && drawn_[same].version == lastDrawn_[same].version &&
+               (!drawn_[same].texture || !lastDrawn_[same].owner.expired())) {
+            const Rect &p = drawn_[same].rect, &q = lastDrawn_[same].rect;
+            if (!(p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height)) break;
+            ++same;
+        }
+    }
+    const std::size_t steady = std::min(same, lastSame_);
+    lastSame_ = same;
+    lastItems_.assign(items.begin(), items.end());
+    lastDrawn_.assign(drawn_.begin(), drawn_.end());
+    lastFrame_.width = list.width;
+    lastFrame_.height = list.height;
+    lastFrame_.canvas = list.canvas;
+    lastFrame_.clearCanvas = list.clearCanvas;
+    lastFrame_.background = list.background;
+    lastFrame_.barColor = list.barColor;
+    if (backCount_ > same) backCount_ = 0;  // something kept has changed
+    const std::size_t words = static_cast<std::size_t>(surface_->pitch / 4) * static_cast<std::size_t>(height_);
+    if (backCount_ > 0 && backCount_ == steady && backPixels_.size() == words) return backCount_;
+    // Worth keeping only when it saves more than the copy costs: a frame's area drawn twice.
+    long long area = 0;
+    const PixelRect target{0, 0, width_, height_};
+    for (std::size_t i = 0; i < steady; ++i) {
+        const PixelRect b = PixelRect::Intersect(PixelRect::Intersect(items[i].bounds, items[i].clip), target);
+        area += static_cast<long long>(b.w) * b.h;
+    }
+    backCount_ = 0;
+    if (steady > 0 && area >= 2LL * width_ * height_) {
+        backCount_ = steady;
+        keepNow = true;
+    }
+    return 0;
+}
+
+void SdlRenderer::KeepBack(std::size_t count) {
+    Flush();
+    const auto* px = static_cast<const std::uint32_t*>(surface_->pixels);
+    const std::size_t words = static_cast<std::size_t>(surface_->pitch / 4) * static_cast<std::size_t>(height_);
+    backPixels_.assign(px, px + words);
+    backCount_ = count;
+    backDraws_ = drawCalls_;
+}
+
+// Front to back, the rows' spans that opaque drawing paints over are gathered; each large
+// picture keeps the spans as they stand in front of it. A span a row is enough for the
+// layered places and panels this game draws: where two do not meet, the longer is kept.
+void SdlRenderer::FindCover(const DrawList& list) {
+    cover_.assign(static_cast<std::size_t>(height_), 0);
+    coverY0_ = height_;
+    coverY1_ = 0;
+    coverSpans_.clear();
+    itemCovers_.assign(list.items.size(), ItemCover{});
+    const PixelRect target{0, 0, width_, height_};
+    const long long large = static_cast<long long>(width_) * height_ / 16;
+    for (std::size_t i = list.items.size(); i-- > 0;) {
+        const DrawItem& item = list.items[i];
+        if (item.kind == DrawKind::Picture && !item.sliced && coverY1_ > coverY0_) {
+            const PixelRect b = PixelRect::Intersect(PixelRect::Intersect(item.bounds, item.clip), target);
+            const int y0 = std::max(b.y, coverY0_), y1 = std::min(b.y + b.h, coverY1_);
+            if (!b.empty() && static_cast<long long>(b.w) * b.h >= large && y1 > y0) {
+                itemCovers_[i] = {static_cast<std::int32_t>(coverSpans_.size()), y0, y1};
+                coverSpans_.insert(coverSpans_.end(), cover_.begin() + y0, cover_.begin() + y1);
+            }
+        }
+        AddCover(item);
+    }
+}
+
+void SdlRenderer::CoverRow(int y, int from, int to) {
+    if (to <= from) return;
+    std::uint32_t& span = cover_[static_cast<std::size_t>(y)];
+    int lo = static_cast<int>(span & 0xFFFFu), hi = static_cast<int>(span >> 16);
+    if (hi <= lo) {
+        lo = from;
+        hi = to;
+    } else if (from <= hi && lo <= to) {
+        lo = std::min(lo, from);
+        hi = std::max(hi, to);
+    } else if (to - from > hi - lo) {
+        lo = from;
+        hi = to;
+    } else {
+        return;
+    }
+    span = static_cast<std::uint32_t>(lo) | static_cast<std::uint32_t>(hi) << 16;
+    coverY0_ = std::min(coverY0_, y);
+    coverY1_ = std::max(coverY1_, y + 1);
+}
+
+// Only what is certain: an opaque upright fill, an opaque picture copied as it is, and the
+// fully opaque runs of a picture copied one texel a pixel. Anything else hides nothing.
+bool SdlRenderer::AddCover(const DrawItem& item) {
+    const PixelRect area = PixelRect::Intersect(item.clip, {0, 0, width_, height_});
+    if (area.empty()) return false;
+    const Affine& m = item.toPixels;
+    auto rect = [&](const PixelRect& r) {
+        const PixelRect d = PixelRect::Intersect(r, area);
+        for (int y = d.y; y < d.y + d.h; ++y) CoverRow(y, d.x, d.x + d.w);
+        return !d.empty();
+    };
+    if (item.kind == DrawKind::Fill) {
+        if (!AxisAligned(m) || ToSdl(item.color).a != 255) return false;
+        return rect(DrawListBuilder::Bounds(m, item.local));
+    }
+    if (item.kind != DrawKind::Picture || item.sliced || !item.sprite || !item.sprite->texture || !AxisAligned(m))
+        return false;
+    const Sprite& sp = *item.sprite;
+    PixelSource px;
+    bool opaque = false;
+    if (!textures_->Pixels(sp.texture, item.grey, px, &opaque)) return false;
+    const Rect src = SourceRect(sp, px.width, px.height, item.uv);
+    const Color32 tint = ToBytes(item.color);
+    const bool plain = tint == Color32{255, 255, 255, 255};
+    // Placed as DrawPicture places it.
+    const Rect& l = item.local;
+    float xa = m.a * l.x + m.tx, xb = m.a * (l.x + l.width) + m.tx;
+    float ya = m.d * l.y + m.ty, yb = m.d * (l.y + l.height) + m.ty;
+    bool flipH = xa > xb, flipV = ya < yb;
+    float fx = std::min(xa, xb), fy = std::min(ya, yb), fw = std::fabs(xb - xa), fh = std::fabs(yb - ya);
+    PixelRect part{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                   std::max(1, static_cast<int>(std::lround(src.width))), std::max(1, static_cast<int>(std::lround(src.height)))};
+    part.x = std::clamp(part.x, 0, px.width - 1);
+    part.y = std::clamp(part.y, 0, px.height - 1);
+    part.w = std::min(part.w, px.width - part.x);
+    part.h = std::min(part.h, px.height - part.y);
+    PixelRect d{Px(fx), Px(fy), part.w, part.h};
+    if (!(std::fabs(fw - part.w) < 0.5f && std::fabs(fh - part.h) < 0.5f)) return false;  // scaled: drawn from a copy
+    if (d.w <= 0 || d.h <= 0) return false;
+    if (opaque && plain && !flipH && !flipV) return rect(d);
+    // Drawn by the software raster: only when it copies one texel a pixel, from the picture
+    // itself (not a reduced one), unmirrored and at full alpha.
+    float perPixelX = src.width / l.width / std::max(1e-6f, std::hypot(m.a, m.b));
+    float perPixelY = src.height / l.height / std::max(1e-6f, std::hypot(m.c, m.d));
+    if (std::min(perPixelX, perPixelY) >= 1.6f || tint.a != 255 || !px.solid) return false;
+    ExactPlacement p;
+    PixelRect drawn;
+    if (!SoftRaster::Exact(Target(), item.clip, px, src, m, l, p, drawn) || p.flipX || p.flipY) return false;
+    drawn = PixelRect::Intersect(drawn, {p.dx, p.dy, p.sw, p.sh});
+    bool any = false;
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+        const std::uint32_t span = px.solid[p.sy + (y - p.dy)];
+        const int from = std::max(drawn.x, p.dx + static_cast<int>(span & 0xFFFFu) - p.sx);
+        const int to = std::min(drawn.x + drawn.w, p.dx + static_cast<int>(span >> 16) - p.sx);
+        if (to > from) {
+            CoverRow(y, from, to);
+            any = true;
+        }
+    }
+    return any;
 }
 
 void SdlRenderer::UseClip(const PixelRect& c) {
@@ -352,7 +565,7 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
             if (shown.empty()) return;
             if (native && opaque && plain && !flipH && !flipV) {  // a plain copy
                 ++drawCalls_;
-                DirectCopy(px.pixels, px.width, part.x + (shown.x - d.x), part.y + (shown.y - d.y), shown);
+                DirectCopy(px.pixels, px.width, part.x + (shown.x - d.x), part.y + (shown.y - d.y), shown, drawCover_);
                 return;
             }
             if (!native && smooth) {
@@ -385,7 +598,7 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
         }
         Flush();
         ++drawCalls_;
-        SoftRaster::Picture(Target(), clip_, px, src, m, item.local, tint, smooth);
+        SoftRaster::Picture(Target(), clip_, px, src, m, item.local, tint, smooth, drawCover_);
         return;
     }
     bool opaque = false;
@@ -735,16 +948,27 @@ void SdlRenderer::DirectFill(const PixelRect& c, SDL_Color color) {
         std::fill_n(reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * surface_->pitch) + d.x, d.w, v);
 }
 
-void SdlRenderer::DirectCopy(const std::uint32_t* src, int srcWidth, int sx, int sy, PixelRect dst) {
+void SdlRenderer::DirectCopy(const std::uint32_t* src, int srcWidth, int sx, int sy, PixelRect dst, const RowCover& cover) {
     PixelRect d = PixelRect::Intersect(dst, {0, 0, width_, height_});
     if (d.empty()) return;
     sx += d.x - dst.x;
     sy += d.y - dst.y;
     Flush();
     auto* base = static_cast<unsigned char*>(surface_->pixels);
-    for (int y = 0; y < d.h; ++y)
-        std::copy_n(src + static_cast<std::size_t>(sy + y) * srcWidth + sx, d.w,
-                    reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(d.y + y) * surface_->pitch) + d.x);
+    for (int y = 0; y < d.h; ++y) {
+        const std::uint32_t* from = src + static_cast<std::size_t>(sy + y) * srcWidth + sx;
+        std::uint32_t* to = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(d.y + y) * surface_->pitch) + d.x;
+        const int ty = d.y + y;
+        int hideFrom = d.w, hideTo = d.w;  // columns of this copy that drawing in front hides
+        if (cover.spans && ty >= cover.y0 && ty < cover.y1) {
+            const std::uint32_t span = cover.spans[ty - cover.y0];
+            hideFrom = std::clamp(static_cast<int>(span & 0xFFFFu) - d.x, 0, d.w);
+            hideTo = std::clamp(static_cast<int>(span >> 16) - d.x, 0, d.w);
+            if (hideTo <= hideFrom) hideFrom = hideTo = d.w;
+        }
+        std::copy_n(from, hideFrom, to);
+        std::copy_n(from + hideTo, d.w - hideTo, to + hideTo);
+    }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "platform/gfx/color.h"
 #include "platform/gfx/draw_list.h"
 #include "platform/gfx/letterbox.h"
+#include "platform/gfx/soft_raster.h"
 #include "platform/gfx/texture.h"
 #include "platform/math.h"
 #include "platform/object/transform.h"
@@ -92,7 +93,17 @@ private:
     // Offscreen only: drawing written straight into the target picture. Queued SDL drawing
     // runs first.
     void DirectFill(const PixelRect& c, SDL_Color color);
-    void DirectCopy(const std::uint32_t* src, int srcWidth, int sx, int sy, PixelRect dst);
+    void DirectCopy(const std::uint32_t* src, int srcWidth, int sx, int sy, PixelRect dst, const RowCover& cover = {});
+    // Offscreen only: before the frame is drawn, what opaque drawing in front hides of each
+    // large picture (its copy then leaves that out; the finished frame is the same).
+    void FindCover(const DrawList& list);
+    // Adds to cover_ the pixels `item` paints over whatever lies under them; false for none.
+    bool AddCover(const DrawItem& item);
+    void CoverRow(int y, int from, int to);
+    // Offscreen only: how many items at the back of `list` are drawn from the picture kept of
+    // them (0: none), taking that picture anew when more have stayed the same.
+    std::size_t KeptBack(const DrawList& list, bool& keepNow);
+    void KeepBack(std::size_t count);
     PixelTarget Target();
     void Flush();
     void Sdl() { ++drawCalls_; sdlQueued_ = true; }
@@ -112,6 +123,31 @@ private:
     SceneDrawer drawer_;
     DrawList list_;
     std::vector<PlacedText> placedTexts_;  // storage kept from frame to frame
+    std::vector<std::uint32_t> cover_;       // a target row's span hidden by what is in front
+    int coverY0_ = 0, coverY1_ = 0;          // the rows where cover_ holds any
+    std::vector<std::uint32_t> coverSpans_;  // cover_ as it stood in front of each large picture
+    struct ItemCover {
+        std::int32_t at = -1;  // first word in coverSpans_, -1 for none
+        int y0 = 0, y1 = 0;
+    };
+    std::vector<ItemCover> itemCovers_;  // one an item of the list
+    RowCover drawCover_;                 // the item being drawn's
+    // The back of the frame that stays the same from frame to frame (a place behind a panel):
+    // the items of the last frame and what each drew from, and the frame as it stood after the
+    // first `backCount_` of them, taken once they had been the same for three frames.
+    struct Drawn {
+        const Texture* texture = nullptr;
+        std::weak_ptr<Texture> owner;  // while it lives, no other picture takes its address
+        std::uint64_t version = 0;
+        Rect rect;  // the sprite's part
+    };
+    std::vector<DrawItem> lastItems_;
+    std::vector<Drawn> lastDrawn_, drawn_;
+    std::size_t lastSame_ = 0;  // items the last frame had in common with the one before
+    std::vector<std::uint32_t> backPixels_;
+    std::size_t backCount_ = 0;
+    int backDraws_ = 0;
+    DrawList lastFrame_;  // the last frame's own fields (its items are in lastItems_)
     PixelRect clip_;
     std::uint64_t frame_ = 0;
     int drawCalls_ = 0;

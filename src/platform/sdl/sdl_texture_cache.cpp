@@ -210,14 +210,16 @@ bool SdlTextureCache::Pixels(const TexturePtr& tex, bool grey, PixelSource& out,
     std::uint64_t& version = grey ? e.cpuGreyVersion : e.cpuVersion;
     std::vector<std::uint32_t>& px = grey ? e.cpuGrey : e.cpu;
     std::vector<std::uint32_t>& rows = grey ? e.cpuGreyRows : e.cpuRows;
+    std::vector<std::uint32_t>& solid = grey ? e.cpuGreySolid : e.cpuSolid;
     if (version != tex->version()) {
         if (px.empty()) MakeRoom(static_cast<std::size_t>(tex->width()) * tex->height() * 4);
         e.opaque = Convert(*tex, grey, px);
         SoftRaster::FindRows({px.data(), tex->width(), tex->height()}, rows);
+        SoftRaster::FindSolid({px.data(), tex->width(), tex->height()}, solid);
         version = tex->version();
         ++uploads_;
     }
-    out = {px.data(), tex->width(), tex->height(), rows.data()};
+    out = {px.data(), tex->width(), tex->height(), rows.data(), solid.data()};
     if (opaque) *opaque = e.opaque;
     return true;
 }

@@ -92,6 +92,7 @@ private:
         std::uint64_t cpuVersion = 0, cpuGreyVersion = 0;
         std::vector<std::uint32_t> cpu, cpuGrey;
         std::vector<std::uint32_t> cpuRows, cpuGreyRows;  // where each row is not clear (PixelSource::rows)
+        std::vector<std::uint32_t> cpuSolid, cpuGreySolid;  // where each row is opaque (PixelSource::solid)
         struct Size {
             PixelRect part;
             int w = 0, h = 0;
