@@ -60,7 +60,8 @@ TEST(LoadingScreen, IsDrawnAndItsBarFollowsTheElapsedTime) {
         UILoading* loading = UIManager::Get<UILoading>();
         ASSERT_NE(loading, nullptr) << "at " << seconds << " s";
         float value = loading->slider->value();
-        EXPECT_NEAR(value, Time::time() / loading->estimate, 0.02f);
+        // The bar shows the time up to the frame before this one: at most a frame behind.
+        EXPECT_NEAR(value, Time::time() / loading->estimate, Time::deltaTime() / loading->estimate + 0.005f);
         EXPECT_NEAR(filledPixels(), 380 * value, 3) << "at " << seconds << " s";
         ASSERT_TRUE(renderer->Screenshot(ShotPath(tmp, "loading-" + std::to_string(int(fraction * 100)) + ".png"), err)) << err;
     }
