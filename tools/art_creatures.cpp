@@ -28,6 +28,7 @@
 #include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_data.h"
+#include "art/png_file.h"
 #include "platform/sdl/sdl_image_codec.h"
 
 namespace {
@@ -424,7 +425,7 @@ bool Build(const CreatureArt& art, const fs::path& content) {
         std::string file = p.slot + (p.slot == "Eyes" || p.slot == "Mouth" ? "_" + p.attachment.substr(p.attachment.find('_') + 1) : "");
         std::string path = "Skeletons/Creatures/" + art.name + "/" + file;
         std::string error;
-        if (!codec.SavePng(cut.picture, (content / (path + ".png")).string(), error)) {
+        if (!zedu::art::SavePng(cut.picture, (content / (path + ".png")).string(), error)) {
             std::fprintf(stderr, "art_creatures: %s: %s\n", path.c_str(), error.c_str());
             ok = false;
         }

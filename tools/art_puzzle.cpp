@@ -622,12 +622,14 @@ int main(int argc, char** argv) {
     ToolArgs args("tool_art_puzzle", "Paints the ten puzzle pictures.", "[--content-dir DIR]");
     if (auto status = args.Parse(argc, argv)) return *status;
     const std::filesystem::path out = args.content / "Puzzle" / "Pictures";
-    // One picture is not in thirds, so that the board's cutting of uneven sizes stays in use.
+    // Painted at the size the board draws them on the canvas (three cells of 196 units); the
+    // celebration shows them at 580 units. One picture is not in thirds, so that the board's
+    // cutting of uneven sizes stays in use.
     const Picture pictures[] = {
-        {"01.png", 960, Picnic},    {"02.png", 960, Kite},       {"03.png", 960, RainyBusStop},
-        {"04.png", 960, ShootingStars}, {"05.png", 1000, BakingCake}, {"06.png", 960, Beach},
-        {"07.png", 960, Snowman},   {"08.png", 960, Treehouse},  {"09.png", 960, BoatOnLake},
-        {"10.png", 960, Birthday},
+        {"01.png", 588, Picnic},    {"02.png", 588, Kite},       {"03.png", 588, RainyBusStop},
+        {"04.png", 588, ShootingStars}, {"05.png", 590, BakingCake}, {"06.png", 588, Beach},
+        {"07.png", 588, Snowman},   {"08.png", 588, Treehouse},  {"09.png", 588, BoatOnLake},
+        {"10.png", 588, Birthday},
     };
     int failed = 0;
     for (const Picture& p : pictures) {

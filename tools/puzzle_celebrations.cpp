@@ -13,6 +13,7 @@
 
 #include "art/canvas.h"
 #include "art/tool_args.h"
+#include "art/png_file.h"
 #include "platform/sdl/sdl_image_codec.h"
 
 namespace {
@@ -226,7 +227,7 @@ int main(int argc, char** argv) {
             continue;
         }
         const fs::path greyFile = content / "Skeletons" / "Puzzle" / ("Grey" + std::string(nn) + ".png");
-        if (!codec.SavePng(GreyCopy(*tex), greyFile.string(), error)) {
+        if (!zedu::art::SavePng(GreyCopy(*tex), greyFile.string(), error)) {
             std::fprintf(stderr, "puzzle_celebrations: %s: %s\n", greyFile.string().c_str(), error.c_str());
             ++failed;
         }

@@ -15,6 +15,7 @@
 #include "support/screen_check.h"
 #include "support/test_engine.h"
 #include "screens/ui_cutout.h"
+#include "screens/ui_loading.h"
 #include "screens/ui_manager.h"
 
 namespace zedu {
@@ -45,7 +46,12 @@ TEST(DocumentScenes, TheLoadingScreenLooksAsBefore) {
     ASSERT_TRUE(renderer);
     t.engine().SetRenderer(renderer.get());
     BuildGameScene(t.scene());
-    t.RunFor(1.0f);  // the logo half way through "Start", the bar at 40 %
+    // The picture of the bar at 40 % with the logo half way through "Start": an estimate of
+    // 2.5 s makes both at 1 s, whatever the shipped screen's estimate is.
+    UILoading* loading = UIManager::Get<UILoading>();
+    ASSERT_NE(loading, nullptr);
+    loading->estimate = 2.5f;
+    t.RunFor(1.0f);
     t.Step();
     ExpectLikeGolden(*renderer, t.engine(), "loading.png");
     t.engine().SetRenderer(nullptr);

@@ -49,14 +49,21 @@ TEST(LoadingScreen, IsDrawnAndItsBarFollowsTheElapsedTime) {
         for (int x = 80; x < 460; ++x) n += NearSun(tex.GetPixel(x, 180)) ? 1 : 0;
         return n;
     };
-    for (float seconds : {0.5f, 1.25f, 2.0f}) {
+    // A fifth, a half and four fifths of the way through the screen's estimate.
+    const UILoading* first = UIManager::Get<UILoading>();
+    ASSERT_NE(first, nullptr);
+    const float estimate = first->estimate;
+    ASSERT_GT(estimate, 0.f);
+    for (float fraction : {0.2f, 0.5f, 0.8f}) {
+        const float seconds = fraction * estimate;
         t.RunFor(seconds - static_cast<float>(Time::timeAsDouble()));
         UILoading* loading = UIManager::Get<UILoading>();
-        ASSERT_NE(loading, nullptr);
+        ASSERT_NE(loading, nullptr) << "at " << seconds << " s";
         float value = loading->slider->value();
-        EXPECT_NEAR(value, Time::time() / loading->estimate, 0.02f);
+        // The bar shows the time up to the frame before this one: at most a frame behind.
+        EXPECT_NEAR(value, Time::time() / loading->estimate, Time::deltaTime() / loading->estimate + 0.005f);
         EXPECT_NEAR(filledPixels(), 380 * value, 3) << "at " << seconds << " s";
-        ASSERT_TRUE(renderer->Screenshot(ShotPath(tmp, "loading-" + std::to_string(int(seconds * 100)) + ".png"), err)) << err;
+        ASSERT_TRUE(renderer->Screenshot(ShotPath(tmp, "loading-" + std::to_string(int(fraction * 100)) + ".png"), err)) << err;
     }
 
     // Not blank: the logo, the title and the background give many colours.

@@ -27,7 +27,7 @@ TEST_F(PuzzleContent, TenRealPicturesOneOfThemNotInThirds) {
         TexturePtr tex = Resources::LoadTexture(path);
         ASSERT_TRUE(tex);
         EXPECT_FALSE(tex->placeholder) << path;
-        EXPECT_GE(tex->width(), 600) << path;
+        EXPECT_GE(tex->width(), 588) << path;  // at least what the board shows: three cells of 196 units
         EXPECT_EQ(tex->width(), tex->height()) << path;  // the board's cells are square
         if (tex->width() % 3 != 0 || tex->height() % 3 != 0) ++notInThirds;
         // No two pictures alike: a cheap fingerprint of a sparse sample of pixels.

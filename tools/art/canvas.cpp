@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "art/png_file.h"
 #include "platform/sdl/sdl_image_codec.h"
 
 namespace zedu::art {
@@ -249,8 +250,7 @@ bool Canvas::Save(const std::string& file, std::string& error) const {
     std::error_code ec;
     std::filesystem::path path(file);
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    SdlImageCodec codec;
-    return codec.SavePng(ToTexture(), file, error);
+    return art::SavePng(ToTexture(), file, error);
 }
 
 bool SaveBorder(const std::string& pngFile, int left, int bottom, int right, int top, std::string& error) {
