@@ -46,6 +46,38 @@ Rect SourceRect(const Sprite& sp, int tw, int th, Rect uv) {
     return {x0 + uv.x * w, th - (y0 + (uv.y + uv.height) * h), uv.width * w, uv.height * h};
 }
 
+// Where a picture drawn without turning lands on whole pixels: `part` of the picture (`src`
+// rounded and kept inside its `tw` x `th` pixels) copied with its corner at `dest`, the exact
+// rectangle it covers (x, y, w, h), whether it is mirrored, and whether it keeps the picture's
+// own size (`native`: one texel a pixel). Drawing and the hidden-span pass both place by it.
+struct CopyPlacement {
+    PixelRect part, dest;
+    float x = 0, y = 0, w = 0, h = 0;
+    bool flipH = false, flipV = false, native = false;
+};
+
+CopyPlacement PlaceCopy(const Affine& m, const Rect& l, const Rect& src, int tw, int th) {
+    CopyPlacement c;
+    float xa = m.a * l.x + m.tx, xb = m.a * (l.x + l.width) + m.tx;
+    float ya = m.d * l.y + m.ty, yb = m.d * (l.y + l.height) + m.ty;
+    c.flipH = xa > xb;
+    c.flipV = ya < yb;
+    c.x = std::min(xa, xb);
+    c.y = std::min(ya, yb);
+    c.w = std::fabs(xb - xa);
+    c.h = std::fabs(yb - ya);
+    PixelRect part{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                   std::max(1, static_cast<int>(std::lround(src.width))), std::max(1, static_cast<int>(std::lround(src.height)))};
+    part.x = std::clamp(part.x, 0, tw - 1);
+    part.y = std::clamp(part.y, 0, th - 1);
+    part.w = std::min(part.w, tw - part.x);
+    part.h = std::min(part.h, th - part.y);
+    c.part = part;
+    c.dest = PixelRect{Px(c.x), Px(c.y), part.w, part.h};
+    c.native = std::fabs(c.w - part.w) < 0.5f && std::fabs(c.h - part.h) < 0.5f;
+    return c;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -411,20 +443,11 @@ bool SdlRenderer::AddCover(const DrawItem& item) {
     const bool plain = tint == Color32{255, 255, 255, 255};
     // Placed as DrawPicture places it.
     const Rect& l = item.local;
-    float xa = m.a * l.x + m.tx, xb = m.a * (l.x + l.width) + m.tx;
-    float ya = m.d * l.y + m.ty, yb = m.d * (l.y + l.height) + m.ty;
-    bool flipH = xa > xb, flipV = ya < yb;
-    float fx = std::min(xa, xb), fy = std::min(ya, yb), fw = std::fabs(xb - xa), fh = std::fabs(yb - ya);
-    PixelRect part{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
-                   std::max(1, static_cast<int>(std::lround(src.width))), std::max(1, static_cast<int>(std::lround(src.height)))};
-    part.x = std::clamp(part.x, 0, px.width - 1);
-    part.y = std::clamp(part.y, 0, px.height - 1);
-    part.w = std::min(part.w, px.width - part.x);
-    part.h = std::min(part.h, px.height - part.y);
-    PixelRect d{Px(fx), Px(fy), part.w, part.h};
-    if (!(std::fabs(fw - part.w) < 0.5f && std::fabs(fh - part.h) < 0.5f)) return false;  // scaled: drawn from a copy
+    const CopyPlacement at = PlaceCopy(m, l, src, px.width, px.height);
+    const PixelRect& d = at.dest;
+    if (!at.native) return false;  // scaled: drawn from a copy
     if (d.w <= 0 || d.h <= 0) return false;
-    if (opaque && plain && !flipH && !flipV) return rect(d);
+    if (opaque && plain && !at.flipH && !at.flipV) return rect(d);
     // Drawn by the software raster: only when it copies one texel a pixel, from the picture
     // itself (not a reduced one), unmirrored and at full alpha.
     float perPixelX = src.width / l.width / std::max(1e-6f, std::hypot(m.a, m.b));
@@ -543,19 +566,11 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
             // Placed as a copy onto whole pixels: the corner rounded, the size kept when it
             // is the picture's own (crisp text and icons), else rounded at both edges so
             // that neighbours meet without a seam.
-            const Rect& l = item.local;
-            float xa = m.a * l.x + m.tx, xb = m.a * (l.x + l.width) + m.tx;
-            float ya = m.d * l.y + m.ty, yb = m.d * (l.y + l.height) + m.ty;
-            bool flipH = xa > xb, flipV = ya < yb;
-            float fx = std::min(xa, xb), fy = std::min(ya, yb), fw = std::fabs(xb - xa), fh = std::fabs(yb - ya);
-            PixelRect part{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
-                           std::max(1, static_cast<int>(std::lround(src.width))), std::max(1, static_cast<int>(std::lround(src.height)))};
-            part.x = std::clamp(part.x, 0, px.width - 1);
-            part.y = std::clamp(part.y, 0, px.height - 1);
-            part.w = std::min(part.w, px.width - part.x);
-            part.h = std::min(part.h, px.height - part.y);
-            PixelRect d{Px(fx), Px(fy), part.w, part.h};
-            bool native = std::fabs(fw - part.w) < 0.5f && std::fabs(fh - part.h) < 0.5f;
+            const CopyPlacement at = PlaceCopy(m, item.local, src, px.width, px.height);
+            const PixelRect& part = at.part;
+            PixelRect d = at.dest;
+            const bool flipH = at.flipH, flipV = at.flipV, native = at.native;
+            const float fx = at.x, fy = at.y, fw = at.w, fh = at.h;
             if (!native) {
                 d.w = Px(fx + fw) - d.x;
                 d.h = Px(fy + fh) - d.y;
