@@ -30,7 +30,7 @@ void Round(Image* img, float radius) {
     img->cornerRadius = radius;
     if (radius <= 0) return;
     const char* shape = radius >= kRadiusPill ? "UI/Theme/Pill" : "UI/Theme/Panel";
-    if (!Resources::Exists(shape, ".png")) return;
+    if (!Resources::PictureExists(shape)) return;
     img->SetSprite(Picture(shape));
     img->type = Image::Type::Sliced;
     img->pixelsPerUnitMultiplier = radius >= kRadiusPill ? 1 : kPanelShapeRadius / radius;

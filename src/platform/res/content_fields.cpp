@@ -87,7 +87,7 @@ bool JsonField<SpritePtr>::Read(const Json& j, SpritePtr& out, JsonRead& r) {
     }
     if (!json::IsString(j)) return r.Fail("expected a picture path, found " + DescribeJson(j));
     const std::string& path = json::GetString(j);
-    if (!Resources::Exists(path, ".png")) return r.Fail("no picture \"" + path + "\"");
+    if (!Resources::PictureExists(path)) return r.Fail("no picture \"" + path + "\"");
     out = Resources::LoadSprite(path);
     return true;
 }

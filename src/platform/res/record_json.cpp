@@ -1,5 +1,8 @@
 #include "platform/res/record_json.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/base/json_pointer.h"
@@ -16,16 +19,125 @@ std::string DescribeJson(const Json& value) {
 
 std::string DumpJsonLine(const Json& doc) { return doc.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+namespace {
+
+// Assembles the document from the library's reader events. The library's own assembler grows
+// each object member by member, and its members hold their names as constants, so every growth
+// copies the members already read, whole subtrees included: a level document spent more time
+// there than in reading its text. Here the open objects' members and the open arrays' elements
+// wait on two flat stacks and each container is made once, at its size, when it closes. The
+// result is the library's to the byte: a repeated member name keeps its first place and its
+// last value, as the library's assembler does.
+class DocumentAssembler {
+public:
+    explicit DocumentAssembler(Json& out) : out_(out) {}
+
+    bool null() { return Value(Json(nullptr)); }
+    bool boolean(bool v) { return Value(Json(v)); }
+    bool number_integer(Json::number_integer_t v) { return Value(Json(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Value(Json(v)); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return Value(Json(v)); }
+    bool string(Json::string_t& v) { return Value(Json(v)); }
+    bool binary(Json::binary_t& v) { return Value(Json::binary(std::move(v))); }
+    bool start_object(std::size_t) {
+        open_.push_back({true, members_.size()});
+        return true;
+    }
+    bool key(Json::string_t& name) {
+        members_.emplace_back(name, Json());
+        return true;
+    }
+    bool end_object() {
+        const std::size_t from = open_.back().from;
+        open_.pop_back();
+        Json object(Json::value_t::object);
+        auto& map = object.get_ref<Json::object_t&>();
+        map.reserve(members_.size() - from);  // reserved whole: the index's names stay put
+        indexed_ = nullptr;
+        for (std::size_t i = from; i < members_.size(); ++i) {
+            auto& [name, value] = members_[i];
+            if (Json* same = Repeated(map, name)) {
+                *same = std::move(value);
+                continue;
+            }
+            map.emplace_back(std::move(name), std::move(value));
+            if (indexed_ == &map) index_.emplace(map.back().first, map.size() - 1);
+        }
+        members_.resize(from);
+        return Value(std::move(object));
+    }
+    bool start_array(std::size_t) {
+        open_.push_back({false, items_.size()});
+        return true;
+    }
+    bool end_array() {
+        const std::size_t from = open_.back().from;
+        open_.pop_back();
+        Json array(Json::value_t::array);
+        auto& list = array.get_ref<Json::array_t&>();
+        list.reserve(items_.size() - from);
+        for (std::size_t i = from; i < items_.size(); ++i) list.push_back(std::move(items_[i]));
+        items_.resize(from);
+        return Value(std::move(array));
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        error_ = e.what();
+        return false;
+    }
+
+    const std::string& error() const { return error_; }
+
+private:
+    bool Value(Json&& v) {
+        if (open_.empty()) out_ = std::move(v);
+        else if (open_.back().object) members_.back().second = std::move(v);
+        else items_.push_back(std::move(v));
+        return true;
+    }
+    // The member of that name made already, if any. Names repeat only in broken documents;
+    // a long object is indexed rather than searched from the start for every member.
+    Json* Repeated(Json::object_t& map, const std::string& name) {
+        constexpr std::size_t kSearched = 32;
+        if (map.size() < kSearched) {
+            for (auto& [k, v] : map)
+                if (k == name) return &v;
+            return nullptr;
+        }
+        if (indexed_ != &map) {
+            index_.clear();
+            for (std::size_t i = 0; i < map.size(); ++i) index_.emplace((map.begin() + static_cast<std::ptrdiff_t>(i))->first, i);
+            indexed_ = &map;
+        }
+        auto it = index_.find(name);
+        return it == index_.end() ? nullptr : &(map.begin() + static_cast<std::ptrdiff_t>(it->second))->second;
+    }
+
+    struct Open {
+        bool object;
+        std::size_t from;  // where its members or elements begin on their stack
+    };
+    Json& out_;
+    std::vector<Open> open_;
+    std::vector<std::pair<std::string, Json>> members_;
+    std::vector<Json> items_;
+    std::unordered_map<std::string_view, std::size_t> index_;  // names of the object being made
+    const Json::object_t* indexed_ = nullptr;
+    std::string error_;
+};
+
+}  // namespace
+
 bool ParseJson(const std::string& text, Json& out, std::string& error) {
-    try {
-        out = Json::parse(text);
-    } catch (const Json::exception& e) {
-        error = e.what();
+    Json doc;
+    DocumentAssembler assembler(doc);
+    if (!Json::sax_parse(text, &assembler)) {
+        error = assembler.error();
         // The message quotes what it last read, which may span lines; keep the log line one line.
         for (char& c : error)
             if (c == '\n' || c == '\r') c = ' ';
         return false;
     }
+    out = std::move(doc);
     return true;
 }
 

@@ -94,6 +94,12 @@ bool Resources::Exists(const std::string& path, const std::string& ext) {
     return SafeResourcePath(path) && std::filesystem::is_regular_file(FilePath(path, ext), ec);
 }
 
+bool Resources::PictureExists(const std::string& path) {
+    // A placeholder may stand for a file that is gone or one that would not decode: asked again.
+    if (auto it = SpriteCache().find(path); it != SpriteCache().end() && !it->second->texture->placeholder) return true;
+    return Exists(path, ".png");
+}
+
 TexturePtr Resources::LoadTexture(const std::string& path) {
     auto& cache = TextureCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
@@ -187,7 +193,7 @@ bool Resources::LoadJson(const std::string& path, Json& out) {
 
 static SpritePtr SkeletonPicture(const std::string& path) {
     // A skeleton names real pictures: a missing one is a fault of the document, not a placeholder.
-    return Resources::Exists(path, ".png") ? Resources::LoadSprite(path) : nullptr;
+    return Resources::PictureExists(path) ? Resources::LoadSprite(path) : nullptr;
 }
 
 SkeletonDataPtr Resources::LoadSkeleton(const std::string& path) {
@@ -198,9 +204,9 @@ SkeletonDataPtr Resources::LoadSkeleton(const std::string& path) {
     if (!SafeResourcePath(path)) {
         Log::Error(shown + ": not a resource path");
     } else if (auto text = LoadText(path, ".json")) {
-        auto doc = nlohmann::ordered_json::parse(*text, nullptr, false);
+        Json doc;
         std::string error;
-        if (doc.is_discarded()) {
+        if (!ParseJson(*text, doc, error)) {
             Log::Error(shown + ": not valid JSON");
         } else if (auto data = SkeletonData::Parse(doc, shown, &SkeletonPicture, error)) {
             data->name = path;

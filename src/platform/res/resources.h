@@ -30,6 +30,9 @@ public:
     // Full file path of a resource path with the given extension (".png", ".json").
     static std::string FilePath(const std::string& path, const std::string& ext);
     static bool Exists(const std::string& path, const std::string& ext);
+    // Exists(path, ".png"), without asking the file system again for a picture already read
+    // from its file.
+    static bool PictureExists(const std::string& path);
     // Cached; a missing or broken picture gives a visible magenta placeholder (logged once).
     static TexturePtr LoadTexture(const std::string& path);
     static SpritePtr LoadSprite(const std::string& path);

@@ -528,7 +528,6 @@ void UrlRemoteConfigService::StartInPage(std::shared_ptr<Shared> shared, std::st
 #else
 // Worker thread: download and parse, then hand the result to the main thread.
 void UrlRemoteConfigService::Run(std::shared_ptr<Shared> shared, std::string url) {
-    GlobalInit();  // here, on the fetch thread: loading the library is part of the fetch
     // However the transfer ends, the main thread learns that it has.
     struct Ended {
         Shared& s;
@@ -549,6 +548,7 @@ void UrlRemoteConfigService::Run(std::shared_ptr<Shared> shared, std::string url
         } else if (IsFileUrl(url)) {
             fetched = ReadLocal(url, shared->maxBytes, shared->cancel, body, error);
         } else {
+            GlobalInit();  // here, on the fetch thread: loading the library is part of the fetch
             fetched = FetchHttp(url, shared->maxBytes, shared->connectTimeoutMs, shared->transferTimeoutMs, shared->cancel,
                                 shared->mutex, shared->multi, body, error);
         }
