@@ -20,12 +20,20 @@ void UIManager::OnDestroy() {
 
 void UIManager::Install(UIBehaviour* panel) {
     if (!panel) return;
-    typeToBehaviour().emplace(std::type_index(typeid(*panel)), panel);
+    const std::type_index type(typeid(*panel));
+    if (typeToBehaviour().emplace(type, panel).second)
+        Session::Current().screens.panelsByTypeName.emplace_back(type.name(), panel);
 }
 
 void UIManager::Uninstall(UIBehaviour* panel) {
     if (!panel) return;
-    typeToBehaviour().erase(std::type_index(typeid(*panel)));
+    const std::type_index type(typeid(*panel));
+    auto& panels = typeToBehaviour();
+    if (auto it = panels.find(type); it != panels.end()) {
+        auto& byName = Session::Current().screens.panelsByTypeName;
+        std::erase_if(byName, [&](const auto& entry) { return entry.second == it->second; });
+        panels.erase(it);
+    }
     // A destroyed panel cannot stay open: leaving it in the stack would leave a dangling entry.
     Unsubscribe(panel);
 }

@@ -20,12 +20,13 @@ public:
 
     template <class T>
     static T* Get() {
-        const auto& panels = typeToBehaviour();
+        OpenScreens& screens = Session::Current().screens;
         // Asked for every frame by many callers: the type's own name, found by its address
         // among the few panels, costs no string compare. The key is the panel's exact type.
         const char* name = typeid(T).name();
-        for (const auto& [type, panel] : panels)
-            if (type.name() == name) return static_cast<T*>(panel);
+        for (const auto& [typeName, panel] : screens.panelsByTypeName)
+            if (typeName == name) return static_cast<T*>(panel);
+        const auto& panels = screens.typeToBehaviour;
         auto it = panels.find(std::type_index(typeid(T)));
         return it == panels.end() ? nullptr : dynamic_cast<T*>(it->second);
     }

@@ -4,6 +4,7 @@
 // starts from nothing without any statics to reset.
 #include <map>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "ads/ad_state.h"
@@ -20,6 +21,8 @@ class UIBehaviour;
 struct OpenScreens {
     std::vector<UIBehaviour*> listBehaviourEnable;          // open panels; last = top
     std::map<std::type_index, UIBehaviour*> typeToBehaviour;  // one panel per type
+    // The same panels by their type's name, side by side: what a lookup reads every frame.
+    std::vector<std::pair<const char*, UIBehaviour*>> panelsByTypeName;
 };
 
 class Session {

@@ -472,6 +472,49 @@ TEST(SkeletonView, PosedWhenLookedAtAsIfPosedEveryFrame) {
     EXPECT_EQ(pose(unseen), pose(watched));
 }
 
+// A hold in a timeline looks only at what the slots show, every frame: the bones then wait
+// until something looks at them, and come out as if the whole skeleton had been posed then.
+TEST(SkeletonView, SlotsPosedAloneLeaveTheSamePoseAsPosingItAll) {
+    test::TestEngine t;
+    auto data = ParseSkeleton(R"({
+        "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "length": 10}],
+        "slots": [{"name": "Face", "bone": "arm", "attachment": "calm"},
+                  {"name": "Shirt", "bone": "root", "attachment": "plain"}],
+        "attachments": {"Face": {"calm": {"path": "white", "width": 10, "height": 10},
+                                 "smile": {"path": "green", "width": 10, "height": 10}},
+                        "Shirt": {"plain": {"path": "blue", "width": 20, "height": 20}}},
+        "animations": {
+            "blink": {"bones": {"arm": {"rotate": [{"time": 0, "value": 0}, {"time": 0.5, "value": 60}]}},
+                      "slots": {"Face": {"attachment": [{"time": 0.2, "name": "smile"}, {"time": 0.4, "name": "calm"}],
+                                         "color": [{"time": 0, "color": "FF000040"}, {"time": 0.5, "color": "00FF00FF"}]}}},
+            "wave": {"bones": {"arm": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.3, "x": 8, "y": -4}]}},
+                     "slots": {"Shirt": {"color": [{"time": 0, "color": "0000FFFF"}, {"time": 0.3, "color": "FFFFFF80"}]}}}}})");
+    auto make = [&](const char* name) {
+        auto* view = t.scene().CreateUIObject(name)->AddComponent<SkeletonView>();
+        view->SetSkeletonData(data);
+        view->animationName = "blink";
+        return view;
+    };
+    SkeletonView* whole = make("Whole");
+    SkeletonView* slots = make("Slots");
+    auto pose = [](SkeletonView* v) {
+        std::vector<float> out;
+        for (const SkeletonDraw& d : v->DrawItems())
+            out.insert(out.end(), {d.transform.a, d.transform.b, d.transform.tx, d.transform.ty, d.color.r, d.color.g,
+                                   d.color.a, static_cast<float>(d.slot), d.width});
+        return out;
+    };
+    for (int i = 0; i < 60; ++i) {
+        if (i == 17 || i == 41)  // another animation, faded into
+            for (SkeletonView* v : {whole, slots}) v->PlayAnimation(i == 17 ? "wave" : "blink", true);
+        t.Step();
+        pose(whole);
+        ASSERT_NE(slots->slotsPosed(), nullptr);
+        if (i % 7 == 3) ASSERT_EQ(pose(slots), pose(whole)) << "frame " << i;
+    }
+    EXPECT_EQ(pose(slots), pose(whole));
+}
+
 // A panel that draws one of a few animations at random keeps only those, in its own order; a
 // name the data lacks is left out.
 TEST(SkeletonView, KeepsOnlyTheAnimationsItLists) {

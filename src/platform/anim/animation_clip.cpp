@@ -5,6 +5,19 @@
 #include "platform/object/rect_transform.h"
 
 namespace zedu {
+namespace {
+
+// The object's first Graphic, as GetComponent finds it. One found before is still the first
+// while it lives on that object: components are only ever added after it.
+Graphic* FadedGraphic(GameObject* go, Ref<Graphic>* found) {
+    if (!found) return go->GetComponent<Graphic>();
+    if (Graphic* g = found->Get(); g && g->gameObject() == go) return g;
+    Graphic* g = go->GetComponent<Graphic>();
+    *found = g;
+    return g;
+}
+
+}  // namespace
 
 std::shared_ptr<AnimationClip> AnimationClip::Create(std::string name, float length, bool loop) {
     auto c = std::make_shared<AnimationClip>();
@@ -19,9 +32,11 @@ AnimationClip& AnimationClip::Track(std::string path, ClipProperty property, Ani
     return *this;
 }
 
-void AnimationClip::Sample(GameObject* root, float time) const {
+void AnimationClip::Sample(GameObject* root, float time, ClipSampleCache* cache) const {
     if (!root) return;
-    for (const ClipTrack& track : tracks) {
+    if (cache && cache->graphics.size() != tracks.size()) cache->graphics.assign(tracks.size(), nullptr);
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const ClipTrack& track = tracks[i];
         Transform* tr = track.path.empty() ? root->transform() : root->transform()->Find(track.path);
         if (!tr) continue;
         float v = track.curve.Evaluate(time);
@@ -42,7 +57,7 @@ void AnimationClip::Sample(GameObject* root, float time) const {
                 break;
             }
             case ClipProperty::Alpha:
-                if (auto* g = tr->gameObject()->GetComponent<Graphic>()) g->color.a = v;
+                if (auto* g = FadedGraphic(tr->gameObject(), cache ? &cache->graphics[i] : nullptr)) g->color.a = v;
                 break;
             case ClipProperty::AnchoredPositionX:
                 if (auto* rt = AsRect(tr)) rt->anchoredPosition.x = v;

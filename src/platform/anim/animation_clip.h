@@ -8,10 +8,19 @@
 
 #include "platform/anim/animation_curve.h"
 #include "platform/enum_names.h"
+#include "platform/object/object.h"
 
 namespace zedu {
 
 class GameObject;
+class Graphic;
+
+// What a player's samples of one clip found last time: the Graphic each track fades, so that
+// it is not looked for among the object's components on every frame. Emptied when the player
+// plays another clip.
+struct ClipSampleCache {
+    std::vector<Ref<Graphic>> graphics;  // by track
+};
 
 enum class ClipProperty {
     Scale,              // local scale x and y together
@@ -56,7 +65,7 @@ public:
 
     // Puts every track's value at `time` on the objects below `root`; tracks whose object
     // or component is missing are skipped.
-    void Sample(GameObject* root, float time) const;
+    void Sample(GameObject* root, float time, ClipSampleCache* cache = nullptr) const;
 };
 
 using AnimationClipPtr = std::shared_ptr<AnimationClip>;

@@ -144,8 +144,45 @@ void AnimationState::ApplyBones(const SkeletonAnimationClip& clip, float time, S
 }
 
 void AnimationState::Apply(Skeleton& skeleton) {
+    PoseSlots(skeleton);
+    PoseBones(skeleton);
+}
+
+bool AnimationState::Mixing() const {
+    return from_ && current_->mixDuration > 0 && current_->mixTime_ < current_->mixDuration;
+}
+
+void AnimationState::PoseBones(Skeleton& skeleton) {
     if (!current_ || skeleton.dataPtr() != data_) return;
     auto bones = skeleton.bones();
+    skeleton.SetBonesToSetupPose();
+    const bool mixing = Mixing();
+    if (mixing) {
+        // The outgoing pose, kept aside to fade from.
+        ApplyBones(from_->animation(), from_->animationTime(), skeleton);
+        for (std::size_t i = 0; i < bones.size(); ++i) {
+            const Bone& b = bones[i];
+            fromBones_[i] = {b.x, b.y, b.rotation, b.scaleX, b.scaleY};
+        }
+        skeleton.SetBonesToSetupPose();
+    }
+    ApplyBones(current_->animation(), current_->animationTime(), skeleton);
+    if (mixing) {
+        float f = Clamp01(current_->mixTime_ / current_->mixDuration);
+        for (std::size_t i = 0; i < bones.size(); ++i) {
+            Bone& b = bones[i];
+            const BoneLocal& p = fromBones_[i];
+            b.x = p.x + (b.x - p.x) * f;
+            b.y = p.y + (b.y - p.y) * f;
+            b.rotation = p.rotation + (b.rotation - p.rotation) * f;
+            b.scaleX = p.scaleX + (b.scaleX - p.scaleX) * f;
+            b.scaleY = p.scaleY + (b.scaleY - p.scaleY) * f;
+        }
+    }
+}
+
+void AnimationState::PoseSlots(Skeleton& skeleton) {
+    if (!current_ || skeleton.dataPtr() != data_) return;
     auto slots = skeleton.slots();
     if (applied_ != &current_->animation()) {
         // What the previous animation keyed goes back to the setup pose; slots it never
@@ -162,16 +199,9 @@ void AnimationState::Apply(Skeleton& skeleton) {
             }
         applied_ = &current_->animation();
     }
-    skeleton.SetBonesToSetupPose();
-    bool mixing = from_ && current_->mixDuration > 0 && current_->mixTime_ < current_->mixDuration;
+    const bool mixing = Mixing();
     if (mixing) {
-        // The outgoing pose, kept aside to fade from.
-        ApplyBones(from_->animation(), from_->animationTime(), skeleton);
-        for (std::size_t i = 0; i < bones.size(); ++i) {
-            const Bone& b = bones[i];
-            fromBones_[i] = {b.x, b.y, b.rotation, b.scaleX, b.scaleY};
-        }
-        skeleton.SetBonesToSetupPose();
+        // The outgoing colours, kept aside to fade from.
         for (std::size_t i = 0; i < slots.size(); ++i) fromColors_[i] = slots[i].color;
         float ft = from_->animationTime();
         for (const SlotTimeline& tl : from_->animation().slots)
@@ -179,7 +209,6 @@ void AnimationState::Apply(Skeleton& skeleton) {
     }
 
     float t = current_->animationTime();
-    ApplyBones(current_->animation(), t, skeleton);
     for (const SlotTimeline& tl : current_->animation().slots) {
         if (tl.slot < 0 || tl.slot >= static_cast<int>(slots.size())) continue;
         Slot& slot = slots[tl.slot];
@@ -199,15 +228,6 @@ void AnimationState::Apply(Skeleton& skeleton) {
 
     if (mixing) {
         float f = Clamp01(current_->mixTime_ / current_->mixDuration);
-        for (std::size_t i = 0; i < bones.size(); ++i) {
-            Bone& b = bones[i];
-            const BoneLocal& p = fromBones_[i];
-            b.x = p.x + (b.x - p.x) * f;
-            b.y = p.y + (b.y - p.y) * f;
-            b.rotation = p.rotation + (b.rotation - p.rotation) * f;
-            b.scaleX = p.scaleX + (b.scaleX - p.scaleX) * f;
-            b.scaleY = p.scaleY + (b.scaleY - p.scaleY) * f;
-        }
         for (const SlotTimeline& tl : from_->animation().slots)
             if (!tl.colorKeys.empty() && tl.slot < static_cast<int>(slots.size()))
                 slots[tl.slot].color = Lerp(fromColors_[tl.slot], slots[tl.slot].color, f);

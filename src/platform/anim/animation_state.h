@@ -56,12 +56,17 @@ public:
     // Poses the skeleton: bones from their setup pose plus the animation at the current time,
     // cross-faded from the previous animation while the mix lasts; keyed slots follow.
     void Apply(Skeleton& skeleton);
+    // Apply's two halves, which touch nothing of each other: the bones, and the slots (their
+    // colours and attachments). Whoever only looks at what a slot shows poses just the slots.
+    void PoseBones(Skeleton& skeleton);
+    void PoseSlots(Skeleton& skeleton);
 
 private:
     struct BoneLocal {
         float x, y, rotation, scaleX, scaleY;
     };
     TrackEntry* FreeEntry();
+    bool Mixing() const;  // the previous animation still fades out
     static void ApplyBones(const SkeletonAnimationClip& clip, float time, Skeleton& skeleton);
 
     SkeletonDataPtr data_;

@@ -30,7 +30,8 @@ bool ClipPlayer::Play(const std::string& name) {
     if (!c) return false;
     current_ = std::move(c);
     time_ = 0;
-    current_->Sample(gameObject(), 0);  // the first frame shown is the clip's start
+    sampled_.graphics.clear();
+    current_->Sample(gameObject(), 0, &sampled_);  // the first frame shown is the clip's start
     return true;
 }
 
@@ -53,11 +54,11 @@ void ClipPlayer::AnimationUpdate() {
     if (c->loop && length > 0) {
         time_ = std::fmod(time_, length);
     } else if (time_ >= length) {
-        c->Sample(gameObject(), length);
+        c->Sample(gameObject(), length, &sampled_);
         Stop();
         return;
     }
-    c->Sample(gameObject(), time_);
+    c->Sample(gameObject(), time_, &sampled_);
 }
 
 }  // namespace zedu

@@ -45,6 +45,7 @@ public:
 
 private:
     AnimationClipPtr current_;
+    ClipSampleCache sampled_;  // of current_
     float time_ = 0;
 };
 

@@ -67,7 +67,7 @@ void SkeletonPlayer::Build(SkeletonDataPtr data) {
     }
     skeleton_ = std::make_unique<Skeleton>(data);
     state_ = std::make_unique<AnimationState>(std::move(data));
-    poseStale_ = false;  // a new skeleton stands in its setup pose
+    bonesStale_ = slotsStale_ = false;  // a new skeleton stands in its setup pose
     draws_.clear();
     draws_.reserve(skeleton_->slots().size());
 }
@@ -86,11 +86,27 @@ AnimationState* SkeletonPlayer::state() {
     return state_.get();
 }
 
+Skeleton* SkeletonPlayer::slotsPosed() {
+    EnsureLoaded();
+    PoseSlots();
+    return skeleton_.get();
+}
+
 void SkeletonPlayer::Pose() {
-    if (!poseStale_) return;
-    poseStale_ = false;
+    PoseSlots();
+    if (!bonesStale_) return;
+    bonesStale_ = false;
     if (skeleton_ && state_) {
-        state_->Apply(*skeleton_);
+        state_->PoseBones(*skeleton_);
+        worldStale_ = true;
+    }
+}
+
+void SkeletonPlayer::PoseSlots() {
+    if (!slotsStale_) return;
+    slotsStale_ = false;
+    if (skeleton_ && state_) {
+        state_->PoseSlots(*skeleton_);
         worldStale_ = true;
     }
 }
@@ -156,7 +172,7 @@ void SkeletonPlayer::AnimationUpdate() {
     // A completion handler may have swapped the data; whatever is there now is posed when
     // it is next drawn or looked at (a headless frame that nobody looks at poses nothing).
     EnsureLoaded();
-    poseStale_ = skeleton_ && state_;
+    bonesStale_ = slotsStale_ = skeleton_ && state_;
 }
 
 void SkeletonPlayer::AddDraws(DrawListBuilder& list, const DrawContext& at) {

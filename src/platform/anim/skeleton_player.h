@@ -52,6 +52,9 @@ public:
 
     // None when no data is set or it failed to load.
     Skeleton* skeleton();
+    // The same skeleton with only its slots posed (what each shows, its colour), for whoever
+    // looks at nothing else: the bones wait until someone looks at them.
+    Skeleton* slotsPosed();
     AnimationState* state();
     // Loads `path` now (same as setting `skeletonData`); false when it cannot be loaded.
     bool SetSkeletonData(const std::string& path);
@@ -107,8 +110,11 @@ private:
     std::vector<SkeletonDraw> draws_;
     bool updating_ = false;
     bool worldStale_ = true;  // posed since the world transforms were last worked out
-    bool poseStale_ = false;  // time moved on since the skeleton was last posed
+    // Time moved on since the skeleton's bones, or its slots, were last posed.
+    bool bonesStale_ = false;
+    bool slotsStale_ = false;
     void Pose();
+    void PoseSlots();
     std::unique_ptr<AnimationState> retiredState_;
     std::unique_ptr<Skeleton> retiredSkeleton_;
 };

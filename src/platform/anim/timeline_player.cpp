@@ -352,7 +352,7 @@ void RestoreSlot(Slot& slot) {
 
 void TimelinePlayer::ApplyHold(const TimelineTrack& track, TrackState& st, int clip) {
     SkeletonPlayer* sp = st.skeleton.Get();
-    Skeleton* sk = sp ? sp->skeleton() : nullptr;
+    Skeleton* sk = sp ? sp->slotsPosed() : nullptr;  // a hold reads and sets what a slot shows, nothing else
     if (!sk) return;
     if (sk != st.posed || st.slot < 0 || st.slot >= static_cast<int>(sk->slots().size())) {
         // First use, or the component rebuilt its skeleton: find the slot again.
