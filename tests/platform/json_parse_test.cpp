@@ -41,6 +41,11 @@ TEST(JsonParse, MakesWhatTheLibraryMakes) {
         // A repeated name keeps its first place and its last value.
         R"({"a": 1, "b": 2, "a": 3})", R"({"a": {"x": 1}, "a": [2], "c": 0, "a": "last"})",
         LongObject(100, false), LongObject(100, true),
+        // Blanks: between tokens they go, inside strings they stay; no two tokens run into one.
+        "{\n  \"a b\" :\t[ 1 ,\r\n 2.5e-3 , true ,null ] ,\n \"c\": \"  x \\\" y  \"\n}\n",
+        " \t\n[ \"\\\\\" , \"\\\\\\\"\" ]  ", "\xEF\xBB\xBF {\"bom\": 1}", "  \xEF\xBB\xBF{}",
+        "[1 2]", "[true false]", "[- 1]", "[1 .5]", "[tr ue]", "[1 \"a\"]", "{\"a\" \"b\"}", "[null\n\nnull]",
+        "[1,\n\n  2,\n  oops]", "{\n  \"a\": 1,\n  \"b\": [1,\n  2\n}",
         // Deep nesting is read without recursion.
         std::string(5000, '[') + std::string(5000, ']'),
         // Broken documents: the library's message, to the character.

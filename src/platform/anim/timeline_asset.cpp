@@ -73,19 +73,19 @@ public:
 
     // A time in [0, limit]; false (with the problem told) when missing or wrong.
     bool Time(const Json& obj, const char* key, const std::string& ptr, double limit, double& out) {
-        const std::string at = ptr + "/" + key;
+        auto at = [&] { return ptr + "/" + key; };  // made only for a message
         auto it = obj.find(key);
         if (it == obj.end()) {
-            Error(at, "missing");
+            Error(at(), "missing");
             return false;
         }
         if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0) {
-            Error(at, "must be a number of seconds, 0 or more");
+            Error(at(), "must be a number of seconds, 0 or more");
             return false;
         }
         double v = it->get<double>();
         if (v > limit) {
-            Error(at, Num(v) + " is past the end of the timeline (" + Num(limit) + ")");
+            Error(at(), Num(v) + " is past the end of the timeline (" + Num(limit) + ")");
             return false;
         }
         out = v;
@@ -93,14 +93,14 @@ public:
     }
 
     bool Text(const Json& obj, const char* key, const std::string& ptr, std::string& out) {
-        const std::string at = ptr + "/" + key;
+        auto at = [&] { return ptr + "/" + key; };  // made only for a message
         auto it = obj.find(key);
         if (it == obj.end()) {
-            Error(at, "missing");
+            Error(at(), "missing");
             return false;
         }
         if (!it->is_string() || it->get_ref<const std::string&>().empty()) {
-            Error(at, "must be a non-empty text");
+            Error(at(), "must be a non-empty text");
             return false;
         }
         out = it->get<std::string>();
@@ -108,14 +108,14 @@ public:
     }
 
     bool Path(const Json& obj, const char* key, const std::string& ptr, std::string& out) {
-        const std::string at = ptr + "/" + key;
+        auto at = [&] { return ptr + "/" + key; };  // made only for a message
         auto it = obj.find(key);
         if (it == obj.end()) {
-            Error(at, "missing");
+            Error(at(), "missing");
             return false;
         }
         if (!it->is_string() || !ValidPath(it->get_ref<const std::string&>())) {
-            Error(at, "must be an object path: names joined by '/', or \"\" for the timeline's own object");
+            Error(at(), "must be an object path: names joined by '/', or \"\" for the timeline's own object");
             return false;
         }
         out = it->get<std::string>();

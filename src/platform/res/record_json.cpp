@@ -125,13 +125,53 @@ private:
     std::string error_;
 };
 
+bool Blank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+// Characters that end a token of their own: no other token can run into them.
+bool Stops(char c) { return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"'; }
+
+// The text with the blanks between its tokens taken out: the reader then goes through half the
+// characters of an authored document, which is indented. A blank between two bare tokens (a
+// number, true, false, null) stays, so that no two tokens run into one, and those at the very
+// start stay, where the reader looks for a byte order mark. Strings are copied as they are.
+// Whatever the text is, the reader finds the same tokens in the same order, or fails on both.
+std::string WithoutBlanks(const std::string& text) {
+    std::string out(text.size(), '\0');
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    char* to = out.data();
+    while (in < end && Blank(*in)) *to++ = *in++;
+    while (in < end) {
+        const char c = *in;
+        if (Blank(c)) {
+            const char* next = in;
+            while (next < end && Blank(*next)) ++next;
+            if (to != out.data() && next < end && !Stops(to[-1]) && !Stops(*next)) *to++ = ' ';
+            in = next;
+            continue;
+        }
+        *to++ = *in++;
+        if (c != '"') continue;
+        while (in < end) {  // a string, escapes and all, to its closing quote
+            const char s = *in++;
+            *to++ = s;
+            if (s == '"') break;
+            if (s == '\\' && in < end) *to++ = *in++;
+        }
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return out;
+}
+
 }  // namespace
 
 bool ParseJson(const std::string& text, Json& out, std::string& error) {
     Json doc;
     DocumentAssembler assembler(doc);
-    if (!Json::sax_parse(text, &assembler)) {
-        error = assembler.error();
+    if (!Json::sax_parse(WithoutBlanks(text), &assembler)) {
+        // Told as the reader tells it of the text itself: the line and column are the author's.
+        DocumentAssembler again(doc);
+        Json::sax_parse(text, &again);
+        error = again.error();
         // The message quotes what it last read, which may span lines; keep the log line one line.
         for (char& c : error)
             if (c == '\n' || c == '\r') c = ' ';
