@@ -78,15 +78,25 @@ std::unordered_map<std::string, SkeletonDataPtr>& SkeletonCache() {
 
 bool SafeResourcePath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
-    std::filesystem::path p(path);
-    for (const auto& part : p)
-        if (part == "..") return false;
+    // No ".." among the names between the slashes.
+    std::string_view rest = path;
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        if (rest.substr(0, slash) == "..") return false;
+        if (slash == std::string_view::npos) break;
+        rest.remove_prefix(slash + 1);
+    }
     return true;
 }
 }  // namespace
 
 std::string Resources::FilePath(const std::string& path, const std::string& ext) {
-    return (std::filesystem::path(Application::contentPath()) / (path + ext)).string();
+    // As std::filesystem's `content / (path + ext)` joins them, without taking the names apart.
+    std::string name = path + ext;
+    if (!name.empty() && name.front() == '/') return name;
+    const std::string& content = Application::contentPath();
+    if (content.empty()) return name;
+    return content.back() == '/' ? content + name : content + '/' + name;
 }
 
 bool Resources::Exists(const std::string& path, const std::string& ext) {
