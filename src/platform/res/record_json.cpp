@@ -1,5 +1,6 @@
 #include "platform/res/record_json.h"
 
+#include <array>
 #include <string_view>
 #include <unordered_map>
 
@@ -125,9 +126,17 @@ private:
     std::string error_;
 };
 
-bool Blank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-// Characters that end a token of their own: no other token can run into them.
-bool Stops(char c) { return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"'; }
+// What each byte is to WithoutBlanks: a blank, a quote, one that ends a token of its own (no
+// other token can run into it), or any other.
+enum : unsigned char { kOther = 0, kBlank = 1, kQuote = 2, kStop = 4 };
+constexpr std::array<unsigned char, 256> kByteKinds = [] {
+    std::array<unsigned char, 256> k{};
+    for (unsigned char c : {' ', '\n', '\r', '\t'}) k[c] = kBlank;
+    for (unsigned char c : {'{', '}', '[', ']', ',', ':'}) k[c] = kStop;
+    k['"'] = kQuote | kStop;
+    return k;
+}();
+unsigned char KindOf(char c) { return kByteKinds[static_cast<unsigned char>(c)]; }
 
 // The text with the blanks between its tokens taken out: the reader then goes through half the
 // characters of an authored document, which is indented. A blank between two bare tokens (a
@@ -139,23 +148,26 @@ std::string WithoutBlanks(const std::string& text) {
     const char* in = text.data();
     const char* const end = in + text.size();
     char* to = out.data();
-    while (in < end && Blank(*in)) *to++ = *in++;
+    while (in < end && KindOf(*in) == kBlank) *to++ = *in++;
     while (in < end) {
-        const char c = *in;
-        if (Blank(c)) {
-            const char* next = in;
-            while (next < end && Blank(*next)) ++next;
-            if (to != out.data() && next < end && !Stops(to[-1]) && !Stops(*next)) *to++ = ' ';
+        const unsigned char kind = KindOf(*in);
+        if (kind == kOther || kind == kStop) {
+            *to++ = *in++;
+            continue;
+        }
+        if (kind == kBlank) {
+            const char* next = in + 1;
+            while (next < end && KindOf(*next) == kBlank) ++next;
+            if (to != out.data() && next < end && !(KindOf(to[-1]) & kStop) && !(KindOf(*next) & kStop)) *to++ = ' ';
             in = next;
             continue;
         }
-        *to++ = *in++;
-        if (c != '"') continue;
-        while (in < end) {  // a string, escapes and all, to its closing quote
-            const char s = *in++;
-            *to++ = s;
-            if (s == '"') break;
-            if (s == '\\' && in < end) *to++ = *in++;
+        *to++ = *in++;  // a string, escapes and all, to its closing quote
+        while (in < end) {
+            const char c = *in++;
+            *to++ = c;
+            if (c == '"') break;
+            if (c == '\\' && in < end) *to++ = *in++;
         }
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
