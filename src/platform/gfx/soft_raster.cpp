@@ -45,8 +45,30 @@ inline void Over(std::uint32_t& d, std::uint32_t s, std::uint32_t a) {
     d = (da << 24) | rb | (g << 8);
 }
 
+#if defined(__SSE2__)
+// Four pixels of `s` over four of `d`, each by its own alpha, exactly as Over blends them: per
+// channel Div255(s * a + d * (255 - a)), the alpha lane's source taken as 255 so that it comes
+// to a + Div255(d.a * (255 - a)).
+inline __m128i Over4(__m128i d, __m128i s) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i half = _mm_set1_epi16(0x80);
+    auto blend = [&](__m128i sp, __m128i dp) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, 0xFF), 0xFF);
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(sp, alphaLanes), a),
+                                  _mm_mullo_epi16(dp, _mm_sub_epi16(full, a)));
+        v = _mm_add_epi16(v, half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    const __m128i lo = blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
 // A row of source pixels over a row of the target. Flat art is mostly fully opaque or fully
-// clear: four pixels at a time are copied or skipped, and only the rest is blended.
+// clear: four pixels at a time are copied or skipped, and the rest blended four at a time.
 void OverRow(std::uint32_t* d, const std::uint32_t* s, int n) {
     int x = 0;
 #if defined(__SSE2__)
@@ -58,7 +80,8 @@ void OverRow(std::uint32_t* d, const std::uint32_t* s, int n) {
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), p);
         } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) != 0xFFFF) {
-            for (int i = x; i < x + 4; ++i) Over(d[i], s[i], s[i] >> 24);
+            __m128i* to = reinterpret_cast<__m128i*>(d + x);
+            _mm_storeu_si128(to, Over4(_mm_loadu_si128(to), p));
         }
     }
 #endif
@@ -226,12 +249,77 @@ void ExactSpan(std::uint32_t* row, const std::uint32_t* src, const PixelRect& d,
     }
 }
 
+#if defined(__SSE2__)
+// One pixel's bilinear mix of the 2 x 2 texels at `p` (`w` texels a row), its four channels in
+// 32-bit lanes, exactly as Bilinear mixes them.
+inline __m128i BilinearLanes(const std::uint32_t* p, int w, std::uint32_t wu, std::uint32_t wv) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i q = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    const __m128i r = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + w));
+    const __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi8(q, _mm_srli_si128(q, 4)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_unpacklo_epi8(r, _mm_srli_si128(r, 4)), zero);
+    const __m128i hw = _mm_set1_epi32(static_cast<int>((wu << 16) | (256 - wu)));
+    const __m128i t = _mm_srli_epi32(_mm_madd_epi16(top, hw), 8), b = _mm_srli_epi32(_mm_madd_epi16(bottom, hw), 8);
+    const __m128i vw = _mm_set1_epi32(static_cast<int>((wv << 16) | (256 - wv)));
+    return _mm_srli_epi32(_mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), vw), 8);
+}
+#endif
+
+// `n` bilinear samples along a row into `out`, the first at (uu, vv) in 16.16 texels, stepping
+// (du, dv); every sample's 2 x 2 texels lie inside the picture. The same values as Bilinear
+// gives (a patch of one colour mixes to that colour), four at a time.
+void SampleRun(const std::uint32_t* pixels, int w, std::int64_t uu, std::int64_t vv, std::int64_t du, std::int64_t dv,
+               int n, std::uint32_t* out) {
+    auto at = [&](std::int64_t u, std::int64_t v) { return pixels + static_cast<std::ptrdiff_t>(v >> 16) * w + (u >> 16); };
+    auto weight = [](std::int64_t c) { return static_cast<std::uint32_t>((c >> 8) & 0xFF); };
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        // Four named registers: an array of them would go through the stack.
+        const __m128i p0 = BilinearLanes(at(uu, vv), w, weight(uu), weight(vv));
+        uu += du;
+        vv += dv;
+        const __m128i p1 = BilinearLanes(at(uu, vv), w, weight(uu), weight(vv));
+        uu += du;
+        vv += dv;
+        const __m128i p2 = BilinearLanes(at(uu, vv), w, weight(uu), weight(vv));
+        uu += du;
+        vv += dv;
+        const __m128i p3 = BilinearLanes(at(uu, vv), w, weight(uu), weight(vv));
+        uu += du;
+        vv += dv;
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), packed);
+    }
+#endif
+    for (; i < n; ++i, uu += du, vv += dv) {
+        const std::uint32_t* p = at(uu, vv);
+        out[i] = Bilinear(p[0], p[1], p[w], p[w + 1], weight(uu), weight(vv));
+    }
+}
+
+// The part of a row that something drawn later hides, [from, to) in target columns; empty
+// (from == to) when nothing is hidden there.
+inline void HiddenSpan(const RowCover& cover, int y, int& from, int& to) {
+    from = to = 0;
+    if (!cover.spans || y < cover.y0 || y >= cover.y1) return;
+    const std::uint32_t span = cover.spans[y - cover.y0];
+    from = static_cast<int>(span & 0xFFFFu);
+    to = static_cast<int>(span >> 16);
+    if (to <= from) from = to = 0;
+}
+
 template <bool Smooth, bool Tinted>
 void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect& area, const double map[6],
-          const double fu[3], const double fv[3], int lox, int hix, int loy, int hiy, const Tint& tint, int s0, int s1) {
-    // Only the columns [s0, s1) are drawn; each pixel is worked out as for the whole row.
+          const double fu[3], const double fv[3], int lox, int hix, int loy, int hiy, const Tint& tint, int s0, int s1,
+          const RowCover& cover) {
+    // Only the columns [s0, s1) are drawn, less what drawing in front hides; each pixel is
+    // worked out as for the whole row. A stretch of a row is sampled into `samples` and then
+    // blended over the target as a copied row is.
     constexpr double kOne = 65536.0;
+    constexpr int kChunk = 128;
     const double half = Smooth ? 0.5 : 0.0;  // bilinear samples around texel centres
+    std::uint32_t samples[kChunk];
     for (int y = area.y; y < area.y + area.h; ++y) {
         double py = y + 0.5;
         double lo = area.x + 0.5, hi = area.x + area.w + 0.5;
@@ -246,61 +334,65 @@ void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect&
         std::int64_t v = std::llround((map[3] * px + map[4] * py + map[5] - half) * kOne);
         const std::int64_t du = std::llround(map[0] * kOne), dv = std::llround(map[3] * kOne);
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
-        auto put = [&](int x, std::uint32_t s) {
-            std::uint32_t a;
-            if constexpr (Tinted) {
-                s = tint.Apply(s, a);
+        // A sample where its texels may lie outside the part: clamped to its edges.
+        auto clampedSample = [&](int x) {
+            const std::int64_t uu = u + (x - x0) * du, vv = v + (x - x0) * dv;
+            const int iu = static_cast<int>(uu >> 16), iv = static_cast<int>(vv >> 16);
+            if constexpr (Smooth) {
+                const int ax = std::clamp(iu, lox, hix), bx = std::clamp(iu + 1, lox, hix);
+                const int ay = std::clamp(iv, loy, hiy), by = std::clamp(iv + 1, loy, hiy);
+                const std::uint32_t* r0 = source.pixels + static_cast<std::ptrdiff_t>(ay) * source.width;
+                const std::uint32_t* r1 = source.pixels + static_cast<std::ptrdiff_t>(by) * source.width;
+                return Bilinear(r0[ax], r0[bx], r1[ax], r1[bx], static_cast<std::uint32_t>((uu >> 8) & 0xFF),
+                                static_cast<std::uint32_t>((vv >> 8) & 0xFF));
             } else {
-                a = s >> 24;
-            }
-            Over(row[x], s, a);
-        };
-        auto blend = [](std::uint32_t p00, std::uint32_t p01, std::uint32_t p10, std::uint32_t p11, std::int64_t uu,
-                        std::int64_t vv) {
-            // Flat art: inside a patch of one colour there is nothing to blend.
-            if (p00 == p01 && p00 == p10 && p00 == p11) return p00;
-            auto wu = static_cast<std::uint32_t>((uu >> 8) & 0xFF), wv = static_cast<std::uint32_t>((vv >> 8) & 0xFF);
-            return Bilinear(p00, p01, p10, p11, wu, wv);
-        };
-        auto clamped = [&](int from, int to) {
-            std::int64_t uu = u + (from - x0) * du, vv = v + (from - x0) * dv;
-            for (int x = from; x < to; ++x, uu += du, vv += dv) {
-                int iu = static_cast<int>(uu >> 16), iv = static_cast<int>(vv >> 16);
-                if constexpr (Smooth) {
-                    int ax = std::clamp(iu, lox, hix), bx = std::clamp(iu + 1, lox, hix);
-                    int ay = std::clamp(iv, loy, hiy), by = std::clamp(iv + 1, loy, hiy);
-                    const std::uint32_t* r0 = source.pixels + static_cast<std::ptrdiff_t>(ay) * source.width;
-                    const std::uint32_t* r1 = source.pixels + static_cast<std::ptrdiff_t>(by) * source.width;
-                    put(x, blend(r0[ax], r0[bx], r1[ax], r1[bx], uu, vv));
-                } else {
-                    put(x, source.pixels[static_cast<std::ptrdiff_t>(std::clamp(iv, loy, hiy)) * source.width +
-                                         std::clamp(iu, lox, hix)]);
-                }
+                return source.pixels[static_cast<std::ptrdiff_t>(std::clamp(iv, loy, hiy)) * source.width +
+                                     std::clamp(iu, lox, hix)];
             }
         };
-        if constexpr (!Smooth) {
-            clamped(std::max(x0, s0), std::min(x1, s1));
-        } else {
-            // Where the 2 x 2 texels of every pixel lie inside the part, no clamping is
-            // needed. Each bound is linear along the row, so that stretch is one run: found
-            // from both ends, and checked at both ends.
+        // Where the 2 x 2 texels of every pixel lie inside the part, no clamping is needed.
+        // Each bound is linear along the row, so that stretch is one run: found from both
+        // ends, and checked at both ends.
+        int k0 = x1, k1 = x1;
+        if constexpr (Smooth) {
             auto inside = [&](int x) {
                 std::int64_t uu = u + (x - x0) * du, vv = v + (x - x0) * dv;
                 int iu = static_cast<int>(uu >> 16), iv = static_cast<int>(vv >> 16);
                 return iu >= lox && iu < hix && iv >= loy && iv < hiy;
             };
-            int k0 = x0, k1 = x1;
+            k0 = x0;
             while (k0 < k1 && !inside(k0)) ++k0;
             while (k1 > k0 && !inside(k1 - 1)) --k1;
-            clamped(std::max(x0, s0), std::min(k0, s1));
-            const int f0 = std::max(k0, s0), f1 = std::min(k1, s1);
-            std::int64_t uu = u + (f0 - x0) * du, vv = v + (f0 - x0) * dv;
-            const int w = source.width;
-            for (int x = f0; x < f1; ++x, uu += du, vv += dv) {
-                const std::uint32_t* p = source.pixels + static_cast<std::ptrdiff_t>(vv >> 16) * w + (uu >> 16);
-                put(x, blend(p[0], p[1], p[w], p[w + 1], uu, vv));
+        }
+        auto draw = [&](int from, int to) {
+            for (int c = from; c < to; c += kChunk) {
+                const int e = std::min(to, c + kChunk);
+                int x = c;
+                for (; x < std::min(e, k0); ++x) samples[x - c] = clampedSample(x);
+                if (x < e && x < k1) {
+                    const int n = std::min(e, k1) - x;
+                    SampleRun(source.pixels, source.width, u + (x - x0) * du, v + (x - x0) * dv, du, dv, n, samples + (x - c));
+                    x += n;
+                }
+                for (; x < e; ++x) samples[x - c] = clampedSample(x);
+                if constexpr (Tinted) {
+                    for (int i = 0; i < e - c; ++i) {
+                        std::uint32_t a = 0;
+                        const std::uint32_t rgb = tint.Apply(samples[i], a);
+                        samples[i] = rgb | (a << 24);
+                    }
+                }
+                OverRow(row + c, samples, e - c);
             }
-            clamped(std::max(k1, s0), std::min(x1, s1));
+        };
+        const int from = std::max(x0, s0), to = std::min(x1, s1);
+        int hideFrom = 0, hideTo = 0;
+        HiddenSpan(cover, y, hideFrom, hideTo);
+        if (hideTo <= from || hideFrom >= to || hideTo <= hideFrom) {
+            draw(from, to);
+        } else {
+            draw(from, std::max(from, hideFrom));
+            draw(std::min(to, hideTo), to);
         }
     }
 }
@@ -412,11 +504,11 @@ void SoftRaster::Picture(const PixelTarget& target, const PixelRect& clip, const
     for (int s0 = area.x; s0 < area.x + area.w; s0 += band) {
         const int s1 = std::min(area.x + area.w, s0 + band);
         if (smooth) {
-            if (tinted) Rows<true, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1);
-            else Rows<true, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1);
+            if (tinted) Rows<true, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1, cover);
+            else Rows<true, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1, cover);
         } else {
-            if (tinted) Rows<false, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1);
-            else Rows<false, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1);
+            if (tinted) Rows<false, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1, cover);
+            else Rows<false, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1, cover);
         }
     }
 }
