@@ -514,14 +514,14 @@ void SoftRaster::Picture(const PixelTarget& target, const PixelRect& clip, const
 }
 
 void SoftRaster::Blit(const PixelTarget& target, const PixelRect& clip, const PixelSource& source, int x, int y,
-                      bool flipX, bool flipY, Color32 tint) {
+                      bool flipX, bool flipY, Color32 tint, const RowCover& cover) {
     if (!target.pixels || !source.pixels || source.width <= 0 || source.height <= 0 || tint.a == 0) return;
     PixelRect area = PixelRect::Intersect(clip, {0, 0, target.width, target.height});
     Tint t{tint.r, tint.g, tint.b, tint.a};
     if (tint == Color32{255, 255, 255, 255})
-        CopyExact<false>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t);
+        CopyExact<false>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t, cover);
     else
-        CopyExact<true>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t);
+        CopyExact<true>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t, cover);
 }
 
 void SoftRaster::Resample(const PixelSource& source, int sx, int sy, int sw, int sh, int dw, int dh,
@@ -589,14 +589,25 @@ void SoftRaster::FindRows(const PixelSource& source, std::vector<std::uint32_t>&
     }
 }
 
-void SoftRaster::Fill(const PixelTarget& target, const PixelRect& rect, Color32 c) {
+void SoftRaster::Fill(const PixelTarget& target, const PixelRect& rect, Color32 c, const RowCover& cover) {
     PixelRect d = PixelRect::Intersect(rect, {0, 0, target.width, target.height});
     if (d.empty() || c.a == 0 || !target.pixels) return;
     std::uint32_t s = (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+    auto fill = [&](std::uint32_t* row, int from, int to) {
+        if (to <= from) return;
+        if (c.a == 255) FillRow(row + from, to - from, s | 0xFF000000u);
+        else BlendRow(row + from, to - from, s, c.a);
+    };
     for (int y = d.y; y < d.y + d.h; ++y) {
-        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + d.x;
-        if (c.a == 255) FillRow(row, d.w, s | 0xFF000000u);
-        else BlendRow(row, d.w, s, c.a);
+        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
+        int hideFrom = 0, hideTo = 0;
+        HiddenSpan(cover, y, hideFrom, hideTo);
+        if (hideTo <= d.x || hideFrom >= d.x + d.w || hideTo <= hideFrom) {
+            fill(row, d.x, d.x + d.w);
+        } else {
+            fill(row, d.x, std::max(d.x, hideFrom));
+            fill(row, std::min(d.x + d.w, hideTo), d.x + d.w);
+        }
     }
 }
 

@@ -80,6 +80,10 @@ private:
     void Execute(const DrawList& list);
     void DrawPicture(const DrawItem& item);
     void DrawSliced(const DrawItem& item);
+    // How a nine-sliced item is drawn in the software target: from the copy composed at its
+    // size (`composed`, landing on `d`), piece by piece, or not at all (nothing of it shows).
+    enum class Slice { Composed, Pieces, Nothing };
+    Slice ComposedSlice(const DrawItem& item, const PixelSource*& composed, PixelRect& d, bool& opaque);
     void DrawText(const DrawItem& item);
     void DrawRadial(const DrawItem& item);
 
