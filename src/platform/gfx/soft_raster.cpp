@@ -229,10 +229,15 @@ void ExactSpan(std::uint32_t* row, const std::uint32_t* src, const PixelRect& d,
             std::uint32_t a = 0;
             const std::uint32_t out = tint.Apply(s[x], a);
             int run = x + 1;
+#if defined(__SSE2__)
+            const __m128i same = _mm_set1_epi32(static_cast<int>(s[x]));
+            while (run + 4 <= d.w &&
+                   _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + run)), same)) == 0xFFFF)
+                run += 4;
+#endif
             while (run < d.w && s[run] == s[x]) ++run;
             if (a == 255) FillRow(to + x, run - x, out | 0xFF000000u);
-            else if (a > 0)
-                for (int i = x; i < run; ++i) Over(to[i], out, a);
+            else if (a > 0) BlendRow(to + x, run - x, out, a);
             x = run;
         }
         return;
@@ -249,47 +254,73 @@ void ExactSpan(std::uint32_t* row, const std::uint32_t* src, const PixelRect& d,
     }
 }
 
-#if defined(__SSE2__)
-// One pixel's bilinear mix of the 2 x 2 texels at `p` (`w` texels a row), its four channels in
-// 32-bit lanes, exactly as Bilinear mixes them.
-inline __m128i BilinearLanes(const std::uint32_t* p, int w, std::uint32_t wu, std::uint32_t wv) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i q = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-    const __m128i r = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + w));
-    const __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi8(q, _mm_srli_si128(q, 4)), zero);
-    const __m128i bottom = _mm_unpacklo_epi8(_mm_unpacklo_epi8(r, _mm_srli_si128(r, 4)), zero);
-    const __m128i hw = _mm_set1_epi32(static_cast<int>((wu << 16) | (256 - wu)));
-    const __m128i t = _mm_srli_epi32(_mm_madd_epi16(top, hw), 8), b = _mm_srli_epi32(_mm_madd_epi16(bottom, hw), 8);
-    const __m128i vw = _mm_set1_epi32(static_cast<int>((wv << 16) | (256 - wv)));
-    return _mm_srli_epi32(_mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), vw), 8);
-}
-#endif
-
 // `n` bilinear samples along a row into `out`, the first at (uu, vv) in 16.16 texels, stepping
 // (du, dv); every sample's 2 x 2 texels lie inside the picture. The same values as Bilinear
-// gives (a patch of one colour mixes to that colour), four at a time.
+// gives (a patch of one colour mixes to that colour; a clear one may come out as clear black),
+// four at a time: two pixels' channels a
+// register in 16-bit lanes, where no sum of weighed texels passes 255 * 256.
 void SampleRun(const std::uint32_t* pixels, int w, std::int64_t uu, std::int64_t vv, std::int64_t du, std::int64_t dv,
                int n, std::uint32_t* out) {
     auto at = [&](std::int64_t u, std::int64_t v) { return pixels + static_cast<std::ptrdiff_t>(v >> 16) * w + (u >> 16); };
     auto weight = [](std::int64_t c) { return static_cast<std::uint32_t>((c >> 8) & 0xFF); };
     int i = 0;
 #if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i whole = _mm_set1_epi16(256);
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    auto texels = [&](const std::uint32_t* a, const std::uint32_t* b) {  // a's two beside b's two
+        return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+    };
+    // Left and right texels of two pixels, channel by channel in 16-bit lanes.
+    auto split = [&](__m128i ab, __m128i& left, __m128i& right) {
+        const __m128i lr = _mm_shuffle_epi32(ab, _MM_SHUFFLE(3, 1, 2, 0));  // la lb ra rb
+        left = _mm_unpacklo_epi8(lr, zero);
+        right = _mm_unpackhi_epi8(lr, zero);
+    };
+    auto mix = [&](__m128i p, __m128i q, __m128i wq) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, _mm_sub_epi16(whole, wq)), _mm_mullo_epi16(q, wq)), 8);
+    };
+    // Two pixels' patches (top and bottom texels), their weights in 16-bit lanes (four a pixel).
+    auto two = [&](__m128i top, __m128i bottom, __m128i wu, __m128i wv) {
+        __m128i tl, tr, bl, br;
+        split(top, tl, tr);
+        split(bottom, bl, br);
+        return mix(mix(tl, tr, wu), mix(bl, br, wu), wv);
+    };
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    // Four weights in 32-bit lanes as two registers of two pixels' four lanes each.
+    auto spread = [](__m128i w4, __m128i& lo, __m128i& hi) {
+        const __m128i w16 = _mm_packs_epi32(w4, w4);
+        const __m128i twice = _mm_unpacklo_epi16(w16, w16);  // a a b b c c d d
+        lo = _mm_unpacklo_epi32(twice, twice);
+        hi = _mm_unpackhi_epi32(twice, twice);
+    };
     for (; i + 4 <= n; i += 4) {
-        // Four named registers: an array of them would go through the stack.
-        const __m128i p0 = BilinearLanes(at(uu, vv), w, weight(uu), weight(vv));
-        uu += du;
-        vv += dv;
-        const __m128i p1 = BilinearLanes(at(uu, vv), w, weight(uu), weight(vv));
-        uu += du;
-        vv += dv;
-        const __m128i p2 = BilinearLanes(at(uu, vv), w, weight(uu), weight(vv));
-        uu += du;
-        vv += dv;
-        const __m128i p3 = BilinearLanes(at(uu, vv), w, weight(uu), weight(vv));
-        uu += du;
-        vv += dv;
-        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), packed);
+        const std::int64_t u1 = uu + du, u2 = u1 + du, u3 = u2 + du;
+        const std::int64_t v1 = vv + dv, v2 = v1 + dv, v3 = v2 + dv;
+        const __m128i wu4 = _mm_and_si128(_mm_srli_epi32(_mm_setr_epi32(static_cast<int>(uu), static_cast<int>(u1),
+                                                                       static_cast<int>(u2), static_cast<int>(u3)), 8), byte);
+        const __m128i wv4 = _mm_and_si128(_mm_srli_epi32(_mm_setr_epi32(static_cast<int>(vv), static_cast<int>(v1),
+                                                                       static_cast<int>(v2), static_cast<int>(v3)), 8), byte);
+        const std::uint32_t *a0 = at(uu, vv), *a1 = at(u1, v1), *a2 = at(u2, v2), *a3 = at(u3, v3);
+        const __m128i top01 = texels(a0, a1), bottom01 = texels(a0 + w, a1 + w);
+        const __m128i top23 = texels(a2, a3), bottom23 = texels(a2 + w, a3 + w);
+        // Where all sixteen texels are clear, so are the samples: whatever their colour, they
+        // blend to nothing.
+        const __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(top01, bottom01), _mm_or_si128(top23, bottom23)), alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), zero);
+        } else {
+            __m128i wu01, wu23, wv01, wv23;
+            spread(wu4, wu01, wu23);
+            spread(wv4, wv01, wv23);
+            const __m128i p01 = two(top01, bottom01, wu01, wv01);
+            const __m128i p23 = two(top23, bottom23, wu23, wv23);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(p01, p23));
+        }
+        uu = u3 + du;
+        vv = v3 + dv;
     }
 #endif
     for (; i < n; ++i, uu += du, vv += dv) {
