@@ -258,9 +258,10 @@ void ExactSpan(std::uint32_t* row, const std::uint32_t* src, const PixelRect& d,
 // (du, dv); every sample's 2 x 2 texels lie inside the picture. The same values as Bilinear
 // gives (a patch of one colour mixes to that colour; a clear one may come out as clear black),
 // four at a time: two pixels' channels a
-// register in 16-bit lanes, where no sum of weighed texels passes 255 * 256.
-void SampleRun(const std::uint32_t* pixels, int w, std::int64_t uu, std::int64_t vv, std::int64_t du, std::int64_t dv,
-               int n, std::uint32_t* out) {
+// register in 16-bit lanes, where no sum of weighed texels passes 255 * 256 (for a picture
+// less than 32768 texels each way).
+void SampleRun(const std::uint32_t* pixels, int w, int h, std::int64_t uu, std::int64_t vv, std::int64_t du,
+               std::int64_t dv, int n, std::uint32_t* out) {
     auto at = [&](std::int64_t u, std::int64_t v) { return pixels + static_cast<std::ptrdiff_t>(v >> 16) * w + (u >> 16); };
     auto weight = [](std::int64_t c) { return static_cast<std::uint32_t>((c >> 8) & 0xFF); };
     int i = 0;
@@ -296,14 +297,20 @@ void SampleRun(const std::uint32_t* pixels, int w, std::int64_t uu, std::int64_t
         lo = _mm_unpacklo_epi32(twice, twice);
         hi = _mm_unpackhi_epi32(twice, twice);
     };
-    for (; i + 4 <= n; i += 4) {
-        const std::int64_t u1 = uu + du, u2 = u1 + du, u3 = u2 + du;
-        const std::int64_t v1 = vv + dv, v2 = v1 + dv, v3 = v2 + dv;
-        const __m128i wu4 = _mm_and_si128(_mm_srli_epi32(_mm_setr_epi32(static_cast<int>(uu), static_cast<int>(u1),
-                                                                       static_cast<int>(u2), static_cast<int>(u3)), 8), byte);
-        const __m128i wv4 = _mm_and_si128(_mm_srli_epi32(_mm_setr_epi32(static_cast<int>(vv), static_cast<int>(v1),
-                                                                       static_cast<int>(v2), static_cast<int>(v3)), 8), byte);
-        const std::uint32_t *a0 = at(uu, vv), *a1 = at(u1, v1), *a2 = at(u2, v2), *a3 = at(u3, v3);
+    // Four samples' 16.16 coordinates in 32-bit lanes: inside the picture they fit, and they
+    // step as their 64-bit values do. A texel's index is v * w + u, two 16-bit products summed.
+    auto truncated = [](std::int64_t c) { return static_cast<int>(static_cast<std::uint32_t>(c)); };
+    __m128i us = _mm_setr_epi32(truncated(uu), truncated(uu + du), truncated(uu + 2 * du), truncated(uu + 3 * du));
+    __m128i vs = _mm_setr_epi32(truncated(vv), truncated(vv + dv), truncated(vv + 2 * dv), truncated(vv + 3 * dv));
+    const __m128i du4 = _mm_set1_epi32(truncated(4 * du)), dv4 = _mm_set1_epi32(truncated(4 * dv));
+    const __m128i rowStep = _mm_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(w) << 16) | 1u));
+    const __m128i high = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
+    for (; w < 32768 && h < 32768 && i + 4 <= n; i += 4) {
+        const __m128i index = _mm_madd_epi16(_mm_or_si128(_mm_and_si128(vs, high), _mm_srli_epi32(us, 16)), rowStep);
+        const std::uint32_t* a0 = pixels + _mm_cvtsi128_si32(index);
+        const std::uint32_t* a1 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(index, _MM_SHUFFLE(1, 1, 1, 1)));
+        const std::uint32_t* a2 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(index, _MM_SHUFFLE(2, 2, 2, 2)));
+        const std::uint32_t* a3 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(index, _MM_SHUFFLE(3, 3, 3, 3)));
         const __m128i top01 = texels(a0, a1), bottom01 = texels(a0 + w, a1 + w);
         const __m128i top23 = texels(a2, a3), bottom23 = texels(a2 + w, a3 + w);
         // Where all sixteen texels are clear, so are the samples: whatever their colour, they
@@ -313,15 +320,17 @@ void SampleRun(const std::uint32_t* pixels, int w, std::int64_t uu, std::int64_t
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), zero);
         } else {
             __m128i wu01, wu23, wv01, wv23;
-            spread(wu4, wu01, wu23);
-            spread(wv4, wv01, wv23);
+            spread(_mm_and_si128(_mm_srli_epi32(us, 8), byte), wu01, wu23);
+            spread(_mm_and_si128(_mm_srli_epi32(vs, 8), byte), wv01, wv23);
             const __m128i p01 = two(top01, bottom01, wu01, wv01);
             const __m128i p23 = two(top23, bottom23, wu23, wv23);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(p01, p23));
         }
-        uu = u3 + du;
-        vv = v3 + dv;
+        us = _mm_add_epi32(us, du4);
+        vs = _mm_add_epi32(vs, dv4);
     }
+    uu += i * du;
+    vv += i * dv;
 #endif
     for (; i < n; ++i, uu += du, vv += dv) {
         const std::uint32_t* p = at(uu, vv);
@@ -402,7 +411,7 @@ void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect&
                 for (; x < std::min(e, k0); ++x) samples[x - c] = clampedSample(x);
                 if (x < e && x < k1) {
                     const int n = std::min(e, k1) - x;
-                    SampleRun(source.pixels, source.width, u + (x - x0) * du, v + (x - x0) * dv, du, dv, n, samples + (x - c));
+                    SampleRun(source.pixels, source.width, source.height, u + (x - x0) * du, v + (x - x0) * dv, du, dv, n, samples + (x - c));
                     x += n;
                 }
                 for (; x < e; ++x) samples[x - c] = clampedSample(x);
