@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -311,6 +312,13 @@ void SampleRun(const std::uint32_t* pixels, int w, int h, std::int64_t uu, std::
         const std::uint32_t* a1 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(index, _MM_SHUFFLE(1, 1, 1, 1)));
         const std::uint32_t* a2 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(index, _MM_SHUFFLE(2, 2, 2, 2)));
         const std::uint32_t* a3 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(index, _MM_SHUFFLE(3, 3, 3, 3)));
+        // The texel row below these is read from the next target rows on: asked for now, it
+        // comes from memory while this row is drawn (a turned picture's rows run across the
+        // picture's, which no hardware prefetch follows). A hint only: any address will do.
+        _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(a0) + 8u * static_cast<unsigned>(w)),
+                     _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(a3) + 8u * static_cast<unsigned>(w)),
+                     _MM_HINT_T0);
         const __m128i top01 = texels(a0, a1), bottom01 = texels(a0 + w, a1 + w);
         const __m128i top23 = texels(a2, a3), bottom23 = texels(a2 + w, a3 + w);
         // Where all sixteen texels are clear, so are the samples: whatever their colour, they
