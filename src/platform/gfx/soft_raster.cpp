@@ -260,9 +260,10 @@ void ExactSpan(std::uint32_t* row, const std::uint32_t* src, const PixelRect& d,
 // gives (a patch of one colour mixes to that colour; a clear one may come out as clear black),
 // four at a time: two pixels' channels a
 // register in 16-bit lanes, where no sum of weighed texels passes 255 * 256 (for a picture
-// less than 32768 texels each way).
+// less than 32768 texels each way). With `over`, the samples are blended over the pixels there
+// as OverRow blends them, instead of written into `out`.
 void SampleRun(const std::uint32_t* pixels, int w, int h, std::int64_t uu, std::int64_t vv, std::int64_t du,
-               std::int64_t dv, int n, std::uint32_t* out) {
+               std::int64_t dv, int n, std::uint32_t* out, std::uint32_t* over = nullptr) {
     auto at = [&](std::int64_t u, std::int64_t v) { return pixels + static_cast<std::ptrdiff_t>(v >> 16) * w + (u >> 16); };
     auto weight = [](std::int64_t c) { return static_cast<std::uint32_t>((c >> 8) & 0xFF); };
     int i = 0;
@@ -325,14 +326,22 @@ void SampleRun(const std::uint32_t* pixels, int w, int h, std::int64_t uu, std::
         // blend to nothing.
         const __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(top01, bottom01), _mm_or_si128(top23, bottom23)), alpha);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), zero);
+            if (!over) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), zero);
         } else {
             __m128i wu01, wu23, wv01, wv23;
             spread(_mm_and_si128(_mm_srli_epi32(us, 8), byte), wu01, wu23);
             spread(_mm_and_si128(_mm_srli_epi32(vs, 8), byte), wv01, wv23);
             const __m128i p01 = two(top01, bottom01, wu01, wv01);
             const __m128i p23 = two(top23, bottom23, wu23, wv23);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(p01, p23));
+            const __m128i p = _mm_packus_epi16(p01, p23);
+            if (!over) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), p);
+            } else {
+                const __m128i a = _mm_and_si128(p, alpha);
+                __m128i* to = reinterpret_cast<__m128i*>(over + i);
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) _mm_storeu_si128(to, p);
+                else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) != 0xFFFF) _mm_storeu_si128(to, Over4(_mm_loadu_si128(to), p));
+            }
         }
         us = _mm_add_epi32(us, du4);
         vs = _mm_add_epi32(vs, dv4);
@@ -342,7 +351,9 @@ void SampleRun(const std::uint32_t* pixels, int w, int h, std::int64_t uu, std::
 #endif
     for (; i < n; ++i, uu += du, vv += dv) {
         const std::uint32_t* p = at(uu, vv);
-        out[i] = Bilinear(p[0], p[1], p[w], p[w + 1], weight(uu), weight(vv));
+        const std::uint32_t sample = Bilinear(p[0], p[1], p[w], p[w + 1], weight(uu), weight(vv));
+        if (over) Over(over[i], sample, sample >> 24);
+        else out[i] = sample;
     }
 }
 
@@ -417,6 +428,21 @@ void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect&
                 const int e = std::min(to, c + kChunk);
                 int x = c;
                 for (; x < std::min(e, k0); ++x) samples[x - c] = clampedSample(x);
+                if constexpr (!Tinted) {
+                    // Untinted, the run inside is blended as it is sampled; the clamped ends
+                    // on either side as copied rows are.
+                    OverRow(row + c, samples, x - c);
+                    if (x < e && x < k1) {
+                        const int n = std::min(e, k1) - x;
+                        SampleRun(source.pixels, source.width, source.height, u + (x - x0) * du, v + (x - x0) * dv, du, dv,
+                                  n, nullptr, row + x);
+                        x += n;
+                    }
+                    const int tail = x;
+                    for (; x < e; ++x) samples[x - tail] = clampedSample(x);
+                    OverRow(row + tail, samples, e - tail);
+                    continue;
+                }
                 if (x < e && x < k1) {
                     const int n = std::min(e, k1) - x;
                     SampleRun(source.pixels, source.width, source.height, u + (x - x0) * du, v + (x - x0) * dv, du, dv, n, samples + (x - c));
