@@ -256,13 +256,28 @@ void SdlRenderer::Execute(const DrawList& list) {
     if (list.clearCanvas && first == 0) fill(list.canvas, list.background);
 
     clip_ = {-1, -1, -1, -1};
+    if (surface_) FindCover(list, first);
     if (first > 0) {
-        // The back of the frame as it was kept: the bars and the canvas under it included.
+        // The back of the frame as it was kept, the bars and the canvas under it included,
+        // less what opaque drawing in front of it paints over.
         Flush();
-        std::copy(backPixels_.begin(), backPixels_.end(), static_cast<std::uint32_t*>(surface_->pixels));
+        auto* to = static_cast<std::uint32_t*>(surface_->pixels);
+        const std::size_t stride = static_cast<std::size_t>(surface_->pitch / 4);
+        for (int y = 0; y < height_; ++y) {
+            const std::uint32_t* from = backPixels_.data() + y * stride;
+            std::uint32_t* row = to + y * stride;
+            const std::uint32_t span = backCover_[static_cast<std::size_t>(y)];
+            const int hideFrom = std::min(static_cast<int>(span & 0xFFFFu), width_);
+            const int hideTo = std::min(static_cast<int>(span >> 16), width_);
+            if (hideTo <= hideFrom) {
+                std::copy_n(from, stride, row);
+            } else {
+                std::copy_n(from, hideFrom, row);
+                std::copy_n(from + hideTo, stride - static_cast<std::size_t>(hideTo), row + hideTo);
+            }
+        }
         drawCalls_ += backDraws_;
     }
-    if (surface_) FindCover(list);
     for (std::size_t i = first; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         drawCover_ = {};
@@ -374,8 +389,9 @@ void SdlRenderer::KeepBack(std::size_t count) {
 // Front to back, the rows' spans that opaque drawing paints over are gathered; each item
 // keeps the spans as they stand in front of it. A span a row is enough for the
 // layered places and panels this game draws: where two do not meet, the longer is kept.
-void SdlRenderer::FindCover(const DrawList& list) {
+void SdlRenderer::FindCover(const DrawList& list, std::size_t back) {
     cover_.assign(static_cast<std::size_t>(height_), 0);
+    backCover_.assign(static_cast<std::size_t>(height_), 0);
     coverY0_ = height_;
     coverY1_ = 0;
     coverSpans_.clear();
@@ -383,6 +399,7 @@ void SdlRenderer::FindCover(const DrawList& list) {
     const PixelRect target{0, 0, width_, height_};
     for (std::size_t i = list.items.size(); i-- > 0;) {
         const DrawItem& item = list.items[i];
+        if (i + 1 == back) backCover_.assign(cover_.begin(), cover_.end());  // in front of the kept back
         if (coverY1_ > coverY0_) {
             const PixelRect b = PixelRect::Intersect(PixelRect::Intersect(item.bounds, item.clip), target);
             const int y0 = std::max(b.y, coverY0_), y1 = std::min(b.y + b.h, coverY1_);
