@@ -157,20 +157,38 @@ TEST(SoftRaster, SpansHiddenByALaterOpaqueCopyChangeNothingOfTheFrame) {
 }
 
 // A picture drawn larger is sampled bilinearly as the resampler does it, texel centre onto
-// pixel centre, the edges clamped, to the last bit.
+// pixel centre, the edges clamped, to the last bit; translucent, each sample is blended over
+// what is there as source-over says, rounded to the nearest (clear, opaque and in between).
 TEST(SoftRaster, AScaledPictureSamplesAsTheResamplerDoes) {
-    Picture src(5, 4);
     std::uint32_t seed = 12345;
-    for (auto& p : src.px) {
+    auto next = [&] {
         seed = seed * 1664525u + 1013904223u;
-        p = (seed >> 8) | 0xFF000000u;
+        return seed >> 8;
+    };
+    auto over = [](std::uint32_t d, std::uint32_t s) {
+        const std::uint32_t a = s >> 24;
+        auto mix = [&](int shift) { return ((s >> shift & 255) * a * 2 + (d >> shift & 255) * (255 - a) * 2 + 255) / 510; };
+        const std::uint32_t da = a + ((d >> 24) * (255 - a) * 2 + 255) / 510;
+        return da << 24 | mix(16) << 16 | mix(8) << 8 | mix(0);
+    };
+    for (const bool translucent : {false, true}) {
+        SCOPED_TRACE(translucent ? "translucent" : "opaque");
+        Picture src(9, 7);
+        for (std::size_t i = 0; i < src.px.size(); ++i) {
+            const std::uint32_t alpha = !translucent ? 255 : i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : next() & 255;
+            src.px[i] = (next() & 0xFFFFFFu) | alpha << 24;
+        }
+        std::vector<std::uint32_t> samples;
+        SoftRaster::Resample(src.source(), 0, 0, 9, 7, 27, 21, samples);
+        Picture dst(27, 21, Argb(0, 0, 0, 0));
+        if (translucent)
+            for (auto& p : dst.px) p = next() | (next() & 1 ? 0xFF000000u : 0);
+        std::vector<std::uint32_t> want(dst.px.size());
+        for (std::size_t i = 0; i < want.size(); ++i) want[i] = translucent ? over(dst.px[i], samples[i]) : samples[i];
+        SoftRaster::Picture(dst.target(), {0, 0, 27, 21}, src.source(), {0, 0, 9, 7}, Upright(0, 0, 21), {0, 0, 27, 21},
+                            {255, 255, 255, 255});
+        EXPECT_EQ(dst.px, want);
     }
-    std::vector<std::uint32_t> want;
-    SoftRaster::Resample(src.source(), 0, 0, 5, 4, 15, 12, want);
-    Picture dst(15, 12, Argb(0, 0, 0, 0));
-    SoftRaster::Picture(dst.target(), {0, 0, 15, 12}, src.source(), {0, 0, 5, 4}, Upright(0, 0, 12), {0, 0, 15, 12},
-                        {255, 255, 255, 255});
-    EXPECT_EQ(dst.px, want);
 }
 
 TEST(SoftRaster, TurnedAndScaledQuadsKeepTheirOrientationAndClip) {
