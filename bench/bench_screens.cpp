@@ -29,6 +29,13 @@
 #include "screens/ui_win.h"
 #include "support/test_engine.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZEDU_COUNT_STRETCH() CALLGRIND_TOGGLE_COLLECT
+#else
+#define ZEDU_COUNT_STRETCH()
+#endif
+
 namespace zedu {
 namespace {
 
@@ -70,6 +77,9 @@ void MeasureScreen(benchmark::State& state, const SetUp& setUp) {
         const std::uint64_t rasterBefore = r->stats().textRasterizations;
         t->engine().MeasureFrames(true);
         double elapsed = 0;
+        // Under callgrind (--collect-atstart=no) only the stretch is counted: instructions a
+        // frame, whatever else loads the machine.
+        ZEDU_COUNT_STRETCH();
         for (int i = 0; i < kMeasuredFrames; ++i) {
             auto begin = std::chrono::steady_clock::now();
             t->Step(kDt);
@@ -79,6 +89,7 @@ void MeasureScreen(benchmark::State& state, const SetUp& setUp) {
             draw += f.draw + f.present;
             draws += r->stats().drawCalls;
         }
+        ZEDU_COUNT_STRETCH();
         raster += static_cast<double>(r->stats().textRasterizations - rasterBefore);
         state.SetIterationTime(elapsed / kMeasuredFrames);
         t->engine().SetRenderer(nullptr);

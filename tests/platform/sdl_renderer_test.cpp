@@ -265,9 +265,10 @@ TEST_F(RenderTest, ALayerShowsWhereverWhatIsInFrontLeavesItSeen) {
     EXPECT_TRUE(Same(At(540, 1600), layerOverBackground));
 }
 
-// A back that stays the same is drawn once and copied after: every frame is still the one a
-// renderer without that history draws, when something moves in front of it, when the back
-// itself changes and when it is still again.
+// A back that stays the same is drawn once and copied after, less what the opaque mover in
+// front paints over: every frame is still the one a renderer without that history draws, when
+// the mover uncovers what it hid the frame before, when the back itself changes and when it is
+// still again.
 TEST_F(RenderTest, AFrameOverAStillBackIsTheFrameDrawnAfresh) {
     auto layer = [&](const char* name, Color32 c) {
         Image* img = Box(name, nullptr, {540, 960}, {1080, 1920}, Color{1, 1, 1, 1});

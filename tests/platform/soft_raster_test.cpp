@@ -96,7 +96,8 @@ TEST(SoftRaster, RowExtentsChangeNothingACopyDraws) {
 }
 
 // The rows' longest opaque runs: a later copy of those pixels hides what lay under them, so
-// leaving them out of a copy drawn before changes nothing of the finished picture.
+// leaving them out of whatever was drawn before (a copy, a turned or scaled picture, a fill, a
+// tinted copy kept at its size) changes nothing of the finished picture.
 TEST(SoftRaster, SpansHiddenByALaterOpaqueCopyChangeNothingOfTheFrame) {
     Picture front(7, 4, Argb(0, 9, 9, 9));
     for (int x = 1; x < 3; ++x) front.px[0 * 7 + x] = Argb(255, 200, 0, 0);
@@ -109,43 +110,85 @@ TEST(SoftRaster, SpansHiddenByALaterOpaqueCopyChangeNothingOfTheFrame) {
 
     Picture back(10, 8, Argb(128, 90, 40, 10));
     for (std::size_t i = 0; i < back.px.size(); i += 3) back.px[i] = Argb(255, 1, 2, 3);
-    for (const Color32 tint : {Color32{255, 255, 255, 255}, Color32{255, 128, 0, 255}})
-        for (float at : {0.0f, 1.0f, 2.4f}) {
-            // The front copy's opaque runs, in target columns, as the renderer gathers them.
-            const int dx = static_cast<int>(std::lround(at));
-            std::vector<std::uint32_t> spans(8, 0);
-            for (int y = 0; y < 4; ++y) {
-                const std::uint32_t s = solid[std::size_t(y)];
-                if (s) spans[std::size_t(y + 2)] = (dx + (s & 0xFFFFu)) | (dx + (s >> 16)) << 16;
+    for (std::size_t i = 1; i < back.px.size(); i += 7) back.px[i] = Argb(60, 200, 150, 250);
+    // The ways the back is drawn, each with or without the spans left out.
+    using Draw = void (*)(Picture&, const Picture&, Color32, const RowCover&);
+    const std::pair<const char*, Draw> ways[] = {
+        {"copied", [](Picture& p, const Picture& b, Color32 tint, const RowCover& c) {
+             SoftRaster::Picture(p.target(), {0, 0, 10, 8}, b.source(), {0, 0, 10, 8}, Upright(0, 0, 8), {0, 0, 10, 8},
+                                 tint, true, c);
+         }},
+        {"turned", [](Picture& p, const Picture& b, Color32 tint, const RowCover& c) {
+             const float k = 1.7f, ca = std::cos(0.3f) * k, sa = std::sin(0.3f) * k;
+             SoftRaster::Picture(p.target(), {0, 0, 10, 8}, b.source(), {0, 0, 10, 8}, Affine{ca, -sa, sa, ca * -1, 5, 4},
+                                 {-5, -4, 10, 8}, tint, true, c);
+         }},
+        {"scaled", [](Picture& p, const Picture& b, Color32 tint, const RowCover& c) {
+             SoftRaster::Picture(p.target(), {0, 0, 10, 8}, b.source(), {1, 1, 6, 5}, Upright(-0.3f, 0.2f, 8),
+                                 {0, 0, 10.6f, 7.9f}, tint, true, c);
+         }},
+        {"filled", [](Picture& p, const Picture&, Color32 tint, const RowCover& c) {
+             SoftRaster::Fill(p.target(), {1, 0, 9, 8}, {tint.r, tint.g, 77, 140}, c);
+         }},
+        {"blitted", [](Picture& p, const Picture& b, Color32 tint, const RowCover& c) {
+             SoftRaster::Blit(p.target(), {0, 0, 10, 8}, b.source(), 0, 0, false, false, tint, c);
+         }},
+    };
+    for (const auto& [name, draw] : ways)
+        for (const Color32 tint : {Color32{255, 255, 255, 255}, Color32{255, 128, 0, 255}, Color32{200, 255, 90, 170}})
+            for (float at : {0.0f, 1.0f, 2.4f}) {
+                SCOPED_TRACE(testing::Message() << name << ", front at " << at << ", tint alpha " << int(tint.a));
+                // The front copy's opaque runs, in target columns, as the renderer gathers them.
+                const int dx = static_cast<int>(std::lround(at));
+                std::vector<std::uint32_t> spans(8, 0);
+                for (int y = 0; y < 4; ++y) {
+                    const std::uint32_t s = solid[std::size_t(y)];
+                    if (s) spans[std::size_t(y + 2)] = (dx + (s & 0xFFFFu)) | (dx + (s >> 16)) << 16;
+                }
+                Picture plain(10, 8, Argb(255, 30, 30, 30)), covered(10, 8, Argb(255, 30, 30, 30));
+                draw(plain, back, tint, {});
+                draw(covered, back, tint, RowCover{spans.data(), 0, 8});
+                EXPECT_NE(plain.px, covered.px);  // the hidden spans were left out
+                for (Picture* p : {&plain, &covered})
+                    SoftRaster::Picture(p->target(), {0, 0, 10, 8}, front.source(), {0, 0, 7, 4}, Upright(at, 2, 8),
+                                        {0, 0, 7, 4}, {255, 255, 255, 255});
+                EXPECT_EQ(plain.px, covered.px);
             }
-            Picture plain(10, 8, Argb(255, 30, 30, 30)), covered(10, 8, Argb(255, 30, 30, 30));
-            SoftRaster::Picture(plain.target(), {0, 0, 10, 8}, back.source(), {0, 0, 10, 8}, Upright(0, 0, 8),
-                                {0, 0, 10, 8}, tint);
-            SoftRaster::Picture(covered.target(), {0, 0, 10, 8}, back.source(), {0, 0, 10, 8}, Upright(0, 0, 8),
-                                {0, 0, 10, 8}, tint, true, RowCover{spans.data(), 0, 8});
-            EXPECT_NE(plain.px, covered.px);  // the hidden spans were left out
-            for (Picture* p : {&plain, &covered})
-                SoftRaster::Picture(p->target(), {0, 0, 10, 8}, front.source(), {0, 0, 7, 4}, Upright(at, 2, 8),
-                                    {0, 0, 7, 4}, {255, 255, 255, 255});
-            EXPECT_EQ(plain.px, covered.px) << "at " << at;
-        }
 }
 
 // A picture drawn larger is sampled bilinearly as the resampler does it, texel centre onto
-// pixel centre, the edges clamped, to the last bit.
+// pixel centre, the edges clamped, to the last bit; translucent, each sample is blended over
+// what is there as source-over says, rounded to the nearest (clear, opaque and in between).
 TEST(SoftRaster, AScaledPictureSamplesAsTheResamplerDoes) {
-    Picture src(5, 4);
     std::uint32_t seed = 12345;
-    for (auto& p : src.px) {
+    auto next = [&] {
         seed = seed * 1664525u + 1013904223u;
-        p = (seed >> 8) | 0xFF000000u;
+        return seed >> 8;
+    };
+    auto over = [](std::uint32_t d, std::uint32_t s) {
+        const std::uint32_t a = s >> 24;
+        auto mix = [&](int shift) { return ((s >> shift & 255) * a * 2 + (d >> shift & 255) * (255 - a) * 2 + 255) / 510; };
+        const std::uint32_t da = a + ((d >> 24) * (255 - a) * 2 + 255) / 510;
+        return da << 24 | mix(16) << 16 | mix(8) << 8 | mix(0);
+    };
+    for (const bool translucent : {false, true}) {
+        SCOPED_TRACE(translucent ? "translucent" : "opaque");
+        Picture src(9, 7);
+        for (std::size_t i = 0; i < src.px.size(); ++i) {
+            const std::uint32_t alpha = !translucent ? 255 : i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : next() & 255;
+            src.px[i] = (next() & 0xFFFFFFu) | alpha << 24;
+        }
+        std::vector<std::uint32_t> samples;
+        SoftRaster::Resample(src.source(), 0, 0, 9, 7, 27, 21, samples);
+        Picture dst(27, 21, Argb(0, 0, 0, 0));
+        if (translucent)
+            for (auto& p : dst.px) p = next() | (next() & 1 ? 0xFF000000u : 0);
+        std::vector<std::uint32_t> want(dst.px.size());
+        for (std::size_t i = 0; i < want.size(); ++i) want[i] = translucent ? over(dst.px[i], samples[i]) : samples[i];
+        SoftRaster::Picture(dst.target(), {0, 0, 27, 21}, src.source(), {0, 0, 9, 7}, Upright(0, 0, 21), {0, 0, 27, 21},
+                            {255, 255, 255, 255});
+        EXPECT_EQ(dst.px, want);
     }
-    std::vector<std::uint32_t> want;
-    SoftRaster::Resample(src.source(), 0, 0, 5, 4, 15, 12, want);
-    Picture dst(15, 12, Argb(0, 0, 0, 0));
-    SoftRaster::Picture(dst.target(), {0, 0, 15, 12}, src.source(), {0, 0, 5, 4}, Upright(0, 0, 12), {0, 0, 15, 12},
-                        {255, 255, 255, 255});
-    EXPECT_EQ(dst.px, want);
 }
 
 TEST(SoftRaster, TurnedAndScaledQuadsKeepTheirOrientationAndClip) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -45,8 +46,30 @@ inline void Over(std::uint32_t& d, std::uint32_t s, std::uint32_t a) {
     d = (da << 24) | rb | (g << 8);
 }
 
+#if defined(__SSE2__)
+// Four pixels of `s` over four of `d`, each by its own alpha, exactly as Over blends them: per
+// channel Div255(s * a + d * (255 - a)), the alpha lane's source taken as 255 so that it comes
+// to a + Div255(d.a * (255 - a)).
+inline __m128i Over4(__m128i d, __m128i s) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i half = _mm_set1_epi16(0x80);
+    auto blend = [&](__m128i sp, __m128i dp) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, 0xFF), 0xFF);
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(sp, alphaLanes), a),
+                                  _mm_mullo_epi16(dp, _mm_sub_epi16(full, a)));
+        v = _mm_add_epi16(v, half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    const __m128i lo = blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
 // A row of source pixels over a row of the target. Flat art is mostly fully opaque or fully
-// clear: four pixels at a time are copied or skipped, and only the rest is blended.
+// clear: four pixels at a time are copied or skipped, and the rest blended four at a time.
 void OverRow(std::uint32_t* d, const std::uint32_t* s, int n) {
     int x = 0;
 #if defined(__SSE2__)
@@ -58,7 +81,8 @@ void OverRow(std::uint32_t* d, const std::uint32_t* s, int n) {
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), p);
         } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) != 0xFFFF) {
-            for (int i = x; i < x + 4; ++i) Over(d[i], s[i], s[i] >> 24);
+            __m128i* to = reinterpret_cast<__m128i*>(d + x);
+            _mm_storeu_si128(to, Over4(_mm_loadu_si128(to), p));
         }
     }
 #endif
@@ -206,10 +230,15 @@ void ExactSpan(std::uint32_t* row, const std::uint32_t* src, const PixelRect& d,
             std::uint32_t a = 0;
             const std::uint32_t out = tint.Apply(s[x], a);
             int run = x + 1;
+#if defined(__SSE2__)
+            const __m128i same = _mm_set1_epi32(static_cast<int>(s[x]));
+            while (run + 4 <= d.w &&
+                   _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + run)), same)) == 0xFFFF)
+                run += 4;
+#endif
             while (run < d.w && s[run] == s[x]) ++run;
             if (a == 255) FillRow(to + x, run - x, out | 0xFF000000u);
-            else if (a > 0)
-                for (int i = x; i < run; ++i) Over(to[i], out, a);
+            else if (a > 0) BlendRow(to + x, run - x, out, a);
             x = run;
         }
         return;
@@ -226,12 +255,130 @@ void ExactSpan(std::uint32_t* row, const std::uint32_t* src, const PixelRect& d,
     }
 }
 
+// `n` bilinear samples along a row into `out`, the first at (uu, vv) in 16.16 texels, stepping
+// (du, dv); every sample's 2 x 2 texels lie inside the picture. The same values as Bilinear
+// gives (a patch of one colour mixes to that colour; a clear one may come out as clear black),
+// four at a time: two pixels' channels a
+// register in 16-bit lanes, where no sum of weighed texels passes 255 * 256 (for a picture
+// less than 32768 texels each way). With `over`, the samples are blended over the pixels there
+// as OverRow blends them, instead of written into `out`.
+void SampleRun(const std::uint32_t* pixels, int w, int h, std::int64_t uu, std::int64_t vv, std::int64_t du,
+               std::int64_t dv, int n, std::uint32_t* out, std::uint32_t* over = nullptr) {
+    auto at = [&](std::int64_t u, std::int64_t v) { return pixels + static_cast<std::ptrdiff_t>(v >> 16) * w + (u >> 16); };
+    auto weight = [](std::int64_t c) { return static_cast<std::uint32_t>((c >> 8) & 0xFF); };
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i whole = _mm_set1_epi16(256);
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    auto texels = [&](const std::uint32_t* a, const std::uint32_t* b) {  // a's two beside b's two
+        return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+    };
+    // Left and right texels of two pixels, channel by channel in 16-bit lanes.
+    auto split = [&](__m128i ab, __m128i& left, __m128i& right) {
+        const __m128i lr = _mm_shuffle_epi32(ab, _MM_SHUFFLE(3, 1, 2, 0));  // la lb ra rb
+        left = _mm_unpacklo_epi8(lr, zero);
+        right = _mm_unpackhi_epi8(lr, zero);
+    };
+    auto mix = [&](__m128i p, __m128i q, __m128i wq) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, _mm_sub_epi16(whole, wq)), _mm_mullo_epi16(q, wq)), 8);
+    };
+    // Two pixels' patches (top and bottom texels), their weights in 16-bit lanes (four a pixel).
+    auto two = [&](__m128i top, __m128i bottom, __m128i wu, __m128i wv) {
+        __m128i tl, tr, bl, br;
+        split(top, tl, tr);
+        split(bottom, bl, br);
+        return mix(mix(tl, tr, wu), mix(bl, br, wu), wv);
+    };
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    // Four weights in 32-bit lanes as two registers of two pixels' four lanes each.
+    auto spread = [](__m128i w4, __m128i& lo, __m128i& hi) {
+        const __m128i w16 = _mm_packs_epi32(w4, w4);
+        const __m128i twice = _mm_unpacklo_epi16(w16, w16);  // a a b b c c d d
+        lo = _mm_unpacklo_epi32(twice, twice);
+        hi = _mm_unpackhi_epi32(twice, twice);
+    };
+    // Four samples' 16.16 coordinates in 32-bit lanes: inside the picture they fit, and they
+    // step as their 64-bit values do. A texel's index is v * w + u, two 16-bit products summed.
+    auto truncated = [](std::int64_t c) { return static_cast<int>(static_cast<std::uint32_t>(c)); };
+    __m128i us = _mm_setr_epi32(truncated(uu), truncated(uu + du), truncated(uu + 2 * du), truncated(uu + 3 * du));
+    __m128i vs = _mm_setr_epi32(truncated(vv), truncated(vv + dv), truncated(vv + 2 * dv), truncated(vv + 3 * dv));
+    const __m128i du4 = _mm_set1_epi32(truncated(4 * du)), dv4 = _mm_set1_epi32(truncated(4 * dv));
+    const __m128i rowStep = _mm_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(w) << 16) | 1u));
+    const __m128i high = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
+    for (; w < 32768 && h < 32768 && i + 4 <= n; i += 4) {
+        const __m128i index = _mm_madd_epi16(_mm_or_si128(_mm_and_si128(vs, high), _mm_srli_epi32(us, 16)), rowStep);
+        const std::uint32_t* a0 = pixels + _mm_cvtsi128_si32(index);
+        const std::uint32_t* a1 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(index, _MM_SHUFFLE(1, 1, 1, 1)));
+        const std::uint32_t* a2 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(index, _MM_SHUFFLE(2, 2, 2, 2)));
+        const std::uint32_t* a3 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(index, _MM_SHUFFLE(3, 3, 3, 3)));
+        // The texel row below these is read from the next target rows on: asked for now, it
+        // comes from memory while this row is drawn (a turned picture's rows run across the
+        // picture's, which no hardware prefetch follows). A hint only: any address will do.
+        _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(a0) + 8u * static_cast<unsigned>(w)),
+                     _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(a3) + 8u * static_cast<unsigned>(w)),
+                     _MM_HINT_T0);
+        const __m128i top01 = texels(a0, a1), bottom01 = texels(a0 + w, a1 + w);
+        const __m128i top23 = texels(a2, a3), bottom23 = texels(a2 + w, a3 + w);
+        // Where all sixteen texels are clear, so are the samples: whatever their colour, they
+        // blend to nothing.
+        const __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(top01, bottom01), _mm_or_si128(top23, bottom23)), alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) {
+            if (!over) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), zero);
+        } else {
+            __m128i wu01, wu23, wv01, wv23;
+            spread(_mm_and_si128(_mm_srli_epi32(us, 8), byte), wu01, wu23);
+            spread(_mm_and_si128(_mm_srli_epi32(vs, 8), byte), wv01, wv23);
+            const __m128i p01 = two(top01, bottom01, wu01, wv01);
+            const __m128i p23 = two(top23, bottom23, wu23, wv23);
+            const __m128i p = _mm_packus_epi16(p01, p23);
+            if (!over) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), p);
+            } else {
+                const __m128i a = _mm_and_si128(p, alpha);
+                __m128i* to = reinterpret_cast<__m128i*>(over + i);
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) _mm_storeu_si128(to, p);
+                else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) != 0xFFFF) _mm_storeu_si128(to, Over4(_mm_loadu_si128(to), p));
+            }
+        }
+        us = _mm_add_epi32(us, du4);
+        vs = _mm_add_epi32(vs, dv4);
+    }
+    uu += i * du;
+    vv += i * dv;
+#endif
+    for (; i < n; ++i, uu += du, vv += dv) {
+        const std::uint32_t* p = at(uu, vv);
+        const std::uint32_t sample = Bilinear(p[0], p[1], p[w], p[w + 1], weight(uu), weight(vv));
+        if (over) Over(over[i], sample, sample >> 24);
+        else out[i] = sample;
+    }
+}
+
+// The part of a row that something drawn later hides, [from, to) in target columns; empty
+// (from == to) when nothing is hidden there.
+inline void HiddenSpan(const RowCover& cover, int y, int& from, int& to) {
+    from = to = 0;
+    if (!cover.spans || y < cover.y0 || y >= cover.y1) return;
+    const std::uint32_t span = cover.spans[y - cover.y0];
+    from = static_cast<int>(span & 0xFFFFu);
+    to = static_cast<int>(span >> 16);
+    if (to <= from) from = to = 0;
+}
+
 template <bool Smooth, bool Tinted>
 void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect& area, const double map[6],
-          const double fu[3], const double fv[3], int lox, int hix, int loy, int hiy, const Tint& tint, int s0, int s1) {
-    // Only the columns [s0, s1) are drawn; each pixel is worked out as for the whole row.
+          const double fu[3], const double fv[3], int lox, int hix, int loy, int hiy, const Tint& tint, int s0, int s1,
+          const RowCover& cover) {
+    // Only the columns [s0, s1) are drawn, less what drawing in front hides; each pixel is
+    // worked out as for the whole row. A stretch of a row is sampled into `samples` and then
+    // blended over the target as a copied row is.
     constexpr double kOne = 65536.0;
+    constexpr int kChunk = 128;
     const double half = Smooth ? 0.5 : 0.0;  // bilinear samples around texel centres
+    std::uint32_t samples[kChunk];
     for (int y = area.y; y < area.y + area.h; ++y) {
         double py = y + 0.5;
         double lo = area.x + 0.5, hi = area.x + area.w + 0.5;
@@ -246,61 +393,80 @@ void Rows(const PixelTarget& target, const PixelSource& source, const PixelRect&
         std::int64_t v = std::llround((map[3] * px + map[4] * py + map[5] - half) * kOne);
         const std::int64_t du = std::llround(map[0] * kOne), dv = std::llround(map[3] * kOne);
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
-        auto put = [&](int x, std::uint32_t s) {
-            std::uint32_t a;
-            if constexpr (Tinted) {
-                s = tint.Apply(s, a);
+        // A sample where its texels may lie outside the part: clamped to its edges.
+        auto clampedSample = [&](int x) {
+            const std::int64_t uu = u + (x - x0) * du, vv = v + (x - x0) * dv;
+            const int iu = static_cast<int>(uu >> 16), iv = static_cast<int>(vv >> 16);
+            if constexpr (Smooth) {
+                const int ax = std::clamp(iu, lox, hix), bx = std::clamp(iu + 1, lox, hix);
+                const int ay = std::clamp(iv, loy, hiy), by = std::clamp(iv + 1, loy, hiy);
+                const std::uint32_t* r0 = source.pixels + static_cast<std::ptrdiff_t>(ay) * source.width;
+                const std::uint32_t* r1 = source.pixels + static_cast<std::ptrdiff_t>(by) * source.width;
+                return Bilinear(r0[ax], r0[bx], r1[ax], r1[bx], static_cast<std::uint32_t>((uu >> 8) & 0xFF),
+                                static_cast<std::uint32_t>((vv >> 8) & 0xFF));
             } else {
-                a = s >> 24;
-            }
-            Over(row[x], s, a);
-        };
-        auto blend = [](std::uint32_t p00, std::uint32_t p01, std::uint32_t p10, std::uint32_t p11, std::int64_t uu,
-                        std::int64_t vv) {
-            // Flat art: inside a patch of one colour there is nothing to blend.
-            if (p00 == p01 && p00 == p10 && p00 == p11) return p00;
-            auto wu = static_cast<std::uint32_t>((uu >> 8) & 0xFF), wv = static_cast<std::uint32_t>((vv >> 8) & 0xFF);
-            return Bilinear(p00, p01, p10, p11, wu, wv);
-        };
-        auto clamped = [&](int from, int to) {
-            std::int64_t uu = u + (from - x0) * du, vv = v + (from - x0) * dv;
-            for (int x = from; x < to; ++x, uu += du, vv += dv) {
-                int iu = static_cast<int>(uu >> 16), iv = static_cast<int>(vv >> 16);
-                if constexpr (Smooth) {
-                    int ax = std::clamp(iu, lox, hix), bx = std::clamp(iu + 1, lox, hix);
-                    int ay = std::clamp(iv, loy, hiy), by = std::clamp(iv + 1, loy, hiy);
-                    const std::uint32_t* r0 = source.pixels + static_cast<std::ptrdiff_t>(ay) * source.width;
-                    const std::uint32_t* r1 = source.pixels + static_cast<std::ptrdiff_t>(by) * source.width;
-                    put(x, blend(r0[ax], r0[bx], r1[ax], r1[bx], uu, vv));
-                } else {
-                    put(x, source.pixels[static_cast<std::ptrdiff_t>(std::clamp(iv, loy, hiy)) * source.width +
-                                         std::clamp(iu, lox, hix)]);
-                }
+                return source.pixels[static_cast<std::ptrdiff_t>(std::clamp(iv, loy, hiy)) * source.width +
+                                     std::clamp(iu, lox, hix)];
             }
         };
-        if constexpr (!Smooth) {
-            clamped(std::max(x0, s0), std::min(x1, s1));
-        } else {
-            // Where the 2 x 2 texels of every pixel lie inside the part, no clamping is
-            // needed. Each bound is linear along the row, so that stretch is one run: found
-            // from both ends, and checked at both ends.
+        // Where the 2 x 2 texels of every pixel lie inside the part, no clamping is needed.
+        // Each bound is linear along the row, so that stretch is one run: found from both
+        // ends, and checked at both ends.
+        int k0 = x1, k1 = x1;
+        if constexpr (Smooth) {
             auto inside = [&](int x) {
                 std::int64_t uu = u + (x - x0) * du, vv = v + (x - x0) * dv;
                 int iu = static_cast<int>(uu >> 16), iv = static_cast<int>(vv >> 16);
                 return iu >= lox && iu < hix && iv >= loy && iv < hiy;
             };
-            int k0 = x0, k1 = x1;
+            k0 = x0;
             while (k0 < k1 && !inside(k0)) ++k0;
             while (k1 > k0 && !inside(k1 - 1)) --k1;
-            clamped(std::max(x0, s0), std::min(k0, s1));
-            const int f0 = std::max(k0, s0), f1 = std::min(k1, s1);
-            std::int64_t uu = u + (f0 - x0) * du, vv = v + (f0 - x0) * dv;
-            const int w = source.width;
-            for (int x = f0; x < f1; ++x, uu += du, vv += dv) {
-                const std::uint32_t* p = source.pixels + static_cast<std::ptrdiff_t>(vv >> 16) * w + (uu >> 16);
-                put(x, blend(p[0], p[1], p[w], p[w + 1], uu, vv));
+        }
+        auto draw = [&](int from, int to) {
+            for (int c = from; c < to; c += kChunk) {
+                const int e = std::min(to, c + kChunk);
+                int x = c;
+                for (; x < std::min(e, k0); ++x) samples[x - c] = clampedSample(x);
+                if constexpr (!Tinted) {
+                    // Untinted, the run inside is blended as it is sampled; the clamped ends
+                    // on either side as copied rows are.
+                    OverRow(row + c, samples, x - c);
+                    if (x < e && x < k1) {
+                        const int n = std::min(e, k1) - x;
+                        SampleRun(source.pixels, source.width, source.height, u + (x - x0) * du, v + (x - x0) * dv, du, dv,
+                                  n, nullptr, row + x);
+                        x += n;
+                    }
+                    const int tail = x;
+                    for (; x < e; ++x) samples[x - tail] = clampedSample(x);
+                    OverRow(row + tail, samples, e - tail);
+                    continue;
+                }
+                if (x < e && x < k1) {
+                    const int n = std::min(e, k1) - x;
+                    SampleRun(source.pixels, source.width, source.height, u + (x - x0) * du, v + (x - x0) * dv, du, dv, n, samples + (x - c));
+                    x += n;
+                }
+                for (; x < e; ++x) samples[x - c] = clampedSample(x);
+                if constexpr (Tinted) {
+                    for (int i = 0; i < e - c; ++i) {
+                        std::uint32_t a = 0;
+                        const std::uint32_t rgb = tint.Apply(samples[i], a);
+                        samples[i] = rgb | (a << 24);
+                    }
+                }
+                OverRow(row + c, samples, e - c);
             }
-            clamped(std::max(k1, s0), std::min(x1, s1));
+        };
+        const int from = std::max(x0, s0), to = std::min(x1, s1);
+        int hideFrom = 0, hideTo = 0;
+        HiddenSpan(cover, y, hideFrom, hideTo);
+        if (hideTo <= from || hideFrom >= to || hideTo <= hideFrom) {
+            draw(from, to);
+        } else {
+            draw(from, std::max(from, hideFrom));
+            draw(std::min(to, hideTo), to);
         }
     }
 }
@@ -405,31 +571,36 @@ void SoftRaster::Picture(const PixelTarget& target, const PixelRect& clip, const
         else CopyExact<false>(target, source, area, p.dx, p.dy, p.sx, p.sy, p.sw, p.sh, p.flipX, p.flipY, t, cover);
         return;
     }
-    // A turned picture is read across its rows: drawn a band of columns at a time, the texels
-    // one band reads stay in the cache from one row to the next.
+    // A turned picture is read across its rows. When the cache lines one row of it reads (two
+    // texel rows for each source row it crosses, a line for every 16 texels along) would not
+    // stay in the cache until the next row (a quarter of a megabyte), it is drawn a band of
+    // columns at a time; otherwise whole rows, each set up once (a frame's rays turning at any
+    // angle draw a third faster so).
     const bool turned = std::fabs(map[1]) > 1e-4 || std::fabs(map[3]) > 1e-4;
-    const int band = turned ? 64 : area.w;
+    const double linesPerPixel = 2 * (std::fabs(map[3]) + (std::fabs(map[0]) + 1) / 16);
+    constexpr double kCacheLines = 256 * 1024 / 64;
+    const int band = turned && area.w * linesPerPixel > kCacheLines ? 64 : area.w;
     for (int s0 = area.x; s0 < area.x + area.w; s0 += band) {
         const int s1 = std::min(area.x + area.w, s0 + band);
         if (smooth) {
-            if (tinted) Rows<true, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1);
-            else Rows<true, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1);
+            if (tinted) Rows<true, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1, cover);
+            else Rows<true, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1, cover);
         } else {
-            if (tinted) Rows<false, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1);
-            else Rows<false, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1);
+            if (tinted) Rows<false, true>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1, cover);
+            else Rows<false, false>(target, source, area, map, fu, fv, lox, hix, loy, hiy, t, s0, s1, cover);
         }
     }
 }
 
 void SoftRaster::Blit(const PixelTarget& target, const PixelRect& clip, const PixelSource& source, int x, int y,
-                      bool flipX, bool flipY, Color32 tint) {
+                      bool flipX, bool flipY, Color32 tint, const RowCover& cover) {
     if (!target.pixels || !source.pixels || source.width <= 0 || source.height <= 0 || tint.a == 0) return;
     PixelRect area = PixelRect::Intersect(clip, {0, 0, target.width, target.height});
     Tint t{tint.r, tint.g, tint.b, tint.a};
     if (tint == Color32{255, 255, 255, 255})
-        CopyExact<false>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t);
+        CopyExact<false>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t, cover);
     else
-        CopyExact<true>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t);
+        CopyExact<true>(target, source, area, x, y, 0, 0, source.width, source.height, flipX, flipY, t, cover);
 }
 
 void SoftRaster::Resample(const PixelSource& source, int sx, int sy, int sw, int sh, int dw, int dh,
@@ -497,14 +668,25 @@ void SoftRaster::FindRows(const PixelSource& source, std::vector<std::uint32_t>&
     }
 }
 
-void SoftRaster::Fill(const PixelTarget& target, const PixelRect& rect, Color32 c) {
+void SoftRaster::Fill(const PixelTarget& target, const PixelRect& rect, Color32 c, const RowCover& cover) {
     PixelRect d = PixelRect::Intersect(rect, {0, 0, target.width, target.height});
     if (d.empty() || c.a == 0 || !target.pixels) return;
     std::uint32_t s = (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+    auto fill = [&](std::uint32_t* row, int from, int to) {
+        if (to <= from) return;
+        if (c.a == 255) FillRow(row + from, to - from, s | 0xFF000000u);
+        else BlendRow(row + from, to - from, s, c.a);
+    };
     for (int y = d.y; y < d.y + d.h; ++y) {
-        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + d.x;
-        if (c.a == 255) FillRow(row, d.w, s | 0xFF000000u);
-        else BlendRow(row, d.w, s, c.a);
+        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
+        int hideFrom = 0, hideTo = 0;
+        HiddenSpan(cover, y, hideFrom, hideTo);
+        if (hideTo <= d.x || hideFrom >= d.x + d.w || hideTo <= hideFrom) {
+            fill(row, d.x, d.x + d.w);
+        } else {
+            fill(row, d.x, std::max(d.x, hideFrom));
+            fill(row, std::min(d.x + d.w, hideTo), d.x + d.w);
+        }
     }
 }
 

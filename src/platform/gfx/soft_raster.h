@@ -61,7 +61,7 @@ public:
                       const Affine& toPixels, Rect local, ExactPlacement& out, PixelRect& area);
     // The source's pixels one to one at (x, y), mirrored when asked, tinted and blended.
     static void Blit(const PixelTarget& target, const PixelRect& clip, const PixelSource& source, int x, int y,
-                     bool flipX, bool flipY, Color32 tint);
+                     bool flipX, bool flipY, Color32 tint, const RowCover& cover = {});
     // The rectangle (sx, sy, sw, sh) of `source` scaled to dw x dh pixels, bilinearly, into
     // `out` (its storage reused); pixel centres map onto pixel centres.
     static void Resample(const PixelSource& source, int sx, int sy, int sw, int sh, int dw, int dh,
@@ -73,8 +73,8 @@ public:
     static void FindRows(const PixelSource& source, std::vector<std::uint32_t>& out);
     // The rows' longest fully opaque runs of `source` for PixelSource::solid.
     static void FindSolid(const PixelSource& source, std::vector<std::uint32_t>& out);
-    // One colour over a rectangle, blended by its alpha.
-    static void Fill(const PixelTarget& target, const PixelRect& rect, Color32 color);
+    // One colour over a rectangle, blended by its alpha; what `cover` hides is left out.
+    static void Fill(const PixelTarget& target, const PixelRect& rect, Color32 color, const RowCover& cover = {});
 };
 
 }  // namespace zedu

@@ -256,13 +256,28 @@ void SdlRenderer::Execute(const DrawList& list) {
     if (list.clearCanvas && first == 0) fill(list.canvas, list.background);
 
     clip_ = {-1, -1, -1, -1};
+    if (surface_) FindCover(list, first);
     if (first > 0) {
-        // The back of the frame as it was kept: the bars and the canvas under it included.
+        // The back of the frame as it was kept, the bars and the canvas under it included,
+        // less what opaque drawing in front of it paints over.
         Flush();
-        std::copy(backPixels_.begin(), backPixels_.end(), static_cast<std::uint32_t*>(surface_->pixels));
+        auto* to = static_cast<std::uint32_t*>(surface_->pixels);
+        const std::size_t stride = static_cast<std::size_t>(surface_->pitch / 4);
+        for (int y = 0; y < height_; ++y) {
+            const std::uint32_t* from = backPixels_.data() + y * stride;
+            std::uint32_t* row = to + y * stride;
+            const std::uint32_t span = backCover_[static_cast<std::size_t>(y)];
+            const int hideFrom = std::min(static_cast<int>(span & 0xFFFFu), width_);
+            const int hideTo = std::min(static_cast<int>(span >> 16), width_);
+            if (hideTo <= hideFrom) {
+                std::copy_n(from, stride, row);
+            } else {
+                std::copy_n(from, hideFrom, row);
+                std::copy_n(from + hideTo, stride - static_cast<std::size_t>(hideTo), row + hideTo);
+            }
+        }
         drawCalls_ += backDraws_;
     }
-    if (surface_) FindCover(list);
     for (std::size_t i = first; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         drawCover_ = {};
@@ -371,23 +386,24 @@ void SdlRenderer::KeepBack(std::size_t count) {
     backDraws_ = drawCalls_;
 }
 
-// Front to back, the rows' spans that opaque drawing paints over are gathered; each large
-// picture keeps the spans as they stand in front of it. A span a row is enough for the
+// Front to back, the rows' spans that opaque drawing paints over are gathered; each item
+// keeps the spans as they stand in front of it. A span a row is enough for the
 // layered places and panels this game draws: where two do not meet, the longer is kept.
-void SdlRenderer::FindCover(const DrawList& list) {
+void SdlRenderer::FindCover(const DrawList& list, std::size_t back) {
     cover_.assign(static_cast<std::size_t>(height_), 0);
+    backCover_.assign(static_cast<std::size_t>(height_), 0);
     coverY0_ = height_;
     coverY1_ = 0;
     coverSpans_.clear();
     itemCovers_.assign(list.items.size(), ItemCover{});
     const PixelRect target{0, 0, width_, height_};
-    const long long large = static_cast<long long>(width_) * height_ / 16;
     for (std::size_t i = list.items.size(); i-- > 0;) {
         const DrawItem& item = list.items[i];
-        if (item.kind == DrawKind::Picture && !item.sliced && coverY1_ > coverY0_) {
+        if (i + 1 == back) backCover_.assign(cover_.begin(), cover_.end());  // in front of the kept back
+        if (coverY1_ > coverY0_) {
             const PixelRect b = PixelRect::Intersect(PixelRect::Intersect(item.bounds, item.clip), target);
             const int y0 = std::max(b.y, coverY0_), y1 = std::min(b.y + b.h, coverY1_);
-            if (!b.empty() && static_cast<long long>(b.w) * b.h >= large && y1 > y0) {
+            if (!b.empty() && y1 > y0) {
                 itemCovers_[i] = {static_cast<std::int32_t>(coverSpans_.size()), y0, y1};
                 coverSpans_.insert(coverSpans_.end(), cover_.begin() + y0, cover_.begin() + y1);
             }
@@ -417,8 +433,9 @@ void SdlRenderer::CoverRow(int y, int from, int to) {
     coverY1_ = std::max(coverY1_, y + 1);
 }
 
-// Only what is certain: an opaque upright fill, an opaque picture copied as it is, and the
-// fully opaque runs of a picture copied one texel a pixel. Anything else hides nothing.
+// Only what is certain: an opaque upright fill, an opaque picture copied as it is, the fully
+// opaque runs of a picture copied one texel a pixel and those of a nine-sliced picture's
+// composed copy. Anything else hides nothing.
 bool SdlRenderer::AddCover(const DrawItem& item) {
     const PixelRect area = PixelRect::Intersect(item.clip, {0, 0, width_, height_});
     if (area.empty()) return false;
@@ -431,6 +448,26 @@ bool SdlRenderer::AddCover(const DrawItem& item) {
     if (item.kind == DrawKind::Fill) {
         if (!AxisAligned(m) || ToSdl(item.color).a != 255) return false;
         return rect(DrawListBuilder::Bounds(m, item.local));
+    }
+    if (item.kind == DrawKind::Picture && item.sliced && item.sprite) {
+        // The copy composed at its size, where it is opaque and drawn at full alpha.
+        const PixelSource* composed = nullptr;
+        PixelRect d;
+        bool opaque = false;
+        if (ToSdl(item.color).a != 255 || ComposedSlice(item, composed, d, opaque) != Slice::Composed || !composed->solid)
+            return false;
+        const PixelRect drawn = PixelRect::Intersect(d, area);
+        bool any = false;
+        for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+            const std::uint32_t span = composed->solid[y - d.y];
+            const int from = std::max(drawn.x, d.x + static_cast<int>(span & 0xFFFFu));
+            const int to = std::min(drawn.x + drawn.w, d.x + static_cast<int>(span >> 16));
+            if (to > from) {
+                CoverRow(y, from, to);
+                any = true;
+            }
+        }
+        return any;
     }
     if (item.kind != DrawKind::Picture || item.sliced || !item.sprite || !item.sprite->texture || !AxisAligned(m))
         return false;
@@ -481,52 +518,63 @@ void SdlRenderer::UseClip(const PixelRect& c) {
 // ---------------------------------------------------------------------------------------
 // Items
 
+SdlRenderer::Slice SdlRenderer::ComposedSlice(const DrawItem& item, const PixelSource*& composed, PixelRect& d,
+                                              bool& opaque) {
+    composed = nullptr;
+    opaque = false;
+    const Sprite& sp = *item.sprite;
+    const Affine& m = item.toPixels;
+    PixelSource px;
+    if (!surface_ || !sp.texture || !AxisAligned(m) || !(m.a > 0 && m.d < 0) || !textures_->Pixels(sp.texture, item.grey, px, &opaque))
+        return Slice::Pieces;
+    const Rect& l = item.local;
+    const float fx = m.a * l.x + m.tx, fxr = m.a * (l.x + l.width) + m.tx;
+    const float fy = m.d * (l.y + l.height) + m.ty, fyb = m.d * l.y + m.ty;  // top, bottom (y down)
+    d = {Px(fx), Px(fy), 0, 0};
+    d.w = Px(fxr) - d.x;
+    d.h = Px(fyb) - d.y;
+    if (d.w <= 0 || d.h <= 0) return Slice::Nothing;
+    if (PixelRect::Intersect(d, item.clip).empty()) return Slice::Nothing;
+    const Rect src = SourceRect(sp, px.width, px.height, {0, 0, 1, 1});
+    PixelRect part{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                   std::max(1, static_cast<int>(std::lround(src.width))), std::max(1, static_cast<int>(std::lround(src.height)))};
+    part.x = std::clamp(part.x, 0, px.width - 1);
+    part.y = std::clamp(part.y, 0, px.height - 1);
+    part.w = std::min(part.w, px.width - part.x);
+    part.h = std::min(part.h, px.height - part.y);
+    auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
+    SdlTextureCache::SliceBorder from{whole(item.sliceUv.left * part.w), whole(item.sliceUv.bottom * part.h),
+                                      whole(item.sliceUv.right * part.w), whole(item.sliceUv.top * part.h)};
+    SdlTextureCache::SliceBorder to{Px(fx + item.slice.left * m.a) - d.x, d.y + d.h - Px(fyb + item.slice.bottom * m.d),
+                                    d.x + d.w - Px(fxr - item.slice.right * m.a), Px(fy - item.slice.top * m.d) - d.y};
+    to.left = std::clamp(to.left, 0, d.w);
+    to.right = std::clamp(to.right, 0, d.w - to.left);
+    to.top = std::clamp(to.top, 0, d.h);
+    to.bottom = std::clamp(to.bottom, 0, d.h - to.top);
+    composed = textures_->Sliced(sp.texture, item.grey, part, from, d.w, d.h, fxr - fx, fyb - fy, to, item.sliceCenter);
+    return composed ? Slice::Composed : Slice::Pieces;
+}
+
 // A nine-sliced picture upright in the software target is composed once at its size and then
 // copied like any picture kept at its size; turned, mirrored, drawn by the GPU, or the first
 // time a size is asked for, it is drawn piece by piece.
 void SdlRenderer::DrawSliced(const DrawItem& item) {
-    const Sprite& sp = *item.sprite;
-    const Affine& m = item.toPixels;
-    PixelSource px;
+    const PixelSource* composed = nullptr;
+    PixelRect d;
     bool opaque = false;
-    if (surface_ && sp.texture && AxisAligned(m) && m.a > 0 && m.d < 0 && textures_->Pixels(sp.texture, item.grey, px, &opaque)) {
-        const Rect& l = item.local;
-        const float fx = m.a * l.x + m.tx, fxr = m.a * (l.x + l.width) + m.tx;
-        const float fy = m.d * (l.y + l.height) + m.ty, fyb = m.d * l.y + m.ty;  // top, bottom (y down)
-        PixelRect d{Px(fx), Px(fy), 0, 0};
-        d.w = Px(fxr) - d.x;
-        d.h = Px(fyb) - d.y;
-        if (d.w <= 0 || d.h <= 0) return;
-        if (PixelRect::Intersect(d, clip_).empty()) return;
-        const Rect src = SourceRect(sp, px.width, px.height, {0, 0, 1, 1});
-        PixelRect part{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
-                       std::max(1, static_cast<int>(std::lround(src.width))), std::max(1, static_cast<int>(std::lround(src.height)))};
-        part.x = std::clamp(part.x, 0, px.width - 1);
-        part.y = std::clamp(part.y, 0, px.height - 1);
-        part.w = std::min(part.w, px.width - part.x);
-        part.h = std::min(part.h, px.height - part.y);
-        auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
-        SdlTextureCache::SliceBorder from{whole(item.sliceUv.left * part.w), whole(item.sliceUv.bottom * part.h),
-                                          whole(item.sliceUv.right * part.w), whole(item.sliceUv.top * part.h)};
-        SdlTextureCache::SliceBorder to{Px(fx + item.slice.left * m.a) - d.x, d.y + d.h - Px(fyb + item.slice.bottom * m.d),
-                                        d.x + d.w - Px(fxr - item.slice.right * m.a), Px(fy - item.slice.top * m.d) - d.y};
-        to.left = std::clamp(to.left, 0, d.w);
-        to.right = std::clamp(to.right, 0, d.w - to.left);
-        to.top = std::clamp(to.top, 0, d.h);
-        to.bottom = std::clamp(to.bottom, 0, d.h - to.top);
-        if (const PixelSource* composed = textures_->Sliced(sp.texture, item.grey, part, from, d.w, d.h, fxr - fx, fyb - fy, to,
-                                                                 item.sliceCenter)) {
-            const Color32 tint = ToBytes(item.color);
-            const PixelRect shown = PixelRect::Intersect(d, clip_);
-            ++drawCalls_;
-            if (opaque && item.sliceCenter && tint == Color32{255, 255, 255, 255}) {
-                DirectCopy(composed->pixels, composed->width, shown.x - d.x, shown.y - d.y, shown);
-            } else {
-                Flush();
-                SoftRaster::Blit(Target(), clip_, *composed, d.x, d.y, false, false, tint);
-            }
-            return;
+    const Slice how = ComposedSlice(item, composed, d, opaque);
+    if (how == Slice::Nothing) return;
+    if (how == Slice::Composed) {
+        const Color32 tint = ToBytes(item.color);
+        const PixelRect shown = PixelRect::Intersect(d, clip_);
+        ++drawCalls_;
+        if (opaque && item.sliceCenter && tint == Color32{255, 255, 255, 255}) {
+            DirectCopy(composed->pixels, composed->width, shown.x - d.x, shown.y - d.y, shown, drawCover_);
+        } else {
+            Flush();
+            SoftRaster::Blit(Target(), clip_, *composed, d.x, d.y, false, false, tint, drawCover_);
         }
+        return;
     }
     SlicePiece pieces[9];
     const int n = SlicePieces(item, pieces);
@@ -587,10 +635,10 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
                 if (const PixelSource* scaled = textures_->Scaled(sp.texture, item.grey, part, d.w, d.h, fw, fh)) {
                     ++drawCalls_;
                     if (opaque && plain && !flipH && !flipV) {
-                        DirectCopy(scaled->pixels, scaled->width, shown.x - d.x, shown.y - d.y, shown);
+                        DirectCopy(scaled->pixels, scaled->width, shown.x - d.x, shown.y - d.y, shown, drawCover_);
                     } else {
                         Flush();
-                        SoftRaster::Blit(Target(), clip_, *scaled, d.x, d.y, flipH, flipV, tint);
+                        SoftRaster::Blit(Target(), clip_, *scaled, d.x, d.y, flipH, flipV, tint, drawCover_);
                     }
                     return;
                 }
@@ -664,7 +712,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
         Flush();
         ++drawCalls_;
         SoftRaster::Picture(Target(), clip_, ti->source(), {0, 0, float(ti->width), float(ti->height)}, item.toPixels,
-                            placed, {255, 255, 255, col.a});
+                            placed, {255, 255, 255, col.a}, true, drawCover_);
         return;
     }
     DrawTexture(ti->texture, ti->width, ti->height, {0, 0, float(ti->width), float(ti->height)}, item.toPixels, placed,
@@ -820,7 +868,7 @@ void SdlRenderer::FillQuad(const Affine& m, Rect local, Color c) {
         if (surface_) {
             Flush();
             ++drawCalls_;
-            SoftRaster::Fill(Target(), d, {col.r, col.g, col.b, col.a});
+            SoftRaster::Fill(Target(), d, {col.r, col.g, col.b, col.a}, drawCover_);
             return;
         }
         SetDrawBlend(col.a < 255);
@@ -892,7 +940,7 @@ void SdlRenderer::FillRounded(const Affine& m, Rect local, float radius, Color c
         ++drawCalls_;
         const PixelRect rects[3] = {{b.x + R, b.y, b.w - 2 * R, b.h}, {b.x, b.y + R, R, b.h - 2 * R}, {b.x + b.w - R, b.y + R, R, b.h - 2 * R}};
         for (const PixelRect& rr : rects)
-            if (!rr.empty()) SoftRaster::Fill(Target(), PixelRect::Intersect(rr, clip_), {col.r, col.g, col.b, col.a});
+            if (!rr.empty()) SoftRaster::Fill(Target(), PixelRect::Intersect(rr, clip_), {col.r, col.g, col.b, col.a}, drawCover_);
         const PixelSource disc = textures_->DiscPixels(R, col.r, col.g, col.b);
         const int corners[4][4] = {{0, 0, b.x, b.y}, {R, 0, b.x + b.w - R, b.y}, {0, R, b.x, b.y + b.h - R},
                                    {R, R, b.x + b.w - R, b.y + b.h - R}};
@@ -901,7 +949,8 @@ void SdlRenderer::FillRounded(const Affine& m, Rect local, float radius, Color c
             // there, clipped to the corner's square.
             PixelRect square = PixelRect::Intersect({q[2], q[3], R, R}, clip_);
             if (!square.empty())
-                SoftRaster::Blit(Target(), square, disc, q[2] - q[0], q[3] - q[1], false, false, {255, 255, 255, col.a});
+                SoftRaster::Blit(Target(), square, disc, q[2] - q[0], q[3] - q[1], false, false, {255, 255, 255, col.a},
+                                 drawCover_);
         }
         return;
     }

@@ -80,6 +80,10 @@ private:
     void Execute(const DrawList& list);
     void DrawPicture(const DrawItem& item);
     void DrawSliced(const DrawItem& item);
+    // How a nine-sliced item is drawn in the software target: from the copy composed at its
+    // size (`composed`, landing on `d`), piece by piece, or not at all (nothing of it shows).
+    enum class Slice { Composed, Pieces, Nothing };
+    Slice ComposedSlice(const DrawItem& item, const PixelSource*& composed, PixelRect& d, bool& opaque);
     void DrawText(const DrawItem& item);
     void DrawRadial(const DrawItem& item);
 
@@ -95,8 +99,9 @@ private:
     void DirectFill(const PixelRect& c, SDL_Color color);
     void DirectCopy(const std::uint32_t* src, int srcWidth, int sx, int sy, PixelRect dst, const RowCover& cover = {});
     // Offscreen only: before the frame is drawn, what opaque drawing in front hides of each
-    // large picture (its copy then leaves that out; the finished frame is the same).
-    void FindCover(const DrawList& list);
+    // item (its drawing then leaves that out; the finished frame is the same), and of the
+    // first `back` items, drawn from the picture kept of them.
+    void FindCover(const DrawList& list, std::size_t back);
     // Adds to cover_ the pixels `item` paints over whatever lies under them; false for none.
     bool AddCover(const DrawItem& item);
     void CoverRow(int y, int from, int to);
@@ -125,7 +130,8 @@ private:
     std::vector<PlacedText> placedTexts_;  // storage kept from frame to frame
     std::vector<std::uint32_t> cover_;       // a target row's span hidden by what is in front
     int coverY0_ = 0, coverY1_ = 0;          // the rows where cover_ holds any
-    std::vector<std::uint32_t> coverSpans_;  // cover_ as it stood in front of each large picture
+    std::vector<std::uint32_t> coverSpans_;  // cover_ as it stood in front of each item
+    std::vector<std::uint32_t> backCover_;   // cover_ in front of the kept back, a word a row
     struct ItemCover {
         std::int32_t at = -1;  // first word in coverSpans_, -1 for none
         int y0 = 0, y1 = 0;

@@ -340,6 +340,10 @@ const PixelSource* SdlTextureCache::Sliced(const TexturePtr& tex, bool grey, con
                                      w, dw, dh);
         }
     slot->source = {slot->pixels.data(), w, h};
+    SoftRaster::FindRows(slot->source, slot->rows);
+    SoftRaster::FindSolid(slot->source, slot->solid);
+    slot->source.rows = slot->rows.data();
+    slot->source.solid = slot->solid.data();
     return &slot->source;
 }
 

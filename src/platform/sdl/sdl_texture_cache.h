@@ -53,7 +53,7 @@ public:
     };
     // The part nine-sliced into w x h: its borders `from` drawn as `to`, the edges and the
     // middle (unless not `center`) stretched between them. Kept like a scaled copy (the size
-    // before rounding must repeat).
+    // before rounding must repeat), with its rows' clear ends and opaque runs.
     const PixelSource* Sliced(const TexturePtr& tex, bool grey, const PixelRect& part, const SliceBorder& from, int w,
                               int h, float exactW, float exactH, const SliceBorder& to, bool center);
     // Magenta and black checks, for a picture that is missing.
@@ -106,6 +106,7 @@ private:
             Size size;
             std::uint64_t version = 0, lastUsed = 0;
             std::vector<std::uint32_t> pixels;
+            std::vector<std::uint32_t> rows, solid;  // a sliced copy's (PixelSource::rows and ::solid)
             PixelSource source;
         };
         struct Level {
