@@ -510,7 +510,9 @@ TEST(SkeletonView, SlotsPosedAloneLeaveTheSamePoseAsPosingItAll) {
         t.Step();
         pose(whole);
         ASSERT_NE(slots->slotsPosed(), nullptr);
-        if (i % 7 == 3) ASSERT_EQ(pose(slots), pose(whole)) << "frame " << i;
+        if (i % 7 == 3) {
+            ASSERT_EQ(pose(slots), pose(whole)) << "frame " << i;
+        }
     }
     EXPECT_EQ(pose(slots), pose(whole));
 }
