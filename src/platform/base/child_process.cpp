@@ -168,7 +168,7 @@ bool ChildProcess::Start(const std::vector<std::string>&, std::string& error) {
     return false;
 }
 bool ChildProcess::Poll(double) { return state_ != State::NotStarted; }
-void ChildProcess::Kill() {}
+void ChildProcess::Kill() { pid_ = out_ = -1; }
 void ChildProcess::Drain() {}
 void ChildProcess::Reap(bool) {}
 std::string ChildProcess::ThisProgram() { return {}; }

@@ -155,7 +155,13 @@ bool SdlRenderer::MakeStreamTarget(int w, int h, std::string& error) {
     FreeStreamTarget();
     w = std::clamp(w, 1, 16384);
     h = std::clamp(h, 1, 16384);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // In the window's own format where that differs from ours only in the alpha byte, which
+    // the window ignores (X11's usual 24-bit visual): the frame then reaches the window by a
+    // plain copy, not a conversion of every pixel.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_Surface* shown = window_ ? SDL_GetWindowSurface(window_) : nullptr)
+        if (shown->format->format == SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_RGB888;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer_) {
         error = std::string("cannot draw a ") + std::to_string(w) + " x " + std::to_string(h) +
