@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <string>
 
 #include "platform/base/child_process.h"
@@ -24,6 +27,18 @@ TEST(ChildProcess, ReadsWhatTheChildWritesAndHowItEnded) {
     EXPECT_EQ(p.state(), ChildProcess::State::Signalled);
     EXPECT_EQ(p.signal(), SIGSEGV);
     EXPECT_EQ(p.output(), "") << "nothing is left of the last child's output";
+}
+
+TEST(ChildProcess, TheChildHasNoneOfTheGamesOpenFiles) {
+    const int fd = open("/dev/null", O_WRONLY);  // as a log or a sound device would be: inherited by default
+    ASSERT_GE(fd, 3);
+    ChildProcess p;
+    std::string error;
+    const std::string n = std::to_string(fd);
+    ASSERT_TRUE(p.Start({"/bin/sh", "-c", "[ -e /proc/$$/fd/" + n + " ] && echo open || echo closed"}, error)) << error;
+    ASSERT_TRUE(p.Poll(30));
+    EXPECT_EQ(p.output(), "closed\n");
+    close(fd);
 }
 
 TEST(ChildProcess, AProgramThatIsNotThereIsNotStarted) {

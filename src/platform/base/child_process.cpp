@@ -43,6 +43,10 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, std::string& erro
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    // Nothing else of the game's (its store, its log, its sound device) is the child's.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+#endif
     // The child starts with no signal blocked and the default for the ones the game handles.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
