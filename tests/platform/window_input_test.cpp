@@ -19,6 +19,7 @@
 #include "platform/gfx/letterbox.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_image_codec.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -270,6 +271,58 @@ TEST(Window, FindsTheCheaperWayToShowAFrameOnceAndKeepsIt) {
         return l.find("window-present.txt: not \"stream\" or \"textures\"; measuring again") != std::string::npos;
     }));
     Application::SetPersistentDataPath("");
+    Screen::Reset();
+}
+
+// A streamed frame reaches the window's own pixels, and still does once the window is resized
+// (when the window's pixels are made anew), whether it is drawn in them or copied to them.
+TEST(Window, AStreamedFrameFollowsTheWindowThroughAResize) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SystemLibrariesMayLeak video;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    test::TestEngine t;
+    GameObject* canvas = t.scene().CreateUIObject("Canvas");
+    canvas->rectTransform()->Stretch();
+    canvas->AddComponent<Image>()->color = Color{0, 0, 1, 1};
+    GameObject* box = t.scene().CreateUIObject("Box", canvas->transform());
+    box->rectTransform()->Place({0, 0}, {540, 960}, {200, 200});
+    box->AddComponent<Image>()->color = Color{1, 0, 0, 1};
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 540, 960, SDL_WINDOW_RESIZABLE);
+    ASSERT_NE(window, nullptr);
+    std::string err;
+    auto renderer = SdlRenderer::CreateForWindow(window, false, err, PresentPath::Stream);
+    ASSERT_TRUE(renderer) << err;
+    ASSERT_EQ(renderer->presentPath(), PresentPath::Stream);
+    // The window's pixel at its centre (its surface's format: red in the bits its mask says).
+    auto centre = [&](int& w, int& h) {
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        w = s->w;
+        h = s->h;
+        const auto* row = static_cast<const unsigned char*>(s->pixels) + static_cast<std::size_t>(s->h / 2) * s->pitch;
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[s->w / 2], s->format, &r, &g, &b);
+        return Color32{r, g, b, 255};
+    };
+    for (SDL_Point size : {SDL_Point{540, 960}, SDL_Point{300, 500}, SDL_Point{800, 700}}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        SDL_SetWindowSize(window, size.x, size.y);
+        SDL_PumpEvents();
+        Screen::SetSize(size.x, size.y);
+        for (int i = 0; i < 3; ++i) {
+            t.Step();
+            renderer->Render(t.scene());
+        }
+        int w = 0, h = 0;
+        const Color32 c = centre(w, h);
+        EXPECT_EQ(w, size.x);
+        EXPECT_EQ(h, size.y);
+        EXPECT_EQ(renderer->outputWidth(), size.x);
+        EXPECT_GT(c.r, 250);
+        EXPECT_LT(c.b, 5);
+    }
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Screen::Reset();
 }
 
