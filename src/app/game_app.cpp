@@ -17,6 +17,7 @@
 #include "app/sheet_command.h"
 #include "app/scene_parts.h"
 #include "platform/base/application.h"
+#include "platform/base/child_process.h"
 #include "platform/app/engine.h"
 #include "platform/base/log.h"
 #include "platform/base/message_text.h"
@@ -30,6 +31,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_image_codec.h"
 #include "platform/sdl/sdl_paths.h"
+#include "platform/sdl/present_choice.h"
 #include "platform/store/buffered_pref_store.h"
 #include "platform/store/pref_store.h"
 #include "platform/store/sqlite_pref_store.h"
@@ -148,6 +150,8 @@ static void ReportPerf(Engine& engine) {
 }
 
 int RunApp(int argc, char** argv) {
+    // Run by the window's first start, to ask what draws the renderer's textures.
+    if (argc == 2 && std::string(argv[1]) == kRendererCheckOption) RunRendererCheck();
     RegisterGameTypes();
     if (argc >= 2 && std::string(argv[1]) == "prefs") return RunPrefs(argc, argv);
     if (argc >= 2 && std::string(argv[1]) == "levelcheck")
@@ -292,7 +296,10 @@ int RunApp(int argc, char** argv) {
         Engine engine;
         BuildGameScene(engine.scene());
         if (opts.perf) ReportPerf(engine);
-        code = RunWindowed(engine);
+        WindowOptions window;
+        if (std::string self = ChildProcess::ThisProgram(); !self.empty())
+            window.rendererCheck = {self, kRendererCheckOption};
+        code = RunWindowed(engine, window);
         engine.Shutdown();
         AudioBackend::Uninstall();
     } else if (opts.autoplay || (opts.demo && (Templates::Has("Campaign/Level1") || Resources::Exists("Campaign/Level1", ".json")))) {

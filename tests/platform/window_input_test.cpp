@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/gfx/letterbox.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_image_codec.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -268,6 +270,135 @@ TEST(Window, FindsTheCheaperWayToShowAFrameOnceAndKeepsIt) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find("window-present.txt: not \"stream\" or \"textures\"; measuring again") != std::string::npos;
     }));
+    Application::SetPersistentDataPath("");
+    Screen::Reset();
+}
+
+// A streamed frame reaches the window's own pixels, and still does once the window is resized
+// (when the window's pixels are made anew), whether it is drawn in them or copied to them.
+TEST(Window, AStreamedFrameFollowsTheWindowThroughAResize) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SystemLibrariesMayLeak video;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    test::TestEngine t;
+    GameObject* canvas = t.scene().CreateUIObject("Canvas");
+    canvas->rectTransform()->Stretch();
+    canvas->AddComponent<Image>()->color = Color{0, 0, 1, 1};
+    GameObject* box = t.scene().CreateUIObject("Box", canvas->transform());
+    box->rectTransform()->Place({0, 0}, {540, 960}, {200, 200});
+    box->AddComponent<Image>()->color = Color{1, 0, 0, 1};
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 540, 960, SDL_WINDOW_RESIZABLE);
+    ASSERT_NE(window, nullptr);
+    std::string err;
+    auto renderer = SdlRenderer::CreateForWindow(window, false, err, PresentPath::Stream);
+    ASSERT_TRUE(renderer) << err;
+    ASSERT_EQ(renderer->presentPath(), PresentPath::Stream);
+    // The window's pixel at its centre (its surface's format: red in the bits its mask says).
+    auto centre = [&](int& w, int& h) {
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        w = s->w;
+        h = s->h;
+        const auto* row = static_cast<const unsigned char*>(s->pixels) + static_cast<std::size_t>(s->h / 2) * s->pitch;
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[s->w / 2], s->format, &r, &g, &b);
+        return Color32{r, g, b, 255};
+    };
+    for (SDL_Point size : {SDL_Point{540, 960}, SDL_Point{300, 500}, SDL_Point{800, 700}}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        SDL_SetWindowSize(window, size.x, size.y);
+        SDL_PumpEvents();
+        Screen::SetSize(size.x, size.y);
+        for (int i = 0; i < 3; ++i) {
+            t.Step();
+            renderer->Render(t.scene());
+        }
+        int w = 0, h = 0;
+        const Color32 c = centre(w, h);
+        EXPECT_EQ(w, size.x);
+        EXPECT_EQ(h, size.y);
+        EXPECT_EQ(renderer->outputWidth(), size.x);
+        EXPECT_GT(c.r, 250);
+        EXPECT_LT(c.b, 5);
+    }
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Screen::Reset();
+}
+
+// Closes the window (as the desktop would) at the first frame `done` holds.
+struct CloseWhen : Component {
+    std::function<bool()> done;
+    bool sent = false;
+    unsigned Ticks() const override { return kTickUpdate; }
+    void Update() override {
+        if (sent || !done()) return;
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+        sent = true;
+    }
+};
+
+// The first run asks a process of its own what would draw the renderer's textures: drawn in
+// software, the window streams and keeps that without measuring; on a GPU it measures both
+// ways itself; a check that cannot run, crashes or hangs leaves the window streaming, said
+// in a warning, and only a definite answer is kept. (The checks here are stand-ins.)
+TEST(Window, AsksWhatDrawsTheTexturesBeforeMeasuring) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SystemLibrariesMayLeak video;
+    auto report = [](const char* fields) {
+        return std::vector<std::string>{"/bin/sh", "-c", std::string("echo 'MESA: a warning'; echo 'zedu renderer check: ") + fields + "'"};
+    };
+    struct Case {
+        std::vector<std::string> check;
+        const char* says;  // in the log
+        const char* kept;  // the word kept, or "" for nothing
+    };
+    const Case cases[] = {
+        {report("made=1 accelerated=1 name=opengl gl=llvmpipe (LLVM 15.0.6, 256 bits)"),
+         "drawn in software and copied to the window (the renderer's textures would be drawn in software too, by opengl, "
+         "llvmpipe (LLVM 15.0.6, 256 bits))",
+         "stream"},
+        {report("made=0 problem=no matching render driver"),
+         "no renderer can draw it with textures: no matching render driver", "stream"},
+        {report("made=1 accelerated=1 name=opengl gl=Radeon RX 580"), "(a frame drawn and shown: ", "either"},
+        {{"/bin/sh", "-c", "echo 'driver exploded'; kill -SEGV $$"}, "the renderer's check crashed (signal 11, its last line \"driver exploded\")",
+         "stream"},
+        {{"/bin/sh", "-c", "exec sleep 30"}, "the renderer's check gave no answer within 0.2 s", ""},
+        {{"/nonexistent/zedu"}, "the renderer's check cannot run (cannot start /nonexistent/zedu: No such file or directory)", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        test::TempDir dir;
+        Application::SetPersistentDataPath(dir.str());
+        const std::filesystem::path kept = dir / "window-present.txt";
+        Log::Clear();
+        {
+            test::TestEngine t;
+            GameObject* canvas = t.scene().CreateUIObject("Canvas");
+            canvas->rectTransform()->Stretch();
+            canvas->AddComponent<Image>()->color = Color{0, 0, 1, 1};
+            const bool waitForFile = std::string(c.kept) != "";
+            t.scene().CreateGameObject("Closer")->AddComponent<CloseWhen>()->done = [&] {
+                return Log::Contains(c.says) && (!waitForFile || std::filesystem::exists(kept));
+            };
+            Application::SetTargetFrameRate(0);
+            WindowOptions opts;
+            opts.vsync = false;
+            opts.seconds = 30;  // a bound only: each case ends as soon as its line is logged
+            opts.rendererCheck = c.check;
+            opts.rendererCheckSeconds = 0.2;
+            EXPECT_EQ(RunWindowed(t.engine(), opts), 0);
+        }
+        EXPECT_TRUE(Log::Contains(c.says));
+        std::ifstream in(kept);
+        std::string word;
+        in >> word;
+        if (std::string(c.kept) == "either") EXPECT_TRUE(word == "stream" || word == "textures") << word;
+        else EXPECT_EQ(word, c.kept);
+        EXPECT_FALSE(Log::Contains("measuring both ways") && std::string(c.kept) != "either") << "measured without a GPU";
+    }
     Application::SetPersistentDataPath("");
     Screen::Reset();
 }

@@ -8,17 +8,21 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "platform/base/application.h"
+#include "platform/base/child_process.h"
 #include "platform/base/data_folder_sync.h"
 #include "platform/app/input.h"
 #include "platform/base/log.h"
 #include "platform/gfx/letterbox.h"
 #include "platform/res/resources.h"
+#include "platform/sdl/present_choice.h"
 #include "platform/sdl/sdl_renderer.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -50,10 +54,10 @@ std::optional<PresentPath> StoredPresentPath() {
     std::error_code ec;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file);
-    std::string word;
-    in >> word;
-    if (word == "stream") return PresentPath::Stream;
-    if (word == "textures") return PresentPath::Textures;
+    std::string text(256, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
+    if (std::optional<PresentPath> kept = ParsePresentChoice(text)) return kept;
     Log::Warning("window: " + file.string() + ": not \"stream\" or \"textures\"; measuring again");
     return std::nullopt;
 }
@@ -62,17 +66,36 @@ void StorePresentPath(PresentPath path, const std::string& why) {
     const std::filesystem::path file = PresentChoiceFile();
     if (file.empty()) return;
     std::ofstream out(file, std::ios::trunc);
-    out << (path == PresentPath::Stream ? "stream" : "textures") << "\n" << why << "\n";
+    out << PresentChoiceText(path, why);
     out.close();
     if (!out) Log::Warning("window: cannot keep the drawing choice in " + file.string());
 }
 
+// The renderer's check (present_choice.h), started before the window opens.
+struct RendererQuestion {
+    ChildProcess process;
+    std::string error;  // why it could not be started
+    std::chrono::steady_clock::time_point asked;
+    double seconds = 10;  // how long an answer may take
+    bool started = false;
+
+    void Ask(const WindowOptions& opts) {
+        seconds = opts.rendererCheckSeconds;
+        asked = std::chrono::steady_clock::now();
+        started = process.Start(opts.rendererCheck, error);
+    }
+    double waited() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count(); }
+};
+
 class WindowLoop {
 public:
-    // `measure`: find the cheaper way of showing frames (the renderer starts streamed).
-    WindowLoop(Engine& engine, SDL_Window* window, std::unique_ptr<SdlRenderer>& renderer, bool vsync, bool measure)
+    // `measure`: find the cheaper way of showing frames (the renderer starts streamed), first
+    // asking `question` when there is one.
+    WindowLoop(Engine& engine, SDL_Window* window, std::unique_ptr<SdlRenderer>& renderer, bool vsync, bool measure,
+               RendererQuestion* question = nullptr)
         : engine_(engine), window_(window), renderer_(renderer), vsync_(vsync) {
         choice_ = measure ? Choice::Stream : Choice::Done;
+        question_ = question;
     }
 
     void Run(const WindowOptions& opts) {
@@ -87,6 +110,16 @@ public:
         freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
         start_ = last_ = SDL_GetPerformanceCounter();
         frames_ = 0;
+        if (choice_ == Choice::Stream && question_) {
+            if (question_->started) {
+                choice_ = Choice::Asking;
+                ListenToRenderer();
+            } else {
+                RendererCheckEnd end;
+                end.error = question_->error;
+                Decide(end);
+            }
+        }
     }
 
     // One turn of the loop: the events, then a frame unless the game is in the background.
@@ -140,6 +173,11 @@ public:
     }
 
     void End() {
+        if (choice_ == Choice::Asking) {
+            question_->process.Kill();
+            Log::Info("window: closed before the renderer's check answered; it is asked again next start");
+            choice_ = Choice::Done;
+        }
         if (!opts_.screenshotAtExit.empty()) SaveScreenshot(opts_.screenshotAtExit);
         if (background_) SetBackground(false);
     }
@@ -209,6 +247,10 @@ private:
     static constexpr long kSettleFrames = 30, kMeasureFrames = 60;
     void ChoosePresentPath() {
         if (choice_ == Choice::Done) return;
+        if (choice_ == Choice::Asking) {
+            ListenToRenderer();
+            return;
+        }
         if (choice_ == Choice::Stream && renderer_->presentPath() != PresentPath::Stream) {
             choice_ = Choice::Done;  // streaming could not be set up: textures it is
             return;
@@ -260,8 +302,37 @@ private:
         engine_.SetRenderer(renderer_.get());
         return renderer_->presentPath() == path;
     }
-    enum class Choice { Textures, Stream, Done };
+    // A check that has not answered by the time the window opens goes on beside the game
+    // while the window streams: it is polled once a frame and never waited for.
+    void ListenToRenderer() {
+        ChildProcess& check = question_->process;
+        RendererCheckEnd end;
+        if (check.Poll()) {
+            end.how = check.state() == ChildProcess::State::Signalled ? RendererCheckEnd::How::Signalled
+                                                                       : RendererCheckEnd::How::Exited;
+        } else if (question_->waited() >= question_->seconds) {
+            check.Kill();
+            end.how = RendererCheckEnd::How::TimedOut;
+            end.seconds = question_->seconds;
+        } else {
+            return;
+        }
+        end.code = check.exitCode();
+        end.signal = check.signal();
+        end.output = check.output();
+        Decide(end);
+    }
+    void Decide(const RendererCheckEnd& end) {
+        const PresentDecision d = DecidePresentPath(end);
+        if (d.warn) Log::Warning(d.line);
+        else Log::Info(d.line);
+        if (d.keep) StorePresentPath(PresentPath::Stream, d.line);
+        choice_ = d.measure ? Choice::Stream : Choice::Done;
+        choiceFrames_ = 0;
+    }
+    enum class Choice { Textures, Stream, Asking, Done };
     Choice choice_ = Choice::Done;
+    RendererQuestion* question_ = nullptr;
     long choiceFrames_ = 0;
     double cost_[2] = {0, 0};
     bool wasMeasuring_ = false;
@@ -530,10 +601,27 @@ int RunWindowed(Engine& engine, const WindowOptions& opts) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The way found cheaper before; else streamed first (the window measures the other way
+    // once it runs, where a GPU would draw it), with textures when the window has no surface
+    // of its own to stream to.
+    const std::optional<PresentPath> stored = StoredPresentPath();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("window: no video: ") + SDL_GetError());
         return 1;
     }
+    RendererQuestion question;
+#if !defined(__EMSCRIPTEN__)
+    // The check is asked before the window opens, while the game is small: its GL driver and
+    // the game's window together would be more than either alone. It answers in a fifth of
+    // a second or so; one that takes longer goes on beside the game. (The game's display
+    // connection is open by now: an X server left without clients resets, and would turn
+    // away the window made just after the check has gone.)
+    const bool asking = !stored && !opts.rendererCheck.empty();
+    if (asking) {
+        question.Ask(opts);
+        if (question.started) question.process.Poll(std::min(1.0, opts.rendererCheckSeconds));
+    }
+#endif
     int w = std::clamp(opts.width, 1, 16384), h = std::clamp(opts.height, 1, 16384);
     SDL_Window* window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -544,9 +632,6 @@ int RunWindowed(Engine& engine, const WindowOptions& opts) {
     }
     SetIcon(window);
     std::string err;
-    // The way found cheaper before; else streamed first (the window measures the other way
-    // once it runs), with textures when the window has no surface of its own to stream to.
-    const std::optional<PresentPath> stored = StoredPresentPath();
     std::unique_ptr<SdlRenderer> renderer =
         SdlRenderer::CreateForWindow(window, opts.vsync, err, stored.value_or(PresentPath::Stream));
     if (!renderer) {
@@ -595,7 +680,8 @@ int RunWindowed(Engine& engine, const WindowOptions& opts) {
     return 0;
 #else
     {
-        WindowLoop loop(engine, window, renderer, opts.vsync, !stored && renderer->presentPath() == PresentPath::Stream);
+        WindowLoop loop(engine, window, renderer, opts.vsync, !stored && renderer->presentPath() == PresentPath::Stream,
+                        asking ? &question : nullptr);
         loop.Run(opts);
     }
     engine.Quit();
@@ -609,6 +695,47 @@ int RunWindowed(Engine& engine, const WindowOptions& opts) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 0;
+}
+
+void RunRendererCheck() {
+    RendererReport report;
+#if defined(__EMSCRIPTEN__)
+    report.problem = "a page draws with its canvas's own renderer";
+#else
+    SkipUnreachableWayland();
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Nothing is drawn, so the renderer need not build its shaders (a software GL driver
+    // compiles them at once: 12 of the check's 86 MB under Xvfb).
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    SDL_Window* window = nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        report.problem = std::string("no video: ") + SDL_GetError();
+    } else if (!(window = SDL_CreateWindow("Zedu Tales", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 64, 64,
+                                           SDL_WINDOW_HIDDEN))) {
+        report.problem = std::string("no window: ") + SDL_GetError();
+    } else if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+        // The renderer the window's textures would be drawn with, and for a GL one the
+        // driver's own name for what draws.
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(r, &info);
+        report.made = true;
+        report.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        report.name = info.name ? info.name : "";
+        if (report.name.rfind("opengl", 0) == 0 && SDL_GL_GetCurrentContext()) {
+            using GetString = const unsigned char* (*)(unsigned);
+            constexpr unsigned kGlRenderer = 0x1F01;
+            if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+                if (const unsigned char* name = get(kGlRenderer)) report.gl = reinterpret_cast<const char*>(name);
+        }
+    } else {
+        report.problem = SDL_GetError();
+    }
+#endif
+    std::printf("%s\n", RendererReportLine(report).c_str());
+    std::fflush(stdout);
+    // Nothing of the driver is torn down: its teardown could only go wrong, and the system
+    // takes everything back at once.
+    std::_Exit(0);
 }
 
 bool DisplayAvailable(std::string& why) {

@@ -3,6 +3,7 @@
 // runs take screenshots with.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/engine.h"
 
@@ -18,6 +19,12 @@ struct WindowOptions {
     double seconds = -1;
     long frames = -1;  // or after this many frames
     std::string screenshotAtExit;
+    // The first run on a machine asks this command (the program itself with
+    // kRendererCheckOption, present_choice.h) what would draw the renderer's textures, and
+    // measures both ways of showing a frame in the window only where a GPU would. Empty:
+    // both are measured without asking.
+    std::vector<std::string> rendererCheck;
+    double rendererCheckSeconds = 10;  // an answer later than this is none
 };
 
 // Opens the window and runs frames until the window is closed or the game quits; then
@@ -25,6 +32,10 @@ struct WindowOptions {
 // Minimising the window sends the game to the background (engine.Pause(true)) and
 // stops its frames; bringing it back resumes (engine.Pause(false)).
 int RunWindowed(Engine& engine, const WindowOptions& opts = {});
+
+// The renderer's check, run as a process of its own: prints its one report line and ends the
+// process without touching anything else.
+[[noreturn]] void RunRendererCheck();
 
 // Whether a window can be shown to a player; when not, `why` says so in one line.
 bool DisplayAvailable(std::string& why);

@@ -137,16 +137,17 @@ SdlRenderer::~SdlRenderer() {
     text_.reset();
     textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (surface_ && !shownPixels_) SDL_FreeSurface(surface_);
 }
 
 void SdlRenderer::FreeStreamTarget() {
     text_.reset();
     textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (surface_ && !shownPixels_) SDL_FreeSurface(surface_);  // the window's own is the window's
     renderer_ = nullptr;
     surface_ = nullptr;
+    shownPixels_ = nullptr;
     drawBlend_ = -1;
     clip_ = {-1, -1, -1, -1};
 }
@@ -155,7 +156,17 @@ bool SdlRenderer::MakeStreamTarget(int w, int h, std::string& error) {
     FreeStreamTarget();
     w = std::clamp(w, 1, 16384);
     h = std::clamp(h, 1, 16384);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Drawn straight into the window's own pixels where their format differs from ours only
+    // in the alpha byte, which the window ignores (X11's usual 24-bit visual): nothing is
+    // copied before the window shows them. Else into a picture of ours, converted to the
+    // window's format as it is copied there.
+    SDL_Surface* shown = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (shown && shown->format->format == SDL_PIXELFORMAT_RGB888 && shown->w == w && shown->h == h && shown->pixels) {
+        surface_ = shown;
+        shownPixels_ = shown->pixels;
+    } else {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer_) {
         error = std::string("cannot draw a ") + std::to_string(w) + " x " + std::to_string(h) +
@@ -163,7 +174,7 @@ bool SdlRenderer::MakeStreamTarget(int w, int h, std::string& error) {
         FreeStreamTarget();
         return false;
     }
-    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);  // copied to the window as it is
+    if (!shownPixels_) SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);  // copied to the window as it is
     width_ = w;
     height_ = h;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -194,10 +205,12 @@ void SdlRenderer::Render(Scene& scene) {
     if (text_) text_->SetFrame(frame_);
     SDL_Surface* shown = streamed_ ? SDL_GetWindowSurface(window_) : nullptr;  // made anew when resized
     if (streamed_) {
-        // A new window size: a new picture to draw in (the caches go with its renderer).
+        // A new window size: a new picture to draw in (the caches go with its renderer). The
+        // window's own pixels are made anew when it changes: drawn into, they are followed.
         std::string error;
         if (!shown) return;
-        if ((shown->w != width_ || shown->h != height_ || !renderer_) && !MakeStreamTarget(shown->w, shown->h, error)) {
+        const bool moved = shownPixels_ && (shown != surface_ || shown->pixels != shownPixels_);
+        if ((shown->w != width_ || shown->h != height_ || !renderer_ || moved) && !MakeStreamTarget(shown->w, shown->h, error)) {
             Log::Error("window: " + error);
             return;
         }
@@ -217,7 +230,7 @@ void SdlRenderer::Render(Scene& scene) {
     if (streamed_) SDL_RenderPresent(renderer_);  // the software drawing finished into the picture
     const Uint64 presentBegin = window_ ? SDL_GetPerformanceCounter() : 0;
     if (streamed_) {
-        SDL_BlitSurface(surface_, nullptr, shown, nullptr);
+        if (!shownPixels_) SDL_BlitSurface(surface_, nullptr, shown, nullptr);
         SDL_UpdateWindowSurface(window_);
     } else {
         SDL_RenderPresent(renderer_);

@@ -122,6 +122,7 @@ private:
     SDL_Surface* surface_ = nullptr;  // offscreen target
     SDL_Window* window_ = nullptr;
     bool streamed_ = false;  // renderer_ draws into surface_, which is copied to the window's surface
+    void* shownPixels_ = nullptr;  // streamed: surface_ is the window's own, with these pixels
     std::unique_ptr<SdlTextureCache> textures_;
     std::unique_ptr<SdlTextCache> text_;
     int width_ = 0, height_ = 0;
