@@ -326,6 +326,24 @@ TEST(Window, AStreamedFrameFollowsTheWindowThroughAResize) {
     Screen::Reset();
 }
 
+// A window whose renderer cannot be made (here: it has one already) gives no renderer and
+// says why, so that the caller can show frames the other way.
+TEST(Window, NoRendererForTheWindowIsSaidNotHandedOn) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SystemLibrariesMayLeak video;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 64, 0);
+    ASSERT_NE(window, nullptr);
+    SDL_Renderer* taken = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(taken, nullptr) << SDL_GetError();
+    std::string err;
+    EXPECT_EQ(SdlRenderer::CreateForWindow(window, false, err, PresentPath::Textures), nullptr);
+    EXPECT_NE(err.find("no renderer for the window"), std::string::npos) << err;
+    SDL_DestroyRenderer(taken);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // Closes the window (as the desktop would) at the first frame `done` holds.
 struct CloseWhen : Component {
     std::function<bool()> done;
