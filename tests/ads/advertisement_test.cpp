@@ -10,7 +10,7 @@
 namespace zedu {
 namespace {
 
-constexpr float kDt = 0.1f;
+constexpr float kAdvertisementDt = 0.1f;
 
 
 std::string AdStatus(const std::string& action, const std::string& placement, bool result, bool internet) {
@@ -27,7 +27,7 @@ protected:
     ~AdvertisementTest() override { Time::SetTimeScale(1); }
     // Runs until the game clock reads at least `seconds`.
     void RunUntil(float seconds) {
-        while (Time::time() < seconds) world.engine.Step(kDt);
+        while (Time::time() < seconds) world.engine.Step(kAdvertisementDt);
     }
     std::vector<std::string> AdEvents() {
         std::vector<std::string> out;
@@ -111,7 +111,7 @@ TEST_F(AdvertisementTest, MissingVideoTellsThePlayerWhy) {
     Application::SetInternetReachability(NetworkReachability::NotReachable);
     Advertisement::ShowRewardedVideo(onDone, "Help");
     EXPECT_EQ(world.toast()->cacheMessage, "No internet connection.");
-    world.engine.RunFor(2.5f, kDt);  // the toast goes
+    world.engine.RunFor(2.5f, kAdvertisementDt);  // the toast goes
     Application::SetInternetReachability(NetworkReachability::ReachableViaLocalArea);
     Advertisement::ShowRewardedVideo(onDone, "Help");
     EXPECT_EQ(world.toast()->cacheMessage, "Sorry, no available video at the moment.");
@@ -148,7 +148,7 @@ TEST_F(AdvertisementTest, ReadyInterstitialThatNeverOpensLetsTheFlowGoOn) {
     RunUntil(31);
     Advertisement::ShowInterstitial(onDone, "GameOver");
     EXPECT_EQ(done, 0);
-    world.engine.RunFor(world.adManager()->interstitialShowTimeout + 0.5f, kDt);
+    world.engine.RunFor(world.adManager()->interstitialShowTimeout + 0.5f, kAdvertisementDt);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(AdEvents(), (std::vector<std::string>{AdStatus("_force_ads", "GameOver", false, true)}));
     EXPECT_EQ(Balance(), 0);
@@ -161,20 +161,20 @@ TEST(AdvertisementWithLocalNetwork, AdTimeDoesNotCountTowardTheSpacing) {
     Services::settings().ads.interstitialSeconds = 5;
     test::AdsScene world(nullptr, {.scriptedAds = false});
     world.remote()->remote_ad_spacing = 30;
-    while (Time::time() < 30) world.engine.Step(kDt);
+    while (Time::time() < 30) world.engine.Step(kAdvertisementDt);
     ASSERT_TRUE(world.adManager()->IsInterstitialReady());
     int done = 0;
     float doneAt = 0;
     const float before = Time::time();
     Advertisement::ShowInterstitial([&] { ++done; doneAt = Time::time(); }, "NextStage");
-    world.engine.RunFor(3, kDt);
+    world.engine.RunFor(3, kAdvertisementDt);
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_EQ(done, 0);
-    world.engine.RunFor(3, kDt);
+    world.engine.RunFor(3, kAdvertisementDt);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(Time::timeScale(), 1);
     // Five seconds of ad, and the clock moved by the frame before it opened only.
-    EXPECT_NEAR(doneAt, before + kDt, 0.01f);
+    EXPECT_NEAR(doneAt, before + kAdvertisementDt, 0.01f);
     EXPECT_EQ(Advertisement::lastInterstitialTime(), doneAt);
     EXPECT_EQ(GameData::Load<DataGame>()->adCurrency, 50);
 }

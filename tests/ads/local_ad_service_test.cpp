@@ -10,7 +10,7 @@
 namespace zedu {
 namespace {
 
-constexpr float kDt = 0.1f;
+constexpr float kLocalAdServiceDt = 0.1f;
 
 // Records every event of the service, in order, as short words.
 struct Recorder {
@@ -58,7 +58,7 @@ protected:
         rec = Recorder{};
         rec.Attach(*ads);
     }
-    void RunFor(float seconds) { engine.RunFor(seconds, kDt); }
+    void RunFor(float seconds) { engine.RunFor(seconds, kLocalAdServiceDt); }
     ~LocalAdServiceTest() override {
         Application::Reset();
         Application::SetHeadless(true);
@@ -87,7 +87,7 @@ TEST_F(LocalAdServiceTest, LoadTakesTheLatencyAndFillDecides) {
     Make(none);
     ads->Init("1a2b3c4d", {"interstitial"});
     ads->LoadInterstitial();
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     EXPECT_FALSE(ads->IsInterstitialReady());
     EXPECT_EQ(rec.events, (std::vector<std::string>{"interstitial failed 509"}));
 }
@@ -98,7 +98,7 @@ TEST_F(LocalAdServiceTest, UnitsNeedAValidKeyAndInitialisation) {
     EXPECT_FALSE(ads->isInitialised("interstitial"));
     ads->LoadInterstitial();
     ads->LoadBanner(BannerSize::Smart, BannerPosition::Bottom);
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     EXPECT_EQ(rec.events, (std::vector<std::string>{"interstitial failed 508", "banner failed 508"}));
 }
 
@@ -108,12 +108,12 @@ TEST_F(LocalAdServiceTest, OfflineLoadsFailAndTrackedVideosAreUnavailable) {
     Make(s);
     ads->Init("1a2b3c4d", {"interstitial", "rewardedvideo"});
     ads->ShouldTrackNetworkState(true);
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     EXPECT_TRUE(ads->IsRewardedVideoAvailable());
     Application::SetInternetReachability(NetworkReachability::NotReachable);
     EXPECT_FALSE(ads->IsRewardedVideoAvailable());
     ads->LoadInterstitial();
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     EXPECT_EQ(rec.events.back(), "interstitial failed 520");
 }
 
@@ -124,12 +124,12 @@ TEST_F(LocalAdServiceTest, InterstitialRunsUnseenInRealTimeWhileTheGameIsFrozen)
     Make(s);
     ads->Init("1a2b3c4d", {"interstitial"});
     ads->LoadInterstitial();
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     rec.events.clear();
     ads->ShowInterstitial();
     EXPECT_TRUE(rec.events.empty());  // nothing from inside the call
     EXPECT_FALSE(ads->IsInterstitialReady());
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     EXPECT_EQ(rec.events,
               (std::vector<std::string>{"interstitial opened", "interstitial shown", "impression interstitial"}));
     Time::SetTimeScale(0);
@@ -151,18 +151,18 @@ TEST_F(LocalAdServiceTest, ADismissedAdLeavesAtOnceAndEarnsNothing) {
     FakePresenter view;
     ads->SetPresenter(&view);
     ads->Init("1a2b3c4d", {"rewardedvideo"});
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     ads->ShowRewardedVideo();
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     ASSERT_TRUE(view.onScreen);
     ads->DismissFullScreenAd();
     EXPECT_FALSE(view.onScreen);
     EXPECT_FALSE(ads->isShowingFullScreen());
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     EXPECT_EQ(rec.events.back(), "video closed");
     EXPECT_EQ(std::count(rec.events.begin(), rec.events.end(), "video rewarded"), 0);
     ads->DismissFullScreenAd();  // nothing on screen: nothing happens
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     EXPECT_EQ(std::count(rec.events.begin(), rec.events.end(), "video closed"), 1);
     ads->SetPresenter(nullptr);
 }
@@ -175,7 +175,7 @@ TEST_F(LocalAdServiceTest, RewardedVideoEarnsBeforeItClosesUnlessClosedEarly) {
         s.closeEarly = early;
         Make(s);
         ads->Init("1a2b3c4d", {"rewardedvideo"});  // loads by itself
-        engine.Step(kDt);
+        engine.Step(kLocalAdServiceDt);
         ASSERT_TRUE(ads->IsRewardedVideoAvailable());
         ads->ShowRewardedVideo();
         RunFor(4);
@@ -195,7 +195,7 @@ TEST_F(LocalAdServiceTest, InjectedShowFailures) {
     Make(silent);
     ads->Init("1a2b3c4d", {"interstitial"});
     ads->LoadInterstitial();
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     rec.events.clear();
     ads->ShowInterstitial();
     RunFor(30);
@@ -206,13 +206,13 @@ TEST_F(LocalAdServiceTest, InjectedShowFailures) {
     Make(report);
     ads->Init("1a2b3c4d", {"interstitial"});
     ads->LoadInterstitial();
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     ads->ShowInterstitial();
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     EXPECT_EQ(rec.events.back(), "interstitial show failed 1037");
     // Nothing ready: the show fails, and says why.
     ads->ShowInterstitial();
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     EXPECT_EQ(rec.events.back(), "interstitial show failed 524");
 }
 
@@ -228,7 +228,7 @@ TEST_F(LocalAdServiceTest, PresenterDrawsAndThePlayerCloses) {
     ads->Init("1a2b3c4d", {"banner", "interstitial", "rewardedvideo"});
     ads->LoadBanner(BannerSize::Smart, BannerPosition::Bottom);
     ads->LoadInterstitial();
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     EXPECT_TRUE(view.banner);
 
     // An interstitial waits for the player, who can close it only after its countdown.
@@ -242,7 +242,7 @@ TEST_F(LocalAdServiceTest, PresenterDrawsAndThePlayerCloses) {
     EXPECT_EQ(view.last, 0);
     EXPECT_TRUE(ads->CloseFullScreenAd());
     EXPECT_FALSE(view.onScreen);
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     EXPECT_EQ(rec.events.back(), "interstitial closed");
 
     // A rewarded video closed before its countdown earns nothing.
@@ -251,7 +251,7 @@ TEST_F(LocalAdServiceTest, PresenterDrawsAndThePlayerCloses) {
     RunFor(1);
     EXPECT_GT(view.last, 0.5f);
     EXPECT_TRUE(ads->CloseFullScreenAd());
-    engine.Step(kDt);
+    engine.Step(kLocalAdServiceDt);
     EXPECT_EQ(rec.events, (std::vector<std::string>{"video opened", "impression rewardedvideo", "video closed"}));
     ads->SetPresenter(nullptr);
 }

@@ -16,7 +16,7 @@
 namespace zedu {
 namespace {
 
-constexpr float kDt = 0.05f;
+constexpr float kUiRewardAdDt = 0.05f;
 
 class UIRewardAdTest : public ::testing::Test {
 protected:
@@ -26,8 +26,8 @@ protected:
     // Steps frame by frame, writing down every new counter value, until the panel closes.
     std::vector<int> CounterUntilClosed(float limit = 6) {
         std::vector<int> seen{std::stoi(label().text())};
-        for (float t = 0; t < limit && panel.isOpen(); t += kDt) {
-            world.engine.Step(kDt);
+        for (float t = 0; t < limit && panel.isOpen(); t += kUiRewardAdDt) {
+            world.engine.Step(kUiRewardAdDt);
             int v = std::stoi(label().text());
             if (v != seen.back()) seen.push_back(v);
         }
@@ -54,8 +54,8 @@ TEST_F(UIRewardAdTest, CreditsAtOnceThenCountsUpAsTheCoinsArrive) {
     EXPECT_TRUE(panel.isOpen());
     EXPECT_TRUE(panel.panelAnim->IsPlaying("UIPanelAdFadeIn"));
     EXPECT_EQ(Icons(), 1u);
-    world.engine.Step(kDt);
-    world.engine.Step(kDt);  // 0.1 s later, the second
+    world.engine.Step(kUiRewardAdDt);
+    world.engine.Step(kUiRewardAdDt);  // 0.1 s later, the second
     EXPECT_EQ(Icons(), 2u);
 
     std::vector<int> expected{20};
@@ -70,14 +70,14 @@ TEST_F(UIRewardAdTest, CreditsAtOnceThenCountsUpAsTheCoinsArrive) {
 TEST_F(UIRewardAdTest, FadesOutWithTheLastCoinAndClosesASecondLater) {
     panel.Tween(50);
     float t = 0;
-    while (label().text() != "70" && t < 5) { world.engine.Step(kDt); t += kDt; }
+    while (label().text() != "70" && t < 5) { world.engine.Step(kUiRewardAdDt); t += kUiRewardAdDt; }
     ASSERT_EQ(label().text(), "70");
     EXPECT_TRUE(panel.panelAnim->IsPlaying("UIPanelAdFadeOut"));
     // Ten coins 0.1 s apart, each 1.25 s in flight: the last lands after about 2.15 s.
     EXPECT_NEAR(t, 0.9f + 1.25f, 0.11f);
-    world.engine.RunFor(0.9f, kDt);
+    world.engine.RunFor(0.9f, kUiRewardAdDt);
     EXPECT_TRUE(panel.isOpen());
-    world.engine.RunFor(0.2f, kDt);
+    world.engine.RunFor(0.2f, kUiRewardAdDt);
     EXPECT_FALSE(panel.isOpen());
 }
 
@@ -105,16 +105,16 @@ TEST_F(UIRewardAdTest, ZeroOpensFadesAndClosesWithoutCoins) {
     EXPECT_EQ(data->adCurrency, 20);
     EXPECT_TRUE(panel.isOpen());
     EXPECT_TRUE(panel.panelAnim->IsPlaying("UIPanelAdFadeIn"));  // played after the fade-out
-    world.engine.Step(kDt);
+    world.engine.Step(kUiRewardAdDt);
     EXPECT_EQ(Icons(), 0u);
-    world.engine.RunFor(1.1f, kDt);
+    world.engine.RunFor(1.1f, kUiRewardAdDt);
     EXPECT_FALSE(panel.isOpen());
     EXPECT_FALSE(panel.isTweening);
 }
 
 TEST_F(UIRewardAdTest, AGrantDuringTheAnimationIsCreditedNotLost) {
     panel.Tween(150);
-    world.engine.RunFor(0.5f, kDt);
+    world.engine.RunFor(0.5f, kUiRewardAdDt);
     panel.Tween(50);
     EXPECT_EQ(data->adCurrency, 220);
     EXPECT_EQ(Stored(), 220);
@@ -126,10 +126,10 @@ TEST_F(UIRewardAdTest, AGrantDuringTheAnimationIsCreditedNotLost) {
 
 TEST_F(UIRewardAdTest, ClosedFromOutsideMidwayTheNextGrantStartsClean) {
     panel.Tween(150);
-    world.engine.RunFor(0.5f, kDt);
+    world.engine.RunFor(0.5f, kUiRewardAdDt);
     UIManager::CloseAll();
     EXPECT_FALSE(panel.isTweening);
-    world.engine.RunFor(3, kDt);  // nothing of the old grant may close the next one
+    world.engine.RunFor(3, kUiRewardAdDt);  // nothing of the old grant may close the next one
     panel.Tween(50);
     EXPECT_EQ(data->adCurrency, 220);
     std::vector<int> seen = CounterUntilClosed();
@@ -145,7 +145,7 @@ TEST_F(UIRewardAdTest, RefusesNegativeAmountsAndStandsStillWhileTheGameIsFrozen)
 
     panel.Tween(150);
     Time::SetTimeScale(0);
-    world.engine.RunFor(5, kDt);
+    world.engine.RunFor(5, kUiRewardAdDt);
     EXPECT_EQ(Icons(), 1u);
     EXPECT_EQ(label().text(), "20");
     Time::SetTimeScale(1);
@@ -208,7 +208,7 @@ TEST_F(UIRewardAdTest, TheCounterAndTheCoinsKeepClearOfButtonsAndText) {
     ASSERT_LT(left.x, 540);
     Button* next = theme::MakeButton(world.scene(), canvas, "Next", "Next", {{0, 0}, {right.x, right.y - 200}, {220, 120}});
     Label* caption = theme::MakeLabel(world.scene(), canvas, "Caption", "Up she climbs.", {{0, 0}, {left.x, left.y - 150}, {300, 80}});
-    world.engine.Step(kDt);
+    world.engine.Step(kUiRewardAdDt);
 
     panel.Tween(150);
     auto placed = [&] { return panel.counter->WorldRect().Center(); };
@@ -235,7 +235,7 @@ TEST_F(UIRewardAdTest, TheCounterIsPlacedForTheScreenThatFollowsTheGrant) {
     EXPECT_NEAR(panel.counter->WorldRect().Center().x, right.x, 1);
     ASSERT_EQ(Icons(), 1u);
     theme::MakeButton(world.scene(), canvas, "Tile", "", {{0, 0}, {right.x, right.y - 200}, {220, 120}});
-    world.engine.Step(kDt);
+    world.engine.Step(kUiRewardAdDt);
     EXPECT_NEAR(panel.counter->WorldRect().Center().x, left.x, 1);
     auto* coin = panel.tweenContent->GetChild(0)->gameObject()->GetComponent<UIRewardItem>();
     EXPECT_LT(coin->startPos.x, 540);
@@ -252,11 +252,11 @@ TEST_F(UIRewardAdTest, AScreenWithItsOwnBalanceLendsItsPill) {
     RectTransform* pill = balance->gameObject()->rectTransform();
     const Rect at = pill->WorldRect();
     panel.SetBalanceSpot(pill);
-    world.engine.Step(kDt);
+    world.engine.Step(kUiRewardAdDt);
 
     panel.Tween(150);
     EXPECT_FALSE(balance->gameObject()->activeSelf());
-    world.engine.RunFor(0.4f, kDt);  // popped in to its full size
+    world.engine.RunFor(0.4f, kUiRewardAdDt);  // popped in to its full size
     const Rect counter = panel.counter->WorldRect();
     EXPECT_NEAR(counter.x, at.x, 1);
     EXPECT_NEAR(counter.y, at.y, 1);

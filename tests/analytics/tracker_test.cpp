@@ -13,7 +13,7 @@ namespace {
 
 using namespace Analytics;
 
-std::vector<std::string> ReadLines(const std::string& path) {
+std::vector<std::string> TrackerReadLines(const std::string& path) {
     std::vector<std::string> lines;
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -27,7 +27,7 @@ protected:
 
     std::vector<std::string> Written() {
         if (auto* file = dynamic_cast<FileAnalyticsService*>(Services::AnalyticsIfMade())) file->Flush();
-        return ReadLines(dir / "analytics.jsonl");
+        return TrackerReadLines(dir / "analytics.jsonl");
     }
     std::string Line(const std::string& kind, const std::string& name, const std::string& params) {
         return R"({"time":")" + WallClock::FormatIso8601(now) + R"(","kind":")" + kind + R"(","name":")" + name +

@@ -8,7 +8,7 @@
 namespace zedu {
 namespace {
 
-using Lines = std::vector<std::string>;
+using TimelineHoldLines = std::vector<std::string>;
 
 // A friend with an empty item slot behind its hand, and a hand slot that shows a picture in
 // the setup pose.
@@ -148,7 +148,7 @@ TEST(TimelineHold, TheLoaderNamesFilePointerAndProblem) {
     const std::string f = "Campaign/Level12.json: /tracks/0";
     const struct {
         const char* json;
-        Lines errors;
+        TimelineHoldLines errors;
     } cases[] = {
         {R"({"type": "hold", "target": "Duzozi", "slot": "Item_Right", "clips": [
               {"start": 0, "end": 1, "picture": "Campaign/Icons/noSuchThing"}]})",
@@ -164,7 +164,7 @@ TEST(TimelineHold, TheLoaderNamesFilePointerAndProblem) {
          {f + "/clips/0/end: 9 is past the end of the timeline (6)", f + "/clips/0/picture: missing"}},
     };
     for (const auto& c : cases) {
-        Lines errors;
+        TimelineHoldLines errors;
         auto doc = nlohmann::ordered_json::parse(std::string(R"({"duration": 6, "tracks": [)") + c.json + "]}");
         EXPECT_EQ(TimelineAsset::FromJson(doc, "Campaign/Level12.json", "", errors), nullptr) << c.json;
         EXPECT_EQ(errors, c.errors) << c.json;
@@ -178,11 +178,11 @@ TEST(TimelineHold, CheckNamesATargetWithoutASkeletonAndAnUnknownSlot) {
         {"type": "hold", "target": "Duzozi", "slot": "Item_Left", "clips": [{"start": 0, "end": 1, "picture": "Campaign/Icons/key"}]},
         {"type": "hold", "target": "Duzozi", "slot": "Item_Right", "clips": [{"start": 0, "end": 1, "picture": "Campaign/Icons/key"}]}]})");
     ASSERT_TRUE(asset);
-    Lines problems;
+    TimelineHoldLines problems;
     asset->Check(s.level->transform(), problems);
-    EXPECT_EQ(problems, (Lines{"test.json: /tracks/0/target: \"Zedu\" has no skeleton to hold a picture",
+    EXPECT_EQ(problems, (TimelineHoldLines{"test.json: /tracks/0/target: \"Zedu\" has no skeleton to hold a picture",
                                "test.json: /tracks/1/slot: the skeleton of \"Duzozi\" (fixture) has no slot \"Item_Left\""}));
-    EXPECT_EQ(asset->Collect().pictures, Lines{"Campaign/Icons/key"});
+    EXPECT_EQ(asset->Collect().pictures, TimelineHoldLines{"Campaign/Icons/key"});
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ namespace {
 constexpr int kW = 540, kH = 960;  // half the canvas: one canvas unit is half a pixel
 constexpr int kCols = 5;
 
-struct Pose {
+struct CharactersRenderPose {
     const char* animation;
     float at;  // seconds into it
 };
 // A moment that shows what each animation is about.
-const Pose kPoses[] = {{"idle", 0.4f},  {"walk", 0.2f},      {"talk", 0.35f}, {"happy", 0.25f}, {"sad", 1.2f},
+const CharactersRenderPose kPoses[] = {{"idle", 0.4f},  {"walk", 0.2f},      {"talk", 0.35f}, {"happy", 0.25f}, {"sad", 1.2f},
                        {"surprised", 0.3f}, {"think", 1.0f}, {"jump", 0.5f},  {"fail", 1.3f},   {"cheer", 0.3f}};
 
 bool Near(Color32 c, Color32 want, int tol = 24) {
@@ -53,7 +53,7 @@ TEST(Characters, EveryAnimationOfBothCharactersDrawsADistinctPose) {
         Vec2 centre;  // canvas units
     };
     std::vector<Cell> cells;
-    auto place = [&](const char* data, const Pose& pose, int index) {
+    auto place = [&](const char* data, const CharactersRenderPose& pose, int index) {
         int col = index % kCols, row = index / kCols;
         Vec2 foot{108.0f + 216 * col, 1920.0f - 400 - 360 * row};
         GameObject* go = s.CreateUIObject(std::string(data) + "_" + pose.animation, canvas->transform());
@@ -66,8 +66,8 @@ TEST(Characters, EveryAnimationOfBothCharactersDrawsADistinctPose) {
         cells.push_back({view, {foot.x, foot.y + 150}});
     };
     int i = 0;
-    for (const Pose& p : kPoses) place("Skeletons/Zedu", p, i++);
-    for (const Pose& p : kPoses) place("Skeletons/Duzozi", p, i++);
+    for (const CharactersRenderPose& p : kPoses) place("Skeletons/Zedu", p, i++);
+    for (const CharactersRenderPose& p : kPoses) place("Skeletons/Duzozi", p, i++);
     place("Skeletons/Duzozi", {"Comming_Soon", 0.45f}, i++);
     t.Step(0);  // pose at exactly the chosen moments
 

@@ -21,12 +21,12 @@
 namespace zedu {
 namespace {
 
-constexpr int kW = 540, kH = 960;  // half the canvas
+constexpr int kDocumentScenesRenderW = 540, kDocumentScenesRenderH = 960;  // half the canvas
 
 // Edges may round differently; a moved or recoloured widget changes thousands of pixels.
 // Every screen also passes the screen check (no overlapping buttons, no clipped text).
 void ExpectLikeGolden(IRenderer& renderer, Engine& engine, const std::string& name) {
-    test::ExpectLikeGolden(renderer, name, kW * kH / 2000, 8);
+    test::ExpectLikeGolden(renderer, name, kDocumentScenesRenderW * kDocumentScenesRenderH / 2000, 8);
     EXPECT_CLEAN_SCREEN(renderer, engine) << name;
 }
 
@@ -42,7 +42,7 @@ void PutBehindPanels(test::AdsScene& world) {
 
 TEST(DocumentScenes, TheLoadingScreenLooksAsBefore) {
     test::TestEngine t;
-    auto renderer = CreateOffscreenRenderer(kW, kH);
+    auto renderer = CreateOffscreenRenderer(kDocumentScenesRenderW, kDocumentScenesRenderH);
     ASSERT_TRUE(renderer);
     t.engine().SetRenderer(renderer.get());
     BuildGameScene(t.scene());
@@ -59,7 +59,7 @@ TEST(DocumentScenes, TheLoadingScreenLooksAsBefore) {
 
 TEST(DocumentScenes, TheRewardPanelLooksAsBefore) {
     test::AdsScene world;
-    auto renderer = CreateOffscreenRenderer(kW, kH);
+    auto renderer = CreateOffscreenRenderer(kDocumentScenesRenderW, kDocumentScenesRenderH);
     ASSERT_TRUE(renderer);
     world.engine.engine().SetRenderer(renderer.get());
     UIRewardAd* panel = world.rewardPanel();
@@ -76,7 +76,7 @@ TEST(DocumentScenes, TheAdScreenLooksAsBefore) {
     std::string error;
     ASSERT_TRUE(ParseAdSettings("latency=0,rewarded_seconds=10", Services::settings().ads, error)) << error;
     test::AdsScene world{nullptr, {.scriptedAds = false}};
-    auto renderer = CreateOffscreenRenderer(kW, kH);
+    auto renderer = CreateOffscreenRenderer(kDocumentScenesRenderW, kDocumentScenesRenderH);
     ASSERT_TRUE(renderer);
     world.engine.engine().SetRenderer(renderer.get());
     world.engine.Steps(3);
@@ -92,7 +92,7 @@ TEST(DocumentScenes, TheAdScreenLooksAsBefore) {
 // holds.
 TEST(DocumentScenes, TheToastLooksAsBefore) {
     test::AdsScene world;
-    auto renderer = CreateOffscreenRenderer(kW, kH);
+    auto renderer = CreateOffscreenRenderer(kDocumentScenesRenderW, kDocumentScenesRenderH);
     ASSERT_TRUE(renderer);
     world.engine.engine().SetRenderer(renderer.get());
     PutBehindPanels(world);
@@ -109,7 +109,7 @@ TEST(DocumentScenes, TheToastLooksAsBefore) {
 // The closing transition part way through its first shrink, its hole off the centre.
 TEST(DocumentScenes, TheCutoutLooksAsBefore) {
     test::AdsScene world;
-    auto renderer = CreateOffscreenRenderer(kW, kH);
+    auto renderer = CreateOffscreenRenderer(kDocumentScenesRenderW, kDocumentScenesRenderH);
     ASSERT_TRUE(renderer);
     world.engine.engine().SetRenderer(renderer.get());
     PutBehindPanels(world);

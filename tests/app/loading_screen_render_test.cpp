@@ -20,7 +20,7 @@
 namespace zedu {
 namespace {
 
-constexpr int kW = 540, kH = 960;  // half the canvas
+constexpr int kLoadingScreenRenderW = 540, kLoadingScreenRenderH = 960;  // half the canvas
 
 std::string ShotPath(const test::TempDir& tmp, const std::string& name) {
     if (const char* dir = std::getenv("ZEDU_SHOT_DIR")) return (std::filesystem::path(dir) / name).string();
@@ -35,7 +35,7 @@ bool NearSun(Color32 c) {
 TEST(LoadingScreen, IsDrawnAndItsBarFollowsTheElapsedTime) {
     test::TestEngine t;
     std::string err;
-    auto renderer = SdlRenderer::CreateOffscreen(kW, kH, err);
+    auto renderer = SdlRenderer::CreateOffscreen(kLoadingScreenRenderW, kLoadingScreenRenderH, err);
     ASSERT_TRUE(renderer) << err;
     t.engine().SetRenderer(renderer.get());
     BuildGameScene(t.scene());
@@ -70,8 +70,8 @@ TEST(LoadingScreen, IsDrawnAndItsBarFollowsTheElapsedTime) {
     Texture tex;
     ASSERT_TRUE(renderer->Capture(tex, err));
     std::set<std::uint32_t> colours;
-    for (int y = 0; y < kH; y += 4)
-        for (int x = 0; x < kW; x += 4) {
+    for (int y = 0; y < kLoadingScreenRenderH; y += 4)
+        for (int x = 0; x < kLoadingScreenRenderW; x += 4) {
             Color32 c = tex.GetPixel(x, y);
             colours.insert((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3));
         }

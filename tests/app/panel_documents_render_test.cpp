@@ -23,14 +23,14 @@ namespace {
 
 using test::CampaignWorld;
 
-constexpr int kW = 540, kH = 960;  // half the canvas
+constexpr int kPanelDocumentsRenderW = 540, kPanelDocumentsRenderH = 960;  // half the canvas
 
 class PanelDocuments : public ::testing::Test {
 protected:
     PanelDocuments() {
         test::StoreProgress(store, 12);
         world = std::make_unique<CampaignWorld>(&store);
-        renderer = CreateOffscreenRenderer(kW, kH);
+        renderer = CreateOffscreenRenderer(kPanelDocumentsRenderW, kPanelDocumentsRenderH);
         world->engine.engine().SetRenderer(renderer.get());
     }
     ~PanelDocuments() override { world->engine.engine().SetRenderer(nullptr); }

@@ -13,12 +13,12 @@
 namespace zedu {
 namespace {
 
-struct Outcome {
+struct PrefsCommandOutcome {
     int status;
     std::string out, err;
 };
 
-Outcome RunPrefs(const std::string& dir, std::vector<std::string> args, const std::string& input = {}) {
+PrefsCommandOutcome RunPrefs(const std::string& dir, std::vector<std::string> args, const std::string& input = {}) {
     std::ostringstream out, err;
     std::istringstream in(input);
     int status = RunPrefsCommand(args, dir, out, err, in);
@@ -32,12 +32,12 @@ TEST(PrefsCommand, SetsGetsListsAndDeletes) {
     SqlitePrefStore::Open(dir.str())->SetInt("c", 45);
 
     EXPECT_EQ(RunPrefs(dir.str(), {"get", "b"}).out, "two words\n");
-    Outcome list = RunPrefs(dir.str(), {"list"});
+    PrefsCommandOutcome list = RunPrefs(dir.str(), {"list"});
     EXPECT_EQ(list.status, 0);
     EXPECT_EQ(list.out, "a\t{\"x\":\"y\"}\nb\ttwo words\nc\t45\n");
 
     EXPECT_EQ(RunPrefs(dir.str(), {"delete", "b"}).status, 0);
-    Outcome missing = RunPrefs(dir.str(), {"get", "b"});
+    PrefsCommandOutcome missing = RunPrefs(dir.str(), {"get", "b"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
@@ -52,7 +52,7 @@ TEST(PrefsCommand, WrongUseSaysSoAndTouchesNothing) {
         {}, {"frobnicate"}, {"get"}, {"get", "a", "b"}, {"set", "k"}, {"list", "x"}, {"delete"}, {"LIST"},
         {"get", ""}, {"set", "", "v"}, {"delete", ""}};
     for (const auto& args : uses) {
-        Outcome r = RunPrefs(data, args);
+        PrefsCommandOutcome r = RunPrefs(data, args);
         EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
@@ -63,7 +63,7 @@ TEST(PrefsCommand, WrongUseSaysSoAndTouchesNothing) {
 TEST(PrefsCommand, FailsWhenNoDatabaseCanBeOpened) {
     test::TempDir dir;
     std::ofstream(dir / "file") << "x";
-    Outcome r = RunPrefs((dir.path() / "file" / "data").string(), {"set", "k", "v"});
+    PrefsCommandOutcome r = RunPrefs((dir.path() / "file" / "data").string(), {"set", "k", "v"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("cannot open"), std::string::npos);
 }
@@ -73,7 +73,7 @@ TEST(PrefsCommand, ListShowsEveryEntryOnOneLine) {
     auto store = SqlitePrefStore::Open(dir.str());
     store->SetString("k\tey", std::string("line\none\ttab\0nul\r", 17));
     store.reset();
-    Outcome list = RunPrefs(dir.str(), {"list"});
+    PrefsCommandOutcome list = RunPrefs(dir.str(), {"list"});
     EXPECT_EQ(list.out, "k\\tey\tline\\none\\ttab\\0nul\\r\n");
 }
 

@@ -16,12 +16,12 @@
 namespace zedu {
 namespace {
 
-struct Outcome {
+struct SheetCommandOutcome {
     int status;
     std::string out, err;
 };
 
-Outcome RunSheet(std::vector<std::string> args) {
+SheetCommandOutcome RunSheet(std::vector<std::string> args) {
     std::ostringstream out, err;
     int status = RunSheetCommand(args, out, err);
     return {status, out.str(), err.str()};
@@ -83,7 +83,7 @@ TEST(SheetCommand, AFixtureLevelsSheetHasARowPerClipAndAColumnPerBeat) {
 
 TEST(SheetCommand, BadLevelNumbersAndOptionsAreWrongUseAndAFolderThatCannotBeMadeFails) {
     for (const char* n : {"0", "44", "x"}) {
-        Outcome o = RunSheet({n});
+        SheetCommandOutcome o = RunSheet({n});
         EXPECT_EQ(o.status, 2) << n;
         EXPECT_TRUE(o.out.empty()) << n;
         EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
@@ -94,7 +94,7 @@ TEST(SheetCommand, BadLevelNumbersAndOptionsAreWrongUseAndAFolderThatCannotBeMad
     test::TempDir dir;
     const std::string notAFolder = dir / "file";
     std::ofstream(notAFolder) << "x";
-    Outcome o = RunSheet({"1", "--out", notAFolder});
+    SheetCommandOutcome o = RunSheet({"1", "--out", notAFolder});
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err.rfind("zedu sheet: cannot make the folder " + notAFolder, 0), 0u) << o.err;
     EXPECT_FALSE(std::filesystem::exists(notAFolder + "/Level1.png"));
@@ -102,7 +102,7 @@ TEST(SheetCommand, BadLevelNumbersAndOptionsAreWrongUseAndAFolderThatCannotBeMad
 
 TEST(SheetCommand, AShippedLevelsSheetIsWrittenAndNamed) {
     test::TempDir dir;
-    Outcome o = RunSheet({"1", "--out", dir.str()});
+    SheetCommandOutcome o = RunSheet({"1", "--out", dir.str()});
     ASSERT_EQ(o.status, 0) << o.err;
     const std::string file = dir / "Level1.png";
     EXPECT_EQ(o.out.rfind("sheet: " + file + " (", 0), 0u) << o.out;

@@ -17,15 +17,15 @@ namespace {
 
 using test::CampaignWorld;
 
-RecordingAudioBackend& Recording() { return dynamic_cast<RecordingAudioBackend&>(AudioBackend::Get()); }
-std::size_t Plays(const char* clip) { return Recording().Plays(clip).size(); }
+RecordingAudioBackend& GameSoundsRecording() { return dynamic_cast<RecordingAudioBackend&>(AudioBackend::Get()); }
+std::size_t Plays(const char* clip) { return GameSoundsRecording().Plays(clip).size(); }
 
 constexpr const char* kSettings = "Canvas/UIHome/Content/Top/ButtonSetting";
 constexpr const char* kCard = "Canvas/UISetting/Content/Card/";
 
 TEST(GameSounds, MenuButtonsClickAndTheCardsMakeTheirOwnSounds) {
     CampaignWorld w;
-    Recording().ClearRecords();
+    GameSoundsRecording().ClearRecords();
     ASSERT_TRUE(w.Tap("Canvas/UIHome/Content/Buttons/ButtonLevel"));
     EXPECT_EQ(Plays("Audio/Button"), 1u);
     ASSERT_TRUE(w.Tap("Canvas/UILevel/Content/ButtonClose"));
@@ -33,7 +33,7 @@ TEST(GameSounds, MenuButtonsClickAndTheCardsMakeTheirOwnSounds) {
 
     // A choice card plays the choice's sound, not the click.
     ASSERT_TRUE(w.Tap("Canvas/UIHome/Content/TapToStart"));
-    Recording().ClearRecords();
+    GameSoundsRecording().ClearRecords();
     ASSERT_TRUE(w.Choose(true));
     EXPECT_EQ(Plays("Audio/Choice"), 1u);
     EXPECT_EQ(Plays("Audio/Button"), 0u);
@@ -46,7 +46,7 @@ TEST(GameSounds, TheWardrobePicksAndAPurchaseRing) {
     ASSERT_TRUE(w.Tap("Canvas/UIHome/Content/Buttons/ButtonCloths"));
     ASSERT_TRUE(w.RunUntil(&CampaignWorld::IsOpen<UIWardrobe>, 5));
     w.RunFor(0.5f);
-    Recording().ClearRecords();
+    GameSoundsRecording().ClearRecords();
     ASSERT_TRUE(w.Tap("Canvas/UIWardrobe/Content/Tabs/Tab1"));
     ASSERT_TRUE(w.Tap("Canvas/UIWardrobe/Content/Cards/Row/Card2"));
     EXPECT_EQ(Plays("Audio/WardrobePick"), 2u);
@@ -69,7 +69,7 @@ TEST(GameSounds, EverySlideIsHeardAndTheSolveOnce) {
                    "wait 0.5\n",
                    "puzzle.txt")
                    .actions;
-    Recording().ClearRecords();
+    GameSoundsRecording().ClearRecords();
     HeadlessResult r = HeadlessRunner(w.engine.engine(), std::move(o)).Run();
     ASSERT_EQ(r.exitCode, 0) << r.error;
     Label* moves = UIManager::Get<UIPuzzle>()->labelMoves.Get();
@@ -89,23 +89,23 @@ TEST(GameSounds, TheStoredVolumesHoldFromTheStartAndTheStepsAreKept) {
     store.SetString("DataGame", R"({"musicVolume":40,"soundVolume":50})");
     {
         CampaignWorld w(&store);
-        auto music = Recording().Plays("Audio/Music");
+        auto music = GameSoundsRecording().Plays("Audio/Music");
         ASSERT_EQ(music.size(), 1u);
         EXPECT_FLOAT_EQ(music[0].volume, kMusicEntry * 0.4f);
         ASSERT_TRUE(w.Tap(kSettings));
-        auto click = Recording().Plays("Audio/Button");
+        auto click = GameSoundsRecording().Plays("Audio/Button");
         ASSERT_EQ(click.size(), 1u);
         EXPECT_FLOAT_EQ(click[0].volume, kButtonEntry * 0.5f);
 
         // Effects up a step: the step is heard at the new volume.
-        Recording().ClearRecords();
+        GameSoundsRecording().ClearRecords();
         ASSERT_TRUE(w.Tap(std::string(kCard) + "Effects/Plus"));
-        click = Recording().Plays("Audio/Button");
+        click = GameSoundsRecording().Plays("Audio/Button");
         ASSERT_EQ(click.size(), 1u);
         EXPECT_FLOAT_EQ(click[0].volume, kButtonEntry * 0.6f);
         // Music down: the playing theme follows at once, and a step more silences it.
         auto Theme = [] {
-            for (const auto& s : Recording().Audible())
+            for (const auto& s : GameSoundsRecording().Audible())
                 if (s.clip == "Audio/Music") return s.volume;
             return 0.0f;
         };
@@ -119,11 +119,11 @@ TEST(GameSounds, TheStoredVolumesHoldFromTheStartAndTheStepsAreKept) {
     EXPECT_NE(stored.find(R"("musicVolume":0,"soundVolume":60)"), std::string::npos) << stored;
 
     CampaignWorld w(&store);
-    auto music = Recording().Plays("Audio/Music");
+    auto music = GameSoundsRecording().Plays("Audio/Music");
     ASSERT_EQ(music.size(), 1u);
     EXPECT_FALSE(music[0].heard()) << "silent music stays silent on the next run";
     ASSERT_TRUE(w.Tap(kSettings));
-    EXPECT_FLOAT_EQ(Recording().Plays("Audio/Button").at(0).volume, kButtonEntry * 0.6f);
+    EXPECT_FLOAT_EQ(GameSoundsRecording().Plays("Audio/Button").at(0).volume, kButtonEntry * 0.6f);
 }
 
 // The steps run from silent to full in fifths; a value stored between two steps goes to the
@@ -147,11 +147,11 @@ TEST(GameSounds, TheSoundSwitchStillSilencesEverythingAndKeepsTheVolumes) {
     ASSERT_TRUE(w.Tap(std::string(kCard) + "Sound/Switch"));
     EXPECT_EQ(AudioListener::volume(), 0);
     w.RunFor(0.2f);
-    Recording().ClearRecords();
+    GameSoundsRecording().ClearRecords();
     ASSERT_TRUE(w.Tap(std::string(kCard) + "Effects/Minus"));
     ASSERT_EQ(Plays("Audio/Button"), 1u);
-    EXPECT_FALSE(Recording().Plays("Audio/Button")[0].heard());
-    EXPECT_TRUE(Recording().Audible().empty());
+    EXPECT_FALSE(GameSoundsRecording().Plays("Audio/Button")[0].heard());
+    EXPECT_TRUE(GameSoundsRecording().Audible().empty());
     EXPECT_EQ(CampaignWorld::Progress()->soundVolume, 60);
     EXPECT_EQ(CampaignWorld::Progress()->musicVolume, 60);
 }

@@ -10,7 +10,7 @@
 namespace zedu {
 namespace {
 
-RecordingAudioBackend& Recording() { return dynamic_cast<RecordingAudioBackend&>(AudioBackend::Get()); }
+RecordingAudioBackend& StartupSoundRecording() { return dynamic_cast<RecordingAudioBackend&>(AudioBackend::Get()); }
 
 // The whole game scene: the theme starts when the loading screen ends, at the global volume
 // that the stored sound setting gives.
@@ -27,42 +27,42 @@ protected:
 TEST_F(StartupSound, TheThemeLoopsOnceLoadingEnds) {
     MemoryPrefStore store;
     Run(store);
-    auto plays = Recording().Plays("Audio/Music");
+    auto plays = StartupSoundRecording().Plays("Audio/Music");
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_TRUE(plays[0].loop);
     EXPECT_TRUE(plays[0].heard());
-    ASSERT_EQ(Recording().Audible().size(), 1u);
+    ASSERT_EQ(StartupSoundRecording().Audible().size(), 1u);
 }
 
 TEST_F(StartupSound, WithSoundStoredOffNothingIsHeardUntilItIsSwitchedOn) {
     MemoryPrefStore store;
     store.SetString("DataGame", R"({"audioEnable":false})");
     Run(store);
-    auto plays = Recording().Plays("Audio/Music");
+    auto plays = StartupSoundRecording().Plays("Audio/Music");
     ASSERT_EQ(plays.size(), 1u);  // it plays, silently, so switching sound on brings it in
     EXPECT_FALSE(plays[0].heard());
-    EXPECT_TRUE(Recording().Audible().empty());
+    EXPECT_TRUE(StartupSoundRecording().Audible().empty());
     AudioListener::SetVolume(1);
-    ASSERT_EQ(Recording().Audible().size(), 1u);
-    EXPECT_EQ(Recording().Audible()[0].clip, "Audio/Music");
+    ASSERT_EQ(StartupSoundRecording().Audible().size(), 1u);
+    EXPECT_EQ(StartupSoundRecording().Audible()[0].clip, "Audio/Music");
 }
 
 TEST_F(StartupSound, AudioHoldsInTheBackgroundAndComesBackAfter) {
     MemoryPrefStore store;
     Run(store);
-    ASSERT_EQ(Recording().Audible().size(), 1u);
+    ASSERT_EQ(StartupSoundRecording().Audible().size(), 1u);
     engine_->engine().Pause(true);
-    EXPECT_TRUE(Recording().Audible().empty());
+    EXPECT_TRUE(StartupSoundRecording().Audible().empty());
     engine_->engine().Pause(false);
-    EXPECT_EQ(Recording().Audible().size(), 1u);
+    EXPECT_EQ(StartupSoundRecording().Audible().size(), 1u);
 
     // Under a full-screen ad the audio stays paused when the application comes back.
     AudioListener::SetPause(true);
     engine_->engine().Pause(true);
     engine_->engine().Pause(false);
-    EXPECT_TRUE(Recording().Audible().empty());
+    EXPECT_TRUE(StartupSoundRecording().Audible().empty());
     AudioListener::SetPause(false);
-    EXPECT_EQ(Recording().Audible().size(), 1u);
+    EXPECT_EQ(StartupSoundRecording().Audible().size(), 1u);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 namespace zedu {
 namespace {
 
-constexpr int kW = 540, kH = 960;  // half the canvas
+constexpr int kLevelPanelsRenderW = 540, kLevelPanelsRenderH = 960;  // half the canvas
 
 class LevelPanelsRenderTest : public ::testing::Test {
 protected:
@@ -32,7 +32,7 @@ protected:
     }
     // The pixel at a canvas point (canvas units from the bottom left).
     static Color32 At(const std::optional<Texture>& t, Vec2 p) {
-        return t->GetPixel(static_cast<int>(p.x * kW / 1080), static_cast<int>(p.y * kH / 1920));
+        return t->GetPixel(static_cast<int>(p.x * kLevelPanelsRenderW / 1080), static_cast<int>(p.y * kLevelPanelsRenderH / 1920));
     }
     static bool Near(Color32 a, Color c) {
         auto d = [](std::uint8_t v, float f) { return std::abs(v - static_cast<int>(f * 255 + 0.5f)); };
@@ -42,7 +42,7 @@ protected:
 
     test::LevelWorld world;
     std::unique_ptr<IRenderer> renderer = [this] {
-        auto r = CreateOffscreenRenderer(kW, kH);
+        auto r = CreateOffscreenRenderer(kLevelPanelsRenderW, kLevelPanelsRenderH);
         world.ads.engine.engine().SetRenderer(r.get());
         return r;
     }();

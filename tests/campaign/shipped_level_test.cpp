@@ -25,7 +25,7 @@
 namespace zedu {
 namespace {
 
-constexpr int kW = 540, kH = 960;  // half the canvas
+constexpr int kShippedLevelW = 540, kShippedLevelH = 960;  // half the canvas
 
 class ShippedLevelTest : public ::testing::Test {
 protected:
@@ -50,7 +50,7 @@ protected:
         return HeadlessRunner(t.engine(), std::move(o)).Run();
     }
     void UseRenderer() {
-        renderer = CreateOffscreenRenderer(kW, kH);
+        renderer = CreateOffscreenRenderer(kShippedLevelW, kShippedLevelH);
         t.engine().SetRenderer(renderer.get());
     }
     std::optional<Texture> Shot(const std::string& name) {
@@ -62,7 +62,7 @@ protected:
         return codec.Load(path, err);
     }
     static Color32 At(const std::optional<Texture>& shot, Vec2 canvas) {
-        return shot->GetPixel(static_cast<int>(canvas.x * kW / 1080), static_cast<int>(canvas.y * kH / 1920));
+        return shot->GetPixel(static_cast<int>(canvas.x * kShippedLevelW / 1080), static_cast<int>(canvas.y * kShippedLevelH / 1920));
     }
 
     test::TestEngine t;

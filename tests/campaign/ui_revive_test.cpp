@@ -10,7 +10,7 @@
 namespace zedu {
 namespace {
 
-constexpr float kDt = 0.1f;
+constexpr float kUiReviveDt = 0.1f;
 
 class UIReviveTest : public ::testing::Test {
 protected:
@@ -54,14 +54,14 @@ TEST_F(UIReviveTest, TheCountdownReadsWholeSecondsAndEndsTheAttemptAtZero) {
 
 TEST_F(UIReviveTest, NoThanksShowsAfterADelayAndEndsTheAttempt) {
     revive.Init(onRevive);
-    world.RunFor(1.4f, kDt);
+    world.RunFor(1.4f, kUiReviveDt);
     EXPECT_FALSE(revive.buttonNoThank->gameObject()->activeSelf());
-    world.RunFor(0.2f, kDt);
+    world.RunFor(0.2f, kUiReviveDt);
     ASSERT_TRUE(revive.buttonNoThank->gameObject()->activeSelf());
     world.Tap(revive.buttonNoThank->gameObject());
     EXPECT_FALSE(revive.isOpen());
     EXPECT_EQ(GameOvers(), 1);
-    world.RunFor(6, kDt);
+    world.RunFor(6, kUiReviveDt);
     EXPECT_EQ(GameOvers(), 0) << "the closed panel's countdown is stopped";
 }
 
@@ -76,7 +76,7 @@ TEST_F(UIReviveTest, AWatchedVideoCallsTheContinuationOnceAndClosesAnUnwatchedOn
     world.ads.ads->PlayRewardedVideo(true);
     EXPECT_EQ(revived, 1);
     EXPECT_FALSE(revive.isOpen());
-    world.RunFor(6, kDt);
+    world.RunFor(6, kUiReviveDt);
     EXPECT_EQ(GameOvers(), 0);
 }
 
@@ -89,15 +89,15 @@ TEST_F(UIReviveTest, WithoutAContinuationTheAttemptEndsAtOnce) {
 TEST_F(UIReviveTest, TheLoseCardShowsTwoSecondsThenEndsOrOffersTheRevive) {
     lose.Init();
     EXPECT_TRUE(lose.isOpen());
-    world.RunFor(1.9f, kDt);
+    world.RunFor(1.9f, kUiReviveDt);
     EXPECT_TRUE(lose.isOpen());
-    world.RunFor(0.2f, kDt);
+    world.RunFor(0.2f, kUiReviveDt);
     EXPECT_FALSE(lose.isOpen());
     EXPECT_FALSE(revive.isOpen());
     EXPECT_EQ(GameOvers(), 1);
 
     lose.Init(onRevive);
-    world.RunFor(2.1f, kDt);
+    world.RunFor(2.1f, kUiReviveDt);
     EXPECT_FALSE(lose.isOpen());
     EXPECT_TRUE(revive.isOpen());
     EXPECT_EQ(GameOvers(), 0);

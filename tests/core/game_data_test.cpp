@@ -13,7 +13,7 @@ namespace {
 
 using test::TestEngine;
 
-const char* const kFreshDataGame =
+const char* const kGameDataFreshDataGame =
     R"({"rateUs":false,"firstOpen":true,"audioEnable":true,"vibrateEnable":true,"adCurrency":0,)"
     R"("levelHighest":1,"skinHead":"skin.head.01","skinShirt":"skin.shirt.01","skinPant":"skin.pant.01",)"
     R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01"],"listPuzzleData":[],)"
@@ -90,7 +90,7 @@ TEST(GameData, FirstRunStoresEveryRecordAtOnce) {
     ASSERT_TRUE(GameData::IsInitialized());
     // No frame has run: the defaults are already in the store.
     for (const auto& name : RegisteredNames()) EXPECT_TRUE(t.store().HasKey(name)) << name;
-    EXPECT_EQ(t.store().GetString("DataGame"), kFreshDataGame);
+    EXPECT_EQ(t.store().GetString("DataGame"), kGameDataFreshDataGame);
     EXPECT_EQ(t.store().GetString("DataProbe"), R"({"stamp":"made","count":3})");
     ASSERT_NE(GameData::Load<DataGame>(), nullptr);
     EXPECT_EQ(GameData::Load<DataGame>()->levelHighest, 1);
@@ -123,7 +123,7 @@ TEST(GameData, HandsOutOneSharedRecordSavedOnlyOnSave) {
     ASSERT_EQ(a, b);
     a->adCurrency = 150;
     EXPECT_EQ(b->adCurrency, 150);
-    EXPECT_EQ(t.store().GetString("DataGame"), kFreshDataGame);
+    EXPECT_EQ(t.store().GetString("DataGame"), kGameDataFreshDataGame);
 
     GameData::Save<DataGame>();
     std::string saved = *t.store().GetString("DataGame");
@@ -263,9 +263,9 @@ TEST_P(GameDataUnreadable, KeepsTheTextAsideAndStartsFromDefaults) {
         Log::Clear();
         GameData::Init();
         ASSERT_NE(GameData::Load<DataGame>(), nullptr);
-        EXPECT_EQ(WriteRecordJson(*GameData::Load<DataGame>()), kFreshDataGame);
+        EXPECT_EQ(WriteRecordJson(*GameData::Load<DataGame>()), kGameDataFreshDataGame);
         EXPECT_EQ(store.GetString("DataGame.unreadable"), text);
-        EXPECT_EQ(store.GetString("DataGame"), kFreshDataGame);
+        EXPECT_EQ(store.GetString("DataGame"), kGameDataFreshDataGame);
         bool logged = false;
         for (const auto& line : Log::Lines())
             logged |= line.find("DataGame.unreadable") != std::string::npos && line.find(problem) != std::string::npos;

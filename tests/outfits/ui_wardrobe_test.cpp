@@ -16,7 +16,7 @@ namespace {
 
 using test::CampaignWorld;
 
-const std::string kW = "Canvas/UIWardrobe/Content/";
+const std::string kUiWardrobeW = "Canvas/UIWardrobe/Content/";
 const std::string kCloths = "Canvas/UIHome/Content/Buttons/ButtonCloths";
 
 // Campaign level 1 with Duzozi in it, dressed by the campaign.
@@ -40,10 +40,10 @@ struct Wardrobe : CampaignWorld {
         Take("");
     }
     static UIWardrobe* Panel() { return UIManager::Get<UIWardrobe>(); }
-    UISkinCard* Card(int i) { return Find(kW + "Cards/Row/Card" + std::to_string(i))->GetComponent<UISkinCard>(); }
+    UISkinCard* Card(int i) { return Find(kUiWardrobeW + "Cards/Row/Card" + std::to_string(i))->GetComponent<UISkinCard>(); }
     std::string Price(int i) { return Card(i)->labelAdCurrency->text(); }
     bool Coin(int i) { return Card(i)->iconAdCurrency->enabled(); }
-    bool Buyable() { return Find(kW + "ButtonBuy")->activeSelf(); }
+    bool Buyable() { return Find(kUiWardrobeW + "ButtonBuy")->activeSelf(); }
     std::string Description() { return Panel()->labelDescription->text(); }
     const Sprite* Preview(const char* slot) {
         const RegionAttachment* a = Panel()->skinAttachment->skeleton()->FindSlot(slot)->attachment();
@@ -87,7 +87,7 @@ TEST(UIWardrobe, TryingOnDressesThePreviewAndStoresNothing) {
     Wardrobe w;
     w.Tap(kCloths);
     const std::string before = w.Stored();
-    ASSERT_TRUE(w.Tap(kW + "Cards/Row/Card2"));
+    ASSERT_TRUE(w.Tap(kUiWardrobeW + "Cards/Row/Card2"));
     EXPECT_EQ(w.Preview(SkinSlot::slot_Shirt_Body), Wardrobe::ShirtOutfit(2).body.get());
     EXPECT_TRUE(w.Buyable());
     EXPECT_EQ(w.Description(), Wardrobe::ShirtOutfit(2).description);
@@ -108,9 +108,9 @@ TEST_P(UIWardrobeBuying, SucceedsWithExactlyThePriceAndNotOneShort) {
     const int price = Wardrobe::ShirtOutfit(2).price;
     CampaignWorld::Progress()->adCurrency = price + GetParam().balanceOverPrice;
     w.Tap(kCloths);
-    w.Tap(kW + "Cards/Row/Card2");
+    w.Tap(kUiWardrobeW + "Cards/Row/Card2");
     w.Take("");
-    ASSERT_TRUE(w.Tap(kW + "ButtonBuy"));
+    ASSERT_TRUE(w.Tap(kUiWardrobeW + "ButtonBuy"));
     DataGame* d = CampaignWorld::Progress();
     const bool owned = std::find(d->skinUnlocked.begin(), d->skinUnlocked.end(), "skin.shirt.03") != d->skinUnlocked.end();
     if (GetParam().bought) {
@@ -142,9 +142,9 @@ TEST(UIWardrobe, AnOwnedOutfitIsWornAtOnce) {
     test::StoreProgress(store, 1, R"(,"skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01","skin.pant.02"])");
     Wardrobe w(&store);
     w.Tap(kCloths);
-    w.Tap(kW + "Tabs/Tab1");
+    w.Tap(kUiWardrobeW + "Tabs/Tab1");
     EXPECT_EQ(w.Price(1), "");
-    ASSERT_TRUE(w.Tap(kW + "Cards/Row/Card1"));
+    ASSERT_TRUE(w.Tap(kUiWardrobeW + "Cards/Row/Card1"));
     EXPECT_EQ(CampaignWorld::Progress()->skinPant, "skin.pant.02");
     EXPECT_NE(w.Stored().find("\"skinPant\":\"skin.pant.02\""), std::string::npos);
     EXPECT_FALSE(w.Buyable());
@@ -155,10 +155,10 @@ TEST(UIWardrobe, AnOwnedOutfitIsWornAtOnce) {
 TEST(UIWardrobe, TappingTheCurrentTabClearsTheSelection) {
     Wardrobe w;
     w.Tap(kCloths);
-    w.Tap(kW + "Cards/Row/Card3");
+    w.Tap(kUiWardrobeW + "Cards/Row/Card3");
     ScrollRect* scroll = Wardrobe::Panel()->skinScrollRect.Get();
     scroll->SetNormalizedPosition({0.7f, 0.5f});
-    ASSERT_TRUE(w.Tap(kW + "Tabs/Tab0"));
+    ASSERT_TRUE(w.Tap(kUiWardrobeW + "Tabs/Tab0"));
     EXPECT_FALSE(w.Buyable());
     EXPECT_FALSE(Wardrobe::Panel()->selectBorder->gameObject()->activeSelf());
     EXPECT_EQ(w.Description(), "");
@@ -170,9 +170,9 @@ TEST(UIWardrobe, ClosingAfterATryOnLeavesTheStoredOutfitsOnTheCharacter) {
     Wardrobe w;
     EXPECT_EQ(Wardrobe::OnCharacter(SkinSlot::slot_Shirt_Body), Wardrobe::ShirtOutfit(0).body.get()) << "dressed on load";
     w.Tap(kCloths);
-    w.Tap(kW + "Cards/Row/Card2");
+    w.Tap(kUiWardrobeW + "Cards/Row/Card2");
     w.RunFor(0.2f);
-    ASSERT_TRUE(w.Tap(kW + "ButtonHome"));
+    ASSERT_TRUE(w.Tap(kUiWardrobeW + "ButtonHome"));
     EXPECT_FALSE(CampaignWorld::IsOpen<UIWardrobe>());
     EXPECT_TRUE(CampaignWorld::Level()->gameObject()->activeSelf());
     EXPECT_EQ(Wardrobe::OnCharacter(SkinSlot::slot_Shirt_Body), Wardrobe::ShirtOutfit(0).body.get());
@@ -187,9 +187,9 @@ TEST(UIWardrobe, TheFourthPurchaseOnTheFirstDayIsAMilestone) {
     CampaignWorld::Progress()->adCurrency = 100000;
     w.Tap(kCloths);
     auto buy = [&](const std::string& tab, int card) {
-        w.Tap(kW + "Tabs/" + tab);
-        w.Tap(kW + "Cards/Row/Card" + std::to_string(card));
-        w.Tap(kW + "ButtonBuy");
+        w.Tap(kUiWardrobeW + "Tabs/" + tab);
+        w.Tap(kUiWardrobeW + "Cards/Row/Card" + std::to_string(card));
+        w.Tap(kUiWardrobeW + "ButtonBuy");
         return w.Take("fs_outfits_unlock_4");
     };
     EXPECT_TRUE(buy("Tab0", 1).empty());
@@ -202,7 +202,7 @@ TEST(UIWardrobe, TheFourthPurchaseOnTheFirstDayIsAMilestone) {
 TEST(UIWardrobe, TheBalancePanelExplainsHowToEarnMore) {
     Wardrobe w;
     w.Tap(kCloths);
-    ASSERT_TRUE(w.Tap(kW + "Currency"));
+    ASSERT_TRUE(w.Tap(kUiWardrobeW + "Currency"));
     EXPECT_EQ(w.Toast(), UIWardrobe::kWatchAd);
 }
 
@@ -279,20 +279,20 @@ TEST(UIWardrobe, AVideoForCoinsIsOfferedWhereTheBalanceIsShort) {
     MemoryPrefStore store;
     test::StoreProgress(store, 1, ",\"adCurrency\":100");
     Wardrobe w(&store);
-    const std::string video = kW + "ButtonVideo";
+    const std::string video = kUiWardrobeW + "ButtonVideo";
     auto videoShown = [&] { return w.Find(video)->activeInHierarchy(); };
-    auto buyX = [&]() -> float { return w.Find(kW + "ButtonBuy")->rectTransform()->anchoredPosition.x; };
+    auto buyX = [&]() -> float { return w.Find(kUiWardrobeW + "ButtonBuy")->rectTransform()->anchoredPosition.x; };
     ASSERT_TRUE(w.Tap(kCloths));
     EXPECT_FALSE(videoShown()) << "nothing picked, nothing short";
-    ASSERT_TRUE(w.Tap(kW + "Cards/Row/Card1"));  // 150, and 100 in hand
+    ASSERT_TRUE(w.Tap(kUiWardrobeW + "Cards/Row/Card1"));  // 150, and 100 in hand
     ASSERT_EQ(Wardrobe::ShirtOutfit(1).price, 150);
     EXPECT_TRUE(videoShown());
     EXPECT_TRUE(w.Buyable());
     EXPECT_EQ(buyX(), Wardrobe::Panel()->handlerBesideX);
-    ASSERT_TRUE(w.Tap(kW + "Cards/Row/Card0"));  // owned: neither offer
+    ASSERT_TRUE(w.Tap(kUiWardrobeW + "Cards/Row/Card0"));  // owned: neither offer
     EXPECT_FALSE(videoShown());
 
-    ASSERT_TRUE(w.Tap(kW + "Cards/Row/Card1"));
+    ASSERT_TRUE(w.Tap(kUiWardrobeW + "Cards/Row/Card1"));
     w.Take("");
     w.ads->rewardedAvailable = true;
     ASSERT_TRUE(w.Tap(video));
@@ -309,7 +309,7 @@ TEST(UIWardrobe, AVideoForCoinsIsOfferedWhereTheBalanceIsShort) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("action_name=_ads_reward"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("status_Ad_position=Wardrobe"), std::string::npos) << lines[0];
-    ASSERT_TRUE(w.Tap(kW + "ButtonBuy"));
+    ASSERT_TRUE(w.Tap(kUiWardrobeW + "ButtonBuy"));
     EXPECT_EQ(CampaignWorld::Progress()->adCurrency, 100);
 }
 
@@ -318,12 +318,12 @@ TEST(UIWardrobe, WithoutAVideoThePolicySaysSoAndNothingIsCredited) {
     test::StoreProgress(store, 1, ",\"adCurrency\":100");
     Wardrobe w(&store);
     ASSERT_TRUE(w.Tap(kCloths));
-    ASSERT_TRUE(w.Tap(kW + "Cards/Row/Card1"));
-    ASSERT_TRUE(w.Tap(kW + "ButtonVideo"));
+    ASSERT_TRUE(w.Tap(kUiWardrobeW + "Cards/Row/Card1"));
+    ASSERT_TRUE(w.Tap(kUiWardrobeW + "ButtonVideo"));
     EXPECT_EQ(w.ads->rewardedShows, 0);
     EXPECT_EQ(w.Toast(), "Sorry, no available video at the moment.");
     EXPECT_EQ(CampaignWorld::Progress()->adCurrency, 100);
-    EXPECT_TRUE(w.Find(kW + "ButtonVideo")->activeInHierarchy());
+    EXPECT_TRUE(w.Find(kUiWardrobeW + "ButtonVideo")->activeInHierarchy());
 }
 
 // An arrow at the row's right edge while cards lie beyond it; gone once the row is dragged to
@@ -332,7 +332,7 @@ TEST(UIWardrobe, TheCardRowShowsItScrolls) {
     Wardrobe w;
     ASSERT_TRUE(w.Tap(kCloths));
     w.Step();
-    GameObject* hint = w.Find(kW + "ScrollHint");
+    GameObject* hint = w.Find(kUiWardrobeW + "ScrollHint");
     EXPECT_TRUE(hint->activeSelf());
     for (int flick = 0; flick < 3; ++flick) {
         Input::QueuePointer(PointerPhase::Down, {900, 490});
@@ -345,7 +345,7 @@ TEST(UIWardrobe, TheCardRowShowsItScrolls) {
         w.RunFor(1.5f);
     }
     EXPECT_FALSE(hint->activeSelf());
-    ASSERT_TRUE(w.Tap(kW + "Tabs/Tab0"));
+    ASSERT_TRUE(w.Tap(kUiWardrobeW + "Tabs/Tab0"));
     w.Step();
     EXPECT_TRUE(hint->activeSelf());
 }

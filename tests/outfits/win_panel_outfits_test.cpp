@@ -12,7 +12,7 @@ namespace {
 using test::CampaignWorld;
 
 // A one-stage level about Duzozi with both friends in it; the campaign dresses Duzozi.
-void RegisterDressedLevel() {
+void WinPanelOutfitsRegisterDressedLevel() {
     Templates::Register("Campaign/Level1", [](Scene& s, Transform* parent) -> GameObject* {
         auto* level = test::BuildLevel<LevelManager>(s, {{2, 0}}, true, parent);
         level->mainCharacter = MainCharacter::Duzozi;
@@ -28,13 +28,13 @@ void RegisterDressedLevel() {
     });
 }
 
-const RegionAttachment* Shown(SkeletonPlayer* p, const char* slot) {
+const RegionAttachment* WinPanelOutfitsShown(SkeletonPlayer* p, const char* slot) {
     const Slot* s = p && p->skeleton() ? p->skeleton()->FindSlot(slot) : nullptr;
     return s ? s->attachment() : nullptr;
 }
 
 std::string ShownPath(SkeletonPlayer* p, const char* slot) {
-    const RegionAttachment* a = Shown(p, slot);
+    const RegionAttachment* a = WinPanelOutfitsShown(p, slot);
     return a ? a->path : "-";
 }
 
@@ -58,7 +58,7 @@ TEST(WinPanelOutfits, TheWinPanelWearsWhatTheLevelShowedAndHatsHideWhatTheyCover
                                 R"("skinUnlocked":["skin.head.01","skin.shirt.01","skin.pant.01","skin.head.03",)" +
                                 R"("skin.head.04","skin.shirt.05"])");
         CampaignWorld w(&store);
-        RegisterDressedLevel();
+        WinPanelOutfitsRegisterDressedLevel();
         GameManager::LoadLevel();
         w.Step();
         EXPECT_EQ(ShownPath(LevelDuzozi(), "Head"), c.headShown) << "in the level";
@@ -68,11 +68,11 @@ TEST(WinPanelOutfits, TheWinPanelWearsWhatTheLevelShowedAndHatsHideWhatTheyCover
         ASSERT_TRUE(shown->gameObject()->activeInHierarchy());
         EXPECT_EQ(ShownPath(shown, "Head"), c.headShown) << "on the win panel";
         for (const char* slot : {"Slot_Hat", "Slot_Shirt_Body", "Slot_Shirt_Arm_Left_Upper", "Slot_Pant_Body"})
-            EXPECT_EQ(Shown(shown, slot), Shown(LevelDuzozi(), slot)) << slot;
-        EXPECT_NE(Shown(shown, "Slot_Shirt_Body"), nullptr);
-        EXPECT_EQ(Shown(shown, "Slot_Hat") != nullptr, std::string(c.head) != "skin.head.01");
+            EXPECT_EQ(WinPanelOutfitsShown(shown, slot), WinPanelOutfitsShown(LevelDuzozi(), slot)) << slot;
+        EXPECT_NE(WinPanelOutfitsShown(shown, "Slot_Shirt_Body"), nullptr);
+        EXPECT_EQ(WinPanelOutfitsShown(shown, "Slot_Hat") != nullptr, std::string(c.head) != "skin.head.01");
         // Held things are the level's business, not the panel's.
-        EXPECT_EQ(Shown(shown, "Item_Right"), nullptr);
+        EXPECT_EQ(WinPanelOutfitsShown(shown, "Item_Right"), nullptr);
         test::UnregisterBuiltLevels();
     }
 }

@@ -31,11 +31,11 @@
 namespace zedu {
 namespace {
 
-constexpr int kW = 216, kH = 384;
+constexpr int kSdlRendererW = 216, kSdlRendererH = 384;
 constexpr float kScale = 0.2f;
 const Color32 kBackground{0x2B, 0x23, 0x50, 255};  // the canvas colour without a main camera, as set
 
-bool Near(Color32 a, Color32 b, int tol = 3) {
+bool SdlRendererNear(Color32 a, Color32 b, int tol = 3) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
 }
 
@@ -44,7 +44,7 @@ std::string Str(Color32 c) {
 }
 
 ::testing::AssertionResult Same(Color32 got, Color32 want) {
-    if (Near(got, want)) return ::testing::AssertionSuccess();
+    if (SdlRendererNear(got, want)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << Str(got) << ", want " << Str(want);
 }
 
@@ -54,7 +54,7 @@ class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string err;
-        renderer_ = SdlRenderer::CreateOffscreen(kW, kH, err);
+        renderer_ = SdlRenderer::CreateOffscreen(kSdlRendererW, kSdlRendererH, err);
         ASSERT_TRUE(renderer_) << err;
         RenderSettings::SetClearColor(Color::RGBA8(kBackground.r, kBackground.g, kBackground.b));
         t_.engine().SetRenderer(renderer_.get());
@@ -123,10 +123,10 @@ TEST_F(RenderTest, RadialFillCoversItsSectorFromTheTop) {
         Frame();
         const Color32 red{255, 0, 0, 255};
         SCOPED_TRACE(testing::Message() << "amount " << c.amount << (c.clockwise ? " clockwise" : " counter-clockwise"));
-        EXPECT_EQ(Near(At(690, 1110), red), c.tr);
-        EXPECT_EQ(Near(At(690, 810), red), c.br);
-        EXPECT_EQ(Near(At(390, 810), red), c.bl);
-        EXPECT_EQ(Near(At(390, 1110), red), c.tl);
+        EXPECT_EQ(SdlRendererNear(At(690, 1110), red), c.tr);
+        EXPECT_EQ(SdlRendererNear(At(690, 810), red), c.br);
+        EXPECT_EQ(SdlRendererNear(At(390, 810), red), c.bl);
+        EXPECT_EQ(SdlRendererNear(At(390, 1110), red), c.tl);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(RenderTest, ATranslucentRoundedPanelIsOneToneIntoItsCorners) {
     ASSERT_TRUE(renderer_->Capture(tex, err)) << err;
     const int left = 48, top = 231;  // the panel's upper-left pixel (rows run bottom-up here)
     const Color32 middle = tex.GetPixel(108, 192);
-    EXPECT_FALSE(Near(middle, kBackground, 10)) << "the panel is drawn";
+    EXPECT_FALSE(SdlRendererNear(middle, kBackground, 10)) << "the panel is drawn";
     // Inside the upper-left corner's quarter disc, in the strip below it, and on the top edge.
     for (auto [x, y] : {std::pair{left + 12, top - 12}, {left + 19, top - 6}, {left + 3, top - 30}, {left + 100, top - 2}}) {
         SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
@@ -250,7 +250,7 @@ TEST_F(RenderTest, SpriteRectTintAndAlpha) {
 // copy hides is left out of the layer, what a clear or translucent part leaves seen is drawn.
 TEST_F(RenderTest, ALayerShowsWhereverWhatIsInFrontLeavesItSeen) {
     Image* layer = Box("Layer", nullptr, {540, 960}, {1080, 1920}, Color{1, 1, 1, 1});
-    layer->SetSprite(Sprite::FromTexture(Solid(kW, kH, {255, 0, 0, 128})));
+    layer->SetSprite(Sprite::FromTexture(Solid(kSdlRendererW, kSdlRendererH, {255, 0, 0, 128})));
     auto half = std::make_shared<Texture>(100, 50, Color32{0, 0, 0, 0});  // opaque blue left, clear right
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 50; ++x) half->SetPixel(x, y, {0, 0, 255, 255});
@@ -272,7 +272,7 @@ TEST_F(RenderTest, ALayerShowsWhereverWhatIsInFrontLeavesItSeen) {
 TEST_F(RenderTest, AFrameOverAStillBackIsTheFrameDrawnAfresh) {
     auto layer = [&](const char* name, Color32 c) {
         Image* img = Box(name, nullptr, {540, 960}, {1080, 1920}, Color{1, 1, 1, 1});
-        img->SetSprite(Sprite::FromTexture(Solid(kW, kH, c)));
+        img->SetSprite(Sprite::FromTexture(Solid(kSdlRendererW, kSdlRendererH, c)));
         return img;
     };
     layer("Sky", {40, 90, 200, 255});
@@ -284,7 +284,7 @@ TEST_F(RenderTest, AFrameOverAStillBackIsTheFrameDrawnAfresh) {
         if (frame == 6) hills->color = Color{1, 0.8f, 0.8f, 1};  // the back changes once
         renderer_->Render(t_.scene());
         std::string err;
-        auto fresh = SdlRenderer::CreateOffscreen(kW, kH, err);
+        auto fresh = SdlRenderer::CreateOffscreen(kSdlRendererW, kSdlRendererH, err);
         ASSERT_TRUE(fresh) << err;
         fresh->Render(t_.scene());
         Texture kept, drawn;
@@ -393,8 +393,8 @@ TEST_F(RenderTest, PicturesDrawnMuchSmallerAreSmoothNotSpeckled) {
         Frame();
         SCOPED_TRACE(frame);
         for (float dx : {-20.0f, 0.0f, 20.0f}) {
-            EXPECT_TRUE(Near(At(300 + dx, 960 + dx), (Color32{128, 128, 128, 255}), 24)) << Str(At(300 + dx, 960 + dx));
-            EXPECT_TRUE(Near(At(780 + dx, 960 - dx), (Color32{128, 128, 128, 255}), 24)) << Str(At(780 + dx, 960 - dx));
+            EXPECT_TRUE(SdlRendererNear(At(300 + dx, 960 + dx), (Color32{128, 128, 128, 255}), 24)) << Str(At(300 + dx, 960 + dx));
+            EXPECT_TRUE(SdlRendererNear(At(780 + dx, 960 - dx), (Color32{128, 128, 128, 255}), 24)) << Str(At(780 + dx, 960 - dx));
         }
     }
 }
@@ -428,17 +428,17 @@ TEST_F(RenderTest, MissingPictureIsAPlaceholderReportedOnce) {
     EXPECT_EQ(reports, 1);
     const Color32 magenta{255, 0, 255, 255}, black{0, 0, 0, 255};
     Color32 c = At(560, 980);
-    EXPECT_TRUE(Near(c, magenta) || Near(c, black)) << Str(c);
+    EXPECT_TRUE(SdlRendererNear(c, magenta) || SdlRendererNear(c, black)) << Str(c);
     // Both colours of the checks show within the picture.
     bool sawMagenta = false, sawBlack = false;
     for (float x = 360; x < 720; x += 20) {
         Color32 p = At(x, 1010);  // mid-row of the checks
-        sawMagenta |= Near(p, magenta);
-        sawBlack |= Near(p, black);
+        sawMagenta |= SdlRendererNear(p, magenta);
+        sawBlack |= SdlRendererNear(p, black);
     }
     EXPECT_TRUE(sawMagenta && sawBlack);
     Color32 n = At(200, 300);
-    EXPECT_TRUE(Near(n, magenta) || Near(n, black)) << Str(n);
+    EXPECT_TRUE(SdlRendererNear(n, magenta) || SdlRendererNear(n, black)) << Str(n);
 }
 
 TEST_F(RenderTest, UnchangedLabelIsRasterisedOnce) {
@@ -451,7 +451,7 @@ TEST_F(RenderTest, UnchangedLabelIsRasterisedOnce) {
     t_.Steps(10);
     EXPECT_EQ(renderer_->stats().textRasterizations, 1u);
     bool drawn = false;
-    for (float x = 340; x < 740 && !drawn; x += 5) drawn = !Near(At(x, 960), kBackground, 40);
+    for (float x = 340; x < 740 && !drawn; x += 5) drawn = !SdlRendererNear(At(x, 960), kBackground, 40);
     EXPECT_TRUE(drawn) << "no text pixels on the label's line";
 
     label->color = Color{1, 1, 1, 0.5f};  // a fade is applied while drawing
@@ -472,7 +472,7 @@ TEST(RenderFont, MissingFontIsReportedOnceAndDrawnAsPlaceholder) {
     {
         test::TestEngine t;
         std::string err;
-        auto r = SdlRenderer::CreateOffscreen(kW, kH, err);
+        auto r = SdlRenderer::CreateOffscreen(kSdlRendererW, kSdlRendererH, err);
         ASSERT_TRUE(r) << err;
         RenderSettings::SetClearColor(Color::RGBA8(kBackground.r, kBackground.g, kBackground.b));
         t.engine().SetRenderer(r.get());
@@ -616,9 +616,9 @@ TEST_F(RenderTest, ScreenshotWritesThePicture) {
     SdlImageCodec codec;
     auto tex = codec.Load(dir / "shot.png", err);
     ASSERT_TRUE(tex) << err;
-    EXPECT_EQ(tex->width(), kW);
-    EXPECT_EQ(tex->height(), kH);
-    EXPECT_TRUE(Same(tex->GetPixel(kW / 2, kH / 2), (Color32{255, 0, 0, 255})));
+    EXPECT_EQ(tex->width(), kSdlRendererW);
+    EXPECT_EQ(tex->height(), kSdlRendererH);
+    EXPECT_TRUE(Same(tex->GetPixel(kSdlRendererW / 2, kSdlRendererH / 2), (Color32{255, 0, 0, 255})));
     EXPECT_FALSE(renderer_->Screenshot((dir.path() / "no-such-folder" / "x.png").string(), err));
     EXPECT_FALSE(err.empty());
 }

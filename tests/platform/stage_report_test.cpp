@@ -17,7 +17,7 @@
 namespace zedu {
 namespace {
 
-SpritePtr Picture(const std::string& name, int size) {
+SpritePtr StageReportPicture(const std::string& name, int size) {
     return Sprite::FromTexture(std::make_shared<Texture>(size, size), name);
 }
 
@@ -27,7 +27,7 @@ protected:
     StageReportTest() {
         Scene& s = t.scene();
         GameObject* ball = s.CreateGameObject("Ball");
-        ball->AddComponent<SpriteRenderer>()->SetSprite(Picture("Test/ball", 200));  // 440,860 200x200
+        ball->AddComponent<SpriteRenderer>()->SetSprite(StageReportPicture("Test/ball", 200));  // 440,860 200x200
 
         GameObject* friendObject = s.CreateGameObject("Friend");
         friendObject->transform()->SetLocalPosition({-3, 0, 0});
@@ -78,7 +78,7 @@ TEST_F(StageReportTest, ListsEveryObjectDrawnWithItsPictureRectangleAndCover) {
 TEST_F(StageReportTest, APictureHeldInASlotIsALineOfItsOwnAndTheFilterKeepsMatchingLines) {
     Slot* item = skeleton->skeleton()->FindSlot("Item");
     ASSERT_NE(item, nullptr);
-    item->SetAttachment(RegionAttachment::Create("Test/trumpet", Picture("Test/trumpet", 8), 50, 50, 100, 0));
+    item->SetAttachment(RegionAttachment::Create("Test/trumpet", StageReportPicture("Test/trumpet", 8), 50, 50, 100, 0));
     // One run: a run ends by quitting.
     EXPECT_EQ(Shown("shown Friend\nshown trumpet\nshown Nobody"), (std::vector<std::string>{
                                                                      "Friend fixture 190,910 100x100 0%",

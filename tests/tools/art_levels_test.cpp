@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kQuarter = 0.25f;
 
-Color32 Pixel(const Texture& t, int x, int y) { return t.GetPixel(x, t.height() - 1 - y); }
+Color32 ArtLevelsPixel(const Texture& t, int x, int y) { return t.GetPixel(x, t.height() - 1 - y); }
 
 template <typename Art>
 std::set<std::string> Ids(const std::vector<Art>& all) {
@@ -53,7 +53,7 @@ Extent ExtentOf(const Texture& t, int alpha = 24) {
     Extent e;
     for (int y = 0; y < t.height(); ++y)
         for (int x = 0; x < t.width(); ++x)
-            if (Pixel(t, x, y).a > alpha) {
+            if (ArtLevelsPixel(t, x, y).a > alpha) {
                 e.x0 = std::min(e.x0, x), e.y0 = std::min(e.y0, y);
                 e.x1 = std::max(e.x1, x), e.y1 = std::max(e.y1, y);
             }
@@ -63,12 +63,12 @@ Extent ExtentOf(const Texture& t, int alpha = 24) {
 int BorderAlpha(const Texture& t, bool sides, bool bottom) {
     int most = 0;
     for (int x = 0; x < t.width(); ++x) {
-        most = std::max<int>(most, Pixel(t, x, 0).a);
-        if (bottom) most = std::max<int>(most, Pixel(t, x, t.height() - 1).a);
+        most = std::max<int>(most, ArtLevelsPixel(t, x, 0).a);
+        if (bottom) most = std::max<int>(most, ArtLevelsPixel(t, x, t.height() - 1).a);
     }
     if (sides)
         for (int y = 0; y < t.height(); ++y)
-            most = std::max<int>({most, Pixel(t, 0, y).a, Pixel(t, t.width() - 1, y).a});
+            most = std::max<int>({most, ArtLevelsPixel(t, 0, y).a, ArtLevelsPixel(t, t.width() - 1, y).a});
     return most;
 }
 
@@ -120,7 +120,7 @@ TEST(ArtLevels, PlaceLayersWrapRoundAndKeepTheirBands) {
         const int a1 = (at + w - 2) % w, a0 = (at + w - 1) % w, b0 = at, b1 = (at + 1) % w;
         int rows = 0;
         for (int y = 0; y < h; ++y) {
-            Color32 l1 = Pixel(t, a1, y), l0 = Pixel(t, a0, y), r0 = Pixel(t, b0, y), r1 = Pixel(t, b1, y);
+            Color32 l1 = ArtLevelsPixel(t, a1, y), l0 = ArtLevelsPixel(t, a0, y), r0 = ArtLevelsPixel(t, b0, y), r1 = ArtLevelsPixel(t, b1, y);
             rows += diff(l1, l0) < 16 && diff(r0, r1) < 16 && diff(l0, r0) > 48;
         }
         return rows;
@@ -135,15 +135,15 @@ TEST(ArtLevels, PlaceLayersWrapRoundAndKeepTheirBands) {
             Texture t = c.ToTexture();
             SCOPED_TRACE(std::string(place.id) + "/" + PlaceLayerName(layer));
             for (int x = 0; x < w; x += 7) {
-                EXPECT_EQ(Pixel(t, x, h - 1).a, 255);  // no gaps below, whatever scrolls past
+                EXPECT_EQ(ArtLevelsPixel(t, x, h - 1).a, 255);  // no gaps below, whatever scrolls past
                 if (layer == PlaceLayer::Sky) {
-                    EXPECT_EQ(Pixel(t, x, h / 3).a, 255);
+                    EXPECT_EQ(ArtLevelsPixel(t, x, h / 3).a, 255);
                 } else if (!hanging.count(place.id)) {
-                    EXPECT_EQ(Pixel(t, x, 0).a, 0);
+                    EXPECT_EQ(ArtLevelsPixel(t, x, 0).a, 0);
                 }
                 if (layer == PlaceLayer::Ground) {
-                    EXPECT_EQ(Pixel(t, x, groundTop).a, 0);
-                    EXPECT_EQ(Pixel(t, x, groundLine).a, 255);  // the friends stand on it
+                    EXPECT_EQ(ArtLevelsPixel(t, x, groundTop).a, 0);
+                    EXPECT_EQ(ArtLevelsPixel(t, x, groundLine).a, 255);  // the friends stand on it
                 }
             }
             const int inside = std::max({steppedRows(t, w / 4), steppedRows(t, w / 2), steppedRows(t, w * 3 / 4)});

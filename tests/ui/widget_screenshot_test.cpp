@@ -16,7 +16,7 @@ namespace zedu {
 namespace {
 
 constexpr int kW = 540, kH = 960;  // half the canvas: 0.5 pixels a unit
-constexpr float kFrame = 0.0625f;
+constexpr float kWidgetScreenshotFrame = 0.0625f;
 const Color kLevel = Color::Hex(0x7FD1AE);  // a bright stand-in for the level behind
 
 bool Near(Color32 a, Color b, int tol = 6) {
@@ -27,7 +27,7 @@ bool Near(Color32 a, Color b, int tol = 6) {
 class WidgetShots : public ::testing::Test {
 protected:
     void SetUp() override {
-        w_ = std::make_unique<test::WidgetScene>(kFrame);
+        w_ = std::make_unique<test::WidgetScene>(kWidgetScreenshotFrame);
         std::string err;
         renderer_ = SdlRenderer::CreateOffscreen(kW, kH, err);
         ASSERT_TRUE(renderer_) << err;
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(WidgetShots, AToastAppearsAndIsGoneAfterItsClip) {
     w_->toast->Init("Purchase successful.");
-    w_->t.Steps(16, kFrame);  // 1 s: fully shown
+    w_->t.Steps(16, kWidgetScreenshotFrame);  // 1 s: fully shown
     Texture shown = Shot("toast-shown.png");
     // The pill sits at 22 % of the height; its middle carries light text on a dark back.
     int dark = 0, light = 0;
@@ -78,7 +78,7 @@ TEST_F(WidgetShots, AToastAppearsAndIsGoneAfterItsClip) {
     EXPECT_GT(dark, 60);
     EXPECT_GT(light, 3);
     EXPECT_TRUE(Near(At(shown, 540, 1500), kLevel));  // the rest of the screen is untouched
-    w_->t.Steps(16, kFrame);  // 2 s: gone
+    w_->t.Steps(16, kWidgetScreenshotFrame);  // 2 s: gone
     Texture gone = Shot("toast-gone.png");
     for (float x = 200; x <= 880; x += 40) EXPECT_TRUE(Near(At(gone, x, 1920 * 0.22f), kLevel)) << x;
 }
@@ -86,13 +86,13 @@ TEST_F(WidgetShots, AToastAppearsAndIsGoneAfterItsClip) {
 TEST_F(WidgetShots, TheCutoutCoversAllButTheHoleThenEverything) {
     w_->cutout->InitExtension(700, 1200, nullptr);  // no main camera: a point of the canvas
     w_->cutout->Open();
-    w_->t.Steps(6, kFrame);
+    w_->t.Steps(6, kWidgetScreenshotFrame);
     Texture hole = Shot("cutout-hole-160.png");
     EXPECT_TRUE(Near(At(hole, 700, 1200), kLevel));         // inside the 160-unit hole
     EXPECT_TRUE(Near(At(hole, 700 + 60, 1200 - 60), kLevel));
     const Vec2 outside[] = {{700 + 100, 1200}, {700, 1200 - 100}, {10, 10}, {1070, 1910}, {540, 960}};
     for (Vec2 p : outside) EXPECT_FALSE(Near(At(hole, p.x, p.y), kLevel)) << p.x << "," << p.y;
-    w_->t.Steps(16, kFrame);  // the second shrink is done: a hole of size 0
+    w_->t.Steps(16, kWidgetScreenshotFrame);  // the second shrink is done: a hole of size 0
     Texture shut = Shot("cutout-shut.png");
     for (float x = 5; x < 1080; x += 45)
         for (float y = 5; y < 1920; y += 45) ASSERT_FALSE(Near(At(shut, x, y), kLevel)) << x << "," << y;
