@@ -55,11 +55,12 @@ bool CopyRows(SDL_Surface* s, Uint32 format, std::uint32_t* out, bool flip, std:
 // layout, ARGB words top-down or a texture's R, G, B, A bytes bottom-up: the rows are handed
 // to the decoder where they belong, so nothing is copied afterwards. The same expansions as
 // SDL_image's (palettes, grey, 16 bits, no alpha), no gamma correction. False for anything
-// but a PNG file, or a broken one (`error` says why).
+// but a PNG file (`isPng` false), or a broken one (`error` says why).
 template <class Pixel>
-bool ReadPng(const std::string& path, bool texture, std::vector<Pixel>& out, int& width, int& height,
+bool ReadPng(const std::string& path, bool texture, std::vector<Pixel>& out, int& width, int& height, bool& isPng,
              std::string& error) {
     static_assert(sizeof(Pixel) == 4);
+    isPng = false;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
         error = "cannot be opened";
@@ -70,6 +71,7 @@ bool ReadPng(const std::string& path, bool texture, std::vector<Pixel>& out, int
         error = "not a PNG file";
         return false;
     }
+    isPng = true;
     struct Reader {
         png_structp png = nullptr;
         png_infop info = nullptr;
@@ -147,8 +149,11 @@ std::optional<Texture> SdlImageCodec::Load(const std::string& path, std::string&
     {
         std::vector<Color32> px;
         int w = 0, h = 0;
-        std::string pngError;
-        if (ReadPng(path, true, px, w, h, pngError)) return Texture(w, h, std::move(px));
+        bool png = false;
+        if (ReadPng(path, true, px, w, h, png, error)) return Texture(w, h, std::move(px));
+        // A broken PNG file is not given to SDL_image: it reads on past the end of a cut-off
+        // file, through all a chunk claims (a gigabyte takes it tens of seconds).
+        if (png) return std::nullopt;
     }
     SDL_Surface* s = Decode(path, error);
     if (!s) return std::nullopt;
@@ -165,9 +170,10 @@ std::optional<Texture> SdlImageCodec::Load(const std::string& path, std::string&
 
 bool SdlImageCodec::LoadArgb(const std::string& path, std::vector<std::uint32_t>& out, int& width, int& height,
                              std::string& error) {
-    std::string pngError;
-    if (ReadPng(path, false, out, width, height, pngError)) return true;
-    // Anything else (a JPEG, a broken file) through SDL_image, which also says what is wrong.
+    bool png = false;
+    if (ReadPng(path, false, out, width, height, png, error)) return true;
+    if (png) return false;  // broken, as above
+    // Anything else (a JPEG, a file of no known kind) through SDL_image, which says what is wrong.
     SDL_Surface* s = Decode(path, error);
     if (!s) return false;
     width = s->w;
