@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,16 @@ void Bass(Buffer& out, double start, double note, double dur, double gain, bool 
     Render(out, start, dur, wrap, [=](double t) {
         double v = std::sin(2 * kPi * f * t) + 0.3 * std::sin(2 * kPi * 2 * f * t);
         return gain * v * Envelope(t, dur, 0.02, 1.6);
+    });
+}
+
+// A held chord: each note a sine with a soft second harmonic (`overtone` of it), swelling in
+// over `attack` and fading at `release`.
+void Chord(Buffer& out, double start, double dur, std::initializer_list<int> notes, double gain, double overtone,
+           double attack, double release) {
+    for (int n : notes) Render(out, start, dur, false, [=, f = Midi(n)](double t) {
+        double v = std::sin(2 * kPi * f * t) + overtone * std::sin(2 * kPi * 2 * f * t);
+        return gain * v * Envelope(t, dur, attack, release);
     });
 }
 
@@ -289,10 +300,7 @@ Buffer Save() {
     const int rise[] = {67, 72, 76, 79, 84};  // G4 C5 E5 G5 C6
     for (int i = 0; i < 5; ++i) Bell(b, i * 0.06, rise[i], 0.5, 0.35);
     // A held, hopeful chord under the run.
-    for (int n : {72, 76, 79}) Render(b, 0.25, 0.9, false, [f = Midi(n)](double t) {
-        double v = std::sin(2 * kPi * f * t) + 0.2 * std::sin(2 * kPi * 2 * f * t);
-        return 0.12 * v * Envelope(t, 0.9, 0.08, 2.2);
-    });
+    Chord(b, 0.25, 0.9, {72, 76, 79}, 0.12, 0.2, 0.08, 2.2);
     Echo(b, 0.12, 0.3, 0.35);
     return b;
 }
@@ -351,10 +359,7 @@ Buffer PuzzleSolve() {
     for (int i = 0; i < 5; ++i) Bell(b, i * 0.08, run[i], 0.6, 0.38);
     Bell(b, 0.42, 91, 0.8, 0.22);  // G6
     Bell(b, 0.5, 96, 0.7, 0.12);   // C7
-    for (int n : {60, 64, 67}) Render(b, 0.36, 1.1, false, [f = Midi(n)](double t) {
-        double v = std::sin(2 * kPi * f * t) + 0.25 * std::sin(2 * kPi * 2 * f * t);
-        return 0.1 * v * Envelope(t, 1.1, 0.05, 2.0);
-    });
+    Chord(b, 0.36, 1.1, {60, 64, 67}, 0.1, 0.25, 0.05, 2.0);
     Echo(b, 0.12, 0.3, 0.4);
     return b;
 }
