@@ -21,19 +21,15 @@ void UIManager::OnDestroy() {
 void UIManager::Install(UIBehaviour* panel) {
     if (!panel) return;
     const std::type_index type(typeid(*panel));
-    if (typeToBehaviour().emplace(type, panel).second)
-        Session::Current().screens.panelsByTypeName.emplace_back(type.name(), panel);
+    auto& panels = typeToBehaviour();
+    if (std::none_of(panels.begin(), panels.end(), [&](const auto& entry) { return entry.first == type; }))
+        panels.emplace_back(type, panel);
 }
 
 void UIManager::Uninstall(UIBehaviour* panel) {
     if (!panel) return;
     const std::type_index type(typeid(*panel));
-    auto& panels = typeToBehaviour();
-    if (auto it = panels.find(type); it != panels.end()) {
-        auto& byName = Session::Current().screens.panelsByTypeName;
-        std::erase_if(byName, [&](const auto& entry) { return entry.second == it->second; });
-        panels.erase(it);
-    }
+    std::erase_if(typeToBehaviour(), [&](const auto& entry) { return entry.first == type; });
     // A destroyed panel cannot stay open: leaving it in the stack would leave a dangling entry.
     Unsubscribe(panel);
 }

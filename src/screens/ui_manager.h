@@ -1,8 +1,8 @@
 #pragma once
 // Finds panels by their exact type, keeps the stack of open panels and puts the shared
 // blocking backdrop behind the topmost panel that asks for it.
-#include <map>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "core/singleton.h"
@@ -15,20 +15,23 @@ class UIManager : public Singleton<UIManager> {
 public:
     // The session keeps the open panels; these names read it.
     static std::vector<UIBehaviour*>& listBehaviourEnable() { return Session::Current().screens.listBehaviourEnable; }
-    static std::map<std::type_index, UIBehaviour*>& typeToBehaviour() { return Session::Current().screens.typeToBehaviour; }
+    static std::vector<std::pair<std::type_index, UIBehaviour*>>& typeToBehaviour() {
+        return Session::Current().screens.typeToBehaviour;
+    }
     Ref<GameObject> blockRaycastPanel;
 
     template <class T>
     static T* Get() {
-        OpenScreens& screens = Session::Current().screens;
+        const auto& panels = typeToBehaviour();
         // Asked for every frame by many callers: the type's own name, found by its address
         // among the few panels, costs no string compare. The key is the panel's exact type.
         const char* name = typeid(T).name();
-        for (const auto& [typeName, panel] : screens.panelsByTypeName)
-            if (typeName == name) return static_cast<T*>(panel);
-        const auto& panels = screens.typeToBehaviour;
-        auto it = panels.find(std::type_index(typeid(T)));
-        return it == panels.end() ? nullptr : dynamic_cast<T*>(it->second);
+        for (const auto& [type, panel] : panels)
+            if (type.name() == name) return static_cast<T*>(panel);
+        const std::type_index wanted(typeid(T));
+        for (const auto& [type, panel] : panels)
+            if (type == wanted) return dynamic_cast<T*>(panel);
+        return nullptr;
     }
     static int Count() { return static_cast<int>(listBehaviourEnable().size()); }
     static void CloseAll();

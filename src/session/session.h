@@ -2,7 +2,6 @@
 // The one game session: what a run of the game keeps. It is made on first use while an
 // engine runs, owned by that engine and gone when the engine shuts down, so a second run
 // starts from nothing without any statics to reset.
-#include <map>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -20,9 +19,9 @@ class UIBehaviour;
 // The panels of this run, as the panel manager keeps them.
 struct OpenScreens {
     std::vector<UIBehaviour*> listBehaviourEnable;          // open panels; last = top
-    std::map<std::type_index, UIBehaviour*> typeToBehaviour;  // one panel per type
-    // The same panels by their type's name, side by side: what a lookup reads every frame.
-    std::vector<std::pair<const char*, UIBehaviour*>> panelsByTypeName;
+    // One panel per exact type, a flat map: the few panels are looked up every frame, and a
+    // short list is read faster than a tree is walked.
+    std::vector<std::pair<std::type_index, UIBehaviour*>> typeToBehaviour;
 };
 
 class Session {
