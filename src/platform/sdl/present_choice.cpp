@@ -1,9 +1,9 @@
 #include "platform/sdl/present_choice.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
+#include "platform/base/ascii_case.h"
 #include "platform/base/message_text.h"
 
 namespace zedu {
@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::string_view kMarker = "zedu renderer check:";
 constexpr std::string_view kStreamed = "the frame is drawn in software and copied to the window";
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // The last line of what a child printed that says anything, for a message.
 std::string LastLine(std::string_view output) {
@@ -110,9 +104,9 @@ std::optional<RendererReport> FindRendererReport(std::string_view output) {
 }
 
 bool DrawsInSoftware(const RendererReport& r) {
-    if (!r.made || !r.accelerated || Lower(r.name) == "software") return true;
+    if (!r.made || !r.accelerated || AsciiLower(r.name) == "software") return true;
     // Mesa's software drivers, Windows' fallback, Apple's: whatever names itself so.
-    const std::string gl = Lower(r.gl);
+    const std::string gl = AsciiLower(r.gl);
     for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software", "gdi generic"})
         if (gl.find(soft) != std::string::npos) return true;
     return false;

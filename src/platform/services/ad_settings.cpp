@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include "platform/base/ascii_case.h"
 #include "platform/base/message_text.h"
 
 namespace zedu {
@@ -15,12 +16,6 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 bool ParseNumber(std::string_view text, double lo, double hi, double& out) {
     double v = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -30,7 +25,7 @@ bool ParseNumber(std::string_view text, double lo, double hi, double& out) {
 }
 
 bool ParseBool(std::string_view text, bool& out) {
-    std::string t = Lower(text);
+    std::string t = AsciiLower(text);
     if (t == "1" || t == "true" || t == "yes" || t == "on") { out = true; return true; }
     if (t == "0" || t == "false" || t == "no" || t == "off") { out = false; return true; }
     return false;
@@ -51,7 +46,7 @@ bool ParseAdSettings(const std::string& text, AdSettings& settings, std::string&
             error = "--ads: " + Quoted(item) + " is not KEY=VALUE";
             return false;
         }
-        std::string key = Lower(Trim(item.substr(0, eq)));
+        std::string key = AsciiLower(Trim(item.substr(0, eq)));
         std::string_view value = Trim(item.substr(eq + 1));
         auto bad = [&](const char* expected) {
             error = "--ads: " + Quoted(key, 40) + "=" + Quoted(value) + ": expected " + expected;
@@ -71,7 +66,7 @@ bool ParseAdSettings(const std::string& text, AdSettings& settings, std::string&
         } else if (key == "close_early") {
             if (!ParseBool(value, s.closeEarly)) return bad("true or false");
         } else if (key == "show_failure") {
-            std::string v = Lower(value);
+            std::string v = AsciiLower(value);
             bool on = false;
             if (v == "none") s.showFailure = AdShowFailure::None;
             else if (v == "silent") s.showFailure = AdShowFailure::Silent;
@@ -83,7 +78,7 @@ bool ParseAdSettings(const std::string& text, AdSettings& settings, std::string&
                 return bad("a whole number from 0 to 4294967295");
             s.seed = static_cast<std::uint32_t>(number);
         } else if (key == "revenue") {
-            if (Lower(value) == "none") {
+            if (AsciiLower(value) == "none") {
                 s.revenueKnown = false;
                 s.revenue.reset();
             } else if (ParseNumber(value, 0, 1000, number)) {
